@@ -1,0 +1,6 @@
+#pragma once
+
+// The decimal separator used to read and write real numbers. The window layer
+// sets it from the user's regional settings; it is a full stop until then.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/core/colour.h"
+
+struct PanelPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const PanelPoint&, const PanelPoint&) = default;
+};
+
+// A persistent 300 x 300 raster with a pen, a white brush and a current
+// position. Pixel (0, 0) is top left, y grows downwards. Everything outside
+// the raster is clipped silently; no operation fails.
+class PlotPanel {
+ public:
+  static constexpr std::int32_t Size = 300;
+
+  PlotPanel();
+
+  // White fill, then the dotted frame 1,1..299,299 drawn by inversion.
+  // Keeps the pen and the current position.
+  void ClearPanel();
+  void SetPenColor(Colour colour);
+  // Widths below 1 are taken as 1.
+  void SetPenWidth(std::int32_t width);
+  // The ellipse inscribed in the box (x1, y1)..(x2, y2), right and bottom
+  // exclusive: white inside, outlined with the pen.
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void MoveToEx(std::int32_t x, std::int32_t y);
+  // A one-pixel pen leaves the end point unpainted; a wider pen covers both
+  // ends. The end point becomes the current position.
+  void LineTo(std::int32_t x, std::int32_t y);
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+
+  // Precondition: 0 <= x, y < Size.
+  Colour Pixel(std::int32_t x, std::int32_t y) const { return raster_[y * Size + x]; }
+  Colour PenColor() const { return penColour_; }
+  std::int32_t PenWidth() const { return penWidth_; }
+  PanelPoint Position() const { return position_; }
+  // Row-major, Size * Size values.
+  const Colour* Pixels() const { return raster_.data(); }
+
+ private:
+  std::array<Colour, Size * Size> raster_;
+  Colour penColour_ = colours::Black;
+  std::int32_t penWidth_ = 1;
+  PanelPoint position_;
+};

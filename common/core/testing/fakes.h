@@ -1,0 +1,85 @@
+#pragma once
+
+// In-memory stand-ins for the window: fields, notices, a report and a
+// scripted random source, so that the demos run in tests without a display.
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/core/param_field.h"
+#include "common/core/random_source.h"
+#include "common/core/report_lines.h"
+
+class FakeField final : public TextField {
+ public:
+  explicit FakeField(std::string text = {}) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override {
+    text_ = text;
+    ++writes;
+  }
+  int writes = 0;
+
+ private:
+  std::string text_;
+};
+
+// Records every notice; `log`, when set, also gets one entry per notice so
+// that a test can see the order of notices among other events.
+class RecordingNotices final : public NoticeSink {
+ public:
+  void ShowNotice(const std::string& message) override {
+    messages.push_back(message);
+    if (log) log->push_back("notice: " + message);
+  }
+  std::vector<std::string> messages;
+  std::vector<std::string>* log = nullptr;
+};
+
+class VectorReport final : public ReportLines {
+ public:
+  void Clear() override { lines.clear(); }
+  void Append(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+// Hands out the scripted values first, then a fixed-seed sequence. Every call
+// is logged: 'U' for Uniform, 'I' for Below, 'S' for SeedFromClock.
+class ScriptedRandom final : public RandomSource {
+ public:
+  double Uniform() override {
+    calls.push_back('U');
+    if (!uniforms.empty()) {
+      const double value = uniforms.front();
+      uniforms.pop_front();
+      return value;
+    }
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  }
+  std::int32_t Below(std::int32_t n) override {
+    calls.push_back('I');
+    belowArguments.push_back(n);
+    if (!integers.empty()) {
+      const std::int32_t value = integers.front();
+      integers.pop_front();
+      return value;
+    }
+    return n <= 1 ? 0 : static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
+  }
+  void SeedFromClock() override {
+    calls.push_back('S');
+    engine_.seed(++seedings);
+  }
+
+  std::deque<double> uniforms;
+  std::deque<std::int32_t> integers;
+  std::string calls;
+  std::vector<std::int32_t> belowArguments;
+  int seedings = 0;
+
+ private:
+  std::mt19937_64 engine_{12345};
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// Rounds to the nearest integer, ties to even (2.5 -> 2, 3.5 -> 4).
+// Throws FloatingPointError (invalid operation) when the result does not fit
+// a signed 32-bit integer or the value is not a number.
+std::int32_t RoundToEven(long double value);
+
+// The pixel rule of every panel: 150 + round(s * u), with the product formed
+// in extended precision and rounded once. ToPixel(100, 0.005) is 151.
+std::int32_t ToPixel(double scale, double u);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/core/param_field.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "common/core/report_lines.h"
+
+// What the window hands the trainer: its two fields, the plot, the report
+// and the notice box. The window owns them; the trainer only uses them.
+struct PerceptronIo {
+  TextField* epochField = nullptr;  // edtNLoop
+  TextField* rateField = nullptr;   // edtEta
+  PlotPanel* plot = nullptr;        // img
+  ReportLines* report = nullptr;    // Memo1
+  NoticeSink* notices = nullptr;
+};
+
+// One threshold unit with two inputs and a bias, taught by the perceptron
+// rule on two Gaussian clusters. Lives as long as the program.
+class PerceptronTrainer {
+ public:
+  explicit PerceptronTrainer(RandomSource& random);
+
+  // Binds the window's objects; must precede InitNet and Train.
+  void Attach(const PerceptronIo& io);
+
+  void InitNet();  // the reset
+  void Train();    // one run
+
+  double Gauss(double sigma);
+  void NewSample(char classLabel);
+  void PlotPoint(double u1, double u2);
+
+  const std::array<double, 3>& w() const { return w_; }
+  const std::array<double, 3>& x() const { return x_; }
+  std::int32_t EpochSize() const { return epochSize_; }
+  std::int32_t SampleCounter() const { return sampleCounter_; }
+  double LearningRate() const { return learningRate_; }
+
+  // For tests that start from a known unit.
+  void SetWeights(const std::array<double, 3>& w) { w_ = w; }
+
+ private:
+  RandomSource& random_;
+  PerceptronIo io_;
+  std::array<double, 3> w_{};
+  std::array<double, 3> x_{};
+  std::int32_t epochSize_ = 0;
+  std::int32_t sampleCounter_ = 0;
+  double learningRate_ = 0.0;
+};

@@ -1,0 +1,12 @@
+# The Debian packages the project needs, sourced by run.sh and test.sh.
+# shellcheck disable=SC2034
+BUILD_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins
+  fonts-liberation fonts-dejavu-core fonts-comic-neue
+)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  desktop-file-utils
+)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the unit and window tests, the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+source scripts/packages.sh
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs="$(nproc)"
+
+echo "== Build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Benchmarks (smoke run)"
+build/bin/benchmarks --benchmark_min_time=0.001 >/dev/null
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEMOS_SANITIZE=ON \
+  -DDEMOS_WITH_UI=OFF -DDEMOS_WITH_BENCHMARKS=OFF -DDEMOS_WERROR=ON
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== Fuzzing the field reading"
+  scripts/fuzz.sh
+fi
+
+echo "All tests passed."
