@@ -1,0 +1,152 @@
+# Installs Tarsil, Wendor and Mureth as desktop programs (binary, menu entry,
+# icons) and packs them into one Debian package with CPack.
+include(GNUInstallDirs)
+
+set(DEMOS_PROGRAMS)
+foreach(program IN ITEMS Tarsil Wendor Mureth)
+  if(TARGET ${program})
+    list(APPEND DEMOS_PROGRAMS ${program})
+  endif()
+endforeach()
+if(NOT DEMOS_PROGRAMS)
+  message(STATUS "Packaging: no program targets, nothing to install")
+  return()
+endif()
+
+# The icons: one drawing per program, written by a build-time tool as SVG and
+# painted as PNG at each size below, so both come from the same shapes.
+set(DEMOS_ICON_SIZES 48 256)
+set(DEMOS_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+set(DEMOS_ICON_DIR ${DEMOS_PACKAGING_DIR}/icons)
+
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+add_executable(icon_render
+  ${CMAKE_CURRENT_LIST_DIR}/icon_render.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/icon_designs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/icon_svg.cpp)
+target_link_libraries(icon_render PRIVATE Qt6::Gui)
+# Kept out of bin/, which holds only the programs.
+set_target_properties(icon_render PROPERTIES
+  AUTOMOC OFF
+  RUNTIME_OUTPUT_DIRECTORY ${DEMOS_PACKAGING_DIR})
+
+set(DEMOS_ICON_FILES)
+foreach(icon IN ITEMS tarsil wendor mureth)
+  list(APPEND DEMOS_ICON_FILES ${DEMOS_ICON_DIR}/${icon}.svg)
+  foreach(size IN LISTS DEMOS_ICON_SIZES)
+    list(APPEND DEMOS_ICON_FILES ${DEMOS_ICON_DIR}/${icon}-${size}.png)
+  endforeach()
+endforeach()
+add_custom_command(
+  OUTPUT ${DEMOS_ICON_FILES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DEMOS_ICON_DIR}
+  # A sanitised build must not fail on what Qt keeps until exit.
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:icon_render> ${DEMOS_ICON_DIR} ${DEMOS_ICON_SIZES}
+  DEPENDS icon_render
+  COMMENT "Drawing the program icons"
+  VERBATIM)
+add_custom_target(demo_icons ALL DEPENDS ${DEMOS_ICON_FILES})
+
+# demos_install_program(<target> ICON <name> GENERIC_NAME <en> GENERIC_NAME_PL <pl>
+#                       COMMENT <en> COMMENT_PL <pl> KEYWORDS <en>... KEYWORDS_PL <pl>...)
+# Installs the program, its menu entry <name>.desktop and its icons named <name>.
+function(demos_install_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG ""
+    "ICON;GENERIC_NAME;GENERIC_NAME_PL;COMMENT;COMMENT_PL" "KEYWORDS;KEYWORDS_PL")
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  set(DESKTOP_NAME ${target})
+  set(DESKTOP_EXEC ${target})
+  set(DESKTOP_ICON ${ARG_ICON})
+  set(DESKTOP_GENERIC_NAME "${ARG_GENERIC_NAME}")
+  set(DESKTOP_GENERIC_NAME_PL "${ARG_GENERIC_NAME_PL}")
+  set(DESKTOP_COMMENT "${ARG_COMMENT}")
+  set(DESKTOP_COMMENT_PL "${ARG_COMMENT_PL}")
+  # A CMake list joined by ';' with a closing ';' is the entry's list syntax.
+  set(DESKTOP_KEYWORDS "${ARG_KEYWORDS};")
+  set(DESKTOP_KEYWORDS_PL "${ARG_KEYWORDS_PL};")
+  set(entry ${DEMOS_PACKAGING_DIR}/applications/${ARG_ICON}.desktop)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/app.desktop.in ${entry} @ONLY)
+  install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+  set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  foreach(size IN LISTS DEMOS_ICON_SIZES)
+    install(FILES ${DEMOS_ICON_DIR}/${ARG_ICON}-${size}.png
+            DESTINATION ${icons}/${size}x${size}/apps RENAME ${ARG_ICON}.png)
+  endforeach()
+  install(FILES ${DEMOS_ICON_DIR}/${ARG_ICON}.svg DESTINATION ${icons}/scalable/apps)
+endfunction()
+
+demos_install_program(Tarsil ICON tarsil
+  GENERIC_NAME "Perceptron Demo"
+  GENERIC_NAME_PL "Demonstracja perceptronu"
+  COMMENT "Watch a perceptron learn to separate two clusters of points"
+  COMMENT_PL "Perceptron uczy się rozdzielać dwa skupiska punktów"
+  KEYWORDS perceptron "neural network" "machine learning" classification
+  KEYWORDS_PL perceptron "sieć neuronowa" "uczenie maszynowe" klasyfikacja)
+
+demos_install_program(Wendor ICON wendor
+  GENERIC_NAME "Back-Propagation Demo"
+  GENERIC_NAME_PL "Metoda wstecznej propagacji błędu"
+  COMMENT "Watch a two-layer network learn a circle by back-propagation with momentum"
+  COMMENT_PL "Sieć dwuwarstwowa uczy się rozpoznawać koło metodą wstecznej propagacji błędu z momentem"
+  KEYWORDS back-propagation "neural network" "multilayer perceptron" momentum
+  KEYWORDS_PL "propagacja wsteczna" "sieć neuronowa" "perceptron wielowarstwowy" moment)
+
+demos_install_program(Mureth ICON mureth
+  GENERIC_NAME "Kohonen Network Demo"
+  GENERIC_NAME_PL "Sieć Kohonena"
+  COMMENT "Watch prototypes find their places by competitive learning, with a Voronoi map"
+  COMMENT_PL "Prototypy uczą się konkurencyjnie i dzielą płaszczyznę na komórki Woronoja"
+  KEYWORDS Kohonen "competitive learning" "vector quantization" Voronoi "neural network"
+  KEYWORDS_PL Kohonen "uczenie konkurencyjne" "kwantyzacja wektorowa" Woronoj "sieć neuronowa")
+
+# Installs into a throw-away folder and checks what lands there.
+string(REPLACE ";" " " demos_installed "${DEMOS_PROGRAMS}")
+add_test(NAME install_check
+         COMMAND ${CMAKE_SOURCE_DIR}/scripts/install-check.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_check PROPERTIES
+  ENVIRONMENT "INSTALL_CHECK_PROGRAMS=${demos_installed}"
+  LABELS packaging)
+
+# The Debian package. Its dependencies are named for Debian 12 (bookworm): the
+# Qt libraries the programs link, the xcb platform plugin Qt needs at run time
+# and the fonts the windows ask for.
+set(demos_qt "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}.0")
+set(demos_depends
+  "libc6 (>= 2.34)"
+  "libgcc-s1 (>= 3.0)"
+  "libstdc++6 (>= 11)"
+  "libqt6core6 (>= ${demos_qt})"
+  "libqt6gui6 (>= ${demos_qt})"
+  "libqt6widgets6 (>= ${demos_qt})"
+  "qt6-qpa-plugins"
+  "fonts-liberation"
+  "fonts-comic-neue")
+list(JOIN demos_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME neural-demos)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VENDOR "Neural Demos Team")
+set(CPACK_PACKAGE_CONTACT "Neural Demos Team <neural-demos@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three small programs that show neural networks learning")
+# CPack puts the summary above this as the description's first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Teaching programs that let a student watch a neural network learn on
+two-dimensional data. Their windows speak Polish.
+ - Tarsil: a perceptron learns to separate two clusters of points.
+ - Wendor: a two-layer network learns a circle by back-propagation.
+ - Mureth: a Kohonen network of prototypes paints its Voronoi map.
+Each program opens one window and reads or writes no files.")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
