@@ -1,1 +1,191 @@
-// in progress
+#include "perceptron/core/perceptron_trainer.h"
+
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "common/core/colour.h"
+#include "common/core/decimal_separator.h"
+#include "common/core/fp_error.h"
+#include "common/core/number_text.h"
+#include "common/core/to_pixel.h"
+
+namespace {
+
+constexpr double kScale = 300.0;          // pixels per data unit
+constexpr double kCentreA = -0.2;
+constexpr double kCentreB = 0.2;
+constexpr double kSigma = 0.075;
+constexpr long double kAngleFactor = 6.283185307L;  // this literal, not 2 pi
+constexpr double kTargetA = 1.0;
+constexpr double kTargetB = -1.0;
+constexpr std::int32_t kMarkerReach = 7;
+constexpr std::int32_t kPenWidth = 2;
+constexpr std::int32_t kLineColours = 3276788;  // 0x31FFF4
+constexpr double kLeftEnd = -0.5;
+constexpr double kRightEnd = 0.5;
+constexpr double kZeroWeightStandIn = 1e-8;
+
+// Decision-line ends are kept within this many data units of the centre
+// (3e8 pixels), far beyond the panel yet well inside a 32-bit coordinate.
+constexpr long double kFarEnd = 1e6L;
+
+// Storing an extended result into a double: a value beyond the double range
+// is the overflow the arithmetic would have trapped.
+double Stored(long double value) {
+  const double stored = static_cast<double>(value);
+  if (!std::isfinite(stored)) throw FloatingPointError(fp_text::Overflow);
+  return stored;
+}
+
+std::string Fixed(double value) { return FormatFixed(value, 6, 3, DecimalSeparator()); }
+
+// Wraps past the top like the 32-bit counter it is, without signed overflow.
+std::int32_t Incremented(std::int32_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + 1u);
+}
+
+}  // namespace
+
+PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
+
+void PerceptronTrainer::Attach(const PerceptronIo& io) {
+  assert(io.epochField && io.rateField && io.plot && io.report && io.notices);
+  io_ = io;
+}
+
+void PerceptronTrainer::InitNet() {
+  epochSize_ = 11;
+  SetFieldText(*io_.epochField, FormatInteger(11));
+  learningRate_ = 0.1;
+  SetFieldText(*io_.rateField, FormatReal(0.1, DecimalSeparator()));
+  sampleCounter_ = 1;
+  random_.SeedFromClock();
+  x_[0] = 1.0;
+  for (double& weight : w_) {
+    weight = static_cast<double>((static_cast<long double>(random_.Uniform()) - 0.5L) * 0.5L);
+  }
+  io_.plot->ClearPanel();
+  io_.plot->SetPenWidth(kPenWidth);
+}
+
+double PerceptronTrainer::Gauss(double sigma) {
+  const double u1 = random_.Uniform();
+  if (u1 == 0.0) throw FloatingPointError(fp_text::ZeroDivide);  // ln(0)
+  const double r = Stored(std::sqrt(std::log(static_cast<long double>(u1)) * -2.0L) * sigma);
+  const double u2 = random_.Uniform();
+  return Stored(std::cos(u2 * kAngleFactor) * r);
+}
+
+void PerceptronTrainer::NewSample(char classLabel) {
+  double centre = 0.0;
+  if (classLabel == 'A') {
+    centre = kCentreA;
+  } else if (classLabel == 'B') {
+    centre = kCentreB;
+  } else {
+    return;
+  }
+  x_[1] = static_cast<double>(static_cast<long double>(Gauss(kSigma)) + centre);
+  x_[2] = static_cast<double>(static_cast<long double>(Gauss(kSigma)) + centre);
+}
+
+void PerceptronTrainer::PlotPoint(double u1, double u2) {
+  const std::int32_t cx = ToPixel(kScale, u1);
+  const std::int32_t cy = ToPixel(kScale, u2);
+  io_.plot->Ellipse(cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
+}
+
+void PerceptronTrainer::Train() {
+  epochSize_ = ReadInteger(*io_.epochField, *io_.notices, "10", 10);
+  // An even size is at most 2147483646, so this cannot overflow.
+  if (epochSize_ % 2 == 0) ++epochSize_;
+  learningRate_ = ReadReal(*io_.rateField, *io_.notices, "0.1", 0.1);
+
+  // A run without samples has no letters to report; it shows '-' for both.
+  char inputLetter = '-';
+  char outputLetter = '-';
+  for (std::int32_t sample = 0; sample < epochSize_; ++sample) {
+    const bool classA = sampleCounter_ % 2 != 0;
+    const char classLabel = classA ? 'A' : 'B';
+    const double target = classA ? kTargetA : kTargetB;
+    io_.plot->SetPenColor(classA ? colours::Red : colours::Green);
+    sampleCounter_ = Incremented(sampleCounter_);
+    NewSample(classLabel);
+    PlotPoint(x_[1], x_[2]);
+
+    double s = 0.0;
+    for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<long double>(w_[i]) * x_[i] + s);
+    const double y = s > 0.0 ? 1.0 : -1.0;
+
+    // Each weight is stored before the next is computed, so an overflow
+    // leaves the earlier ones of this step updated.
+    for (std::size_t i = 0; i < 3; ++i) {
+      w_[i] = Stored((static_cast<long double>(target) - y) * learningRate_ * x_[i] + w_[i]);
+    }
+    inputLetter = classLabel;
+    outputLetter = y == 1.0 ? 'A' : 'B';
+  }
+
+  WriteReport(inputLetter, outputLetter);
+
+  // After the report, so that the report still shows the zero.
+  if (w_[2] == 0.0) w_[2] = kZeroWeightStandIn;
+
+  const long double slope = -static_cast<long double>(w_[1]) / w_[2];
+  const long double offset = static_cast<long double>(w_[0]) * x_[0] / w_[2];
+  const double yl = Stored(slope * kLeftEnd - offset);
+  const double yr = Stored(slope * kRightEnd - offset);
+
+  io_.plot->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
+  DrawDecisionLine(yl, yr);
+}
+
+void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
+  ReportLines& report = *io_.report;
+  report.Clear();
+  report.Append(std::string("Wejście: ") + inputLetter + ",  Wyjście: " + outputLetter);
+  report.Append("              teta=" + Fixed(w_[0]));
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    report.Append("x[" + FormatInteger(i) + "]=" + Fixed(x_[i]) + ",  w[" + FormatInteger(i) +
+                  "]=" + Fixed(w_[i]));
+  }
+}
+
+// The line runs from the left end of the data square to the right one. An
+// end row beyond kFarEnd (a nearly vertical line, e.g. with the zero-weight
+// stand-in) is slid along the line itself to that row: the part cut off lies
+// far outside the panel, so the visible pixels stay where the true line puts
+// them, and the coordinates fit 32 bits. Clamping the rows alone would tilt
+// a steep line and move it across the panel.
+void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
+  long double hl = kLeftEnd;
+  long double vl = yl;
+  long double hr = kRightEnd;
+  long double vr = yr;
+  const bool leftFar = std::fabs(vl) > kFarEnd;
+  const bool rightFar = std::fabs(vr) > kFarEnd;
+  if (leftFar || rightFar) {
+    if (leftFar && rightFar && std::signbit(vl) == std::signbit(vr)) {
+      // Wholly above or below the panel: any far line shows nothing.
+      vl = vr = std::copysign(kFarEnd, vl);
+    } else {
+      const long double start = vl;
+      const long double rise = vr - vl;  // nonzero: the ends lie apart
+      const auto columnAt = [&](long double row) {
+        return kLeftEnd + (row - start) / rise * (kRightEnd - kLeftEnd);
+      };
+      if (leftFar) {
+        vl = std::copysign(kFarEnd, vl);
+        hl = columnAt(vl);
+      }
+      if (rightFar) {
+        vr = std::copysign(kFarEnd, vr);
+        hr = columnAt(vr);
+      }
+    }
+  }
+  PlotPanel& plot = *io_.plot;
+  plot.MoveToEx(ToPixel(kScale, static_cast<double>(hl)), ToPixel(kScale, static_cast<double>(vl)));
+  plot.LineTo(ToPixel(kScale, static_cast<double>(hr)), ToPixel(kScale, static_cast<double>(vr)));
+}

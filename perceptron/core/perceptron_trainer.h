@@ -42,8 +42,13 @@ class PerceptronTrainer {
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
+  // For tests of the class parity, including the wrap past the top.
+  void SetSampleCounter(std::int32_t counter) { sampleCounter_ = counter; }
 
  private:
+  void WriteReport(char inputLetter, char outputLetter);
+  void DrawDecisionLine(double yl, double yr);
+
   RandomSource& random_;
   PerceptronIo io_;
   std::array<double, 3> w_{};
