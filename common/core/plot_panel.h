@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/core/colour.h"
@@ -33,7 +34,13 @@ class PlotPanel {
   // A one-pixel pen leaves the end point unpainted; a wider pen covers both
   // ends. The end point becomes the current position.
   void LineTo(std::int32_t x, std::int32_t y);
-  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+    // One unsigned comparison per axis also rejects negative coordinates.
+    if (static_cast<std::uint32_t>(x) < static_cast<std::uint32_t>(Size) &&
+        static_cast<std::uint32_t>(y) < static_cast<std::uint32_t>(Size)) {
+      raster_[static_cast<std::size_t>(y) * Size + static_cast<std::size_t>(x)] = colour;
+    }
+  }
 
   // Precondition: 0 <= x, y < Size.
   Colour Pixel(std::int32_t x, std::int32_t y) const { return raster_[y * Size + x]; }
@@ -44,7 +51,26 @@ class PlotPanel {
   const Colour* Pixels() const { return raster_.data(); }
 
  private:
+  // Paints columns from..to (inclusive) of row y, clipped to the raster.
+  void FillSpan(std::int64_t y, std::int64_t from, std::int64_t to, Colour colour);
+  void ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+
+  // Paints row y of an ellipse whose half spans there are outer and inner.
+  void EllipseRow(std::int64_t y, std::int64_t sumX, std::int64_t outer, std::int64_t inner);
+
+  // The half spans of the last small ellipse shape drawn, from the top row
+  // of its outer edge down: the demos draw one marker shape over and over.
+  struct EllipseShape {
+    static constexpr std::int32_t MaxRows = 1024;
+    std::int64_t w = -1, h = -1, pen = 0, parityX = 0, parityY = 0;
+    std::int64_t firstDy = 0;
+    std::array<std::int32_t, MaxRows> outer{};
+    std::array<std::int32_t, MaxRows> inner{};
+  };
+
   std::array<Colour, Size * Size> raster_;
+  EllipseShape shape_;
   Colour penColour_ = colours::Black;
   std::int32_t penWidth_ = 1;
   PanelPoint position_;
