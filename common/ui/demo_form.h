@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "common/ui/button_hints.h"
+
+class BevelPanel;
+class EditField;
+class IconButton;
+class QLabel;
+
+// The main window of every demo: a fixed client size, a title bar with the
+// caption alone, the button-face background, an 11-pixel sans-serif, and
+// controls placed at their pixel positions.
+class DemoForm : public QWidget {
+ public:
+  // Navy, the labels' colour.
+  static inline const QColor LabelColour{0, 0, 128};
+  static constexpr int LabelTop = 313;
+  static constexpr int FieldTop = 326;
+  static constexpr int FieldHeight = 24;
+
+  DemoForm(const QString& caption, QSize clientSize);
+
+ protected:
+  // Where the window stands on the screen (its frame's top left).
+  void PlaceAt(QPoint position);
+  // Centres the window on the desktop when it is first shown, once its
+  // frame is known.
+  void CentreOnDesktopWhenShown() { centreWhenShown_ = true; }
+
+  void showEvent(QShowEvent* event) override;
+
+  // A navy bold caption of a field, 12 or 11 pixels high.
+  QLabel* AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize);
+  // A parameter field: bold 13 pixels in the window-text colour.
+  EditField* AddField(const char* name, QPoint position, int width);
+  // A plot in its bevelled panel; `accessibleName` names the plot.
+  BevelPanel* AddPlotPanel(const char* panelName, const char* plotName, QPoint position,
+                           const QString& accessibleName);
+
+  IconButton* AddRunButton(QRect geometry);
+  IconButton* AddResetButton(QRect geometry);
+  IconButton* AddInfoButton(QRect geometry, const char* hint = hints::Info);
+  IconButton* AddCloseButton(QRect geometry);
+  IconButton* AddVoronoiButton(QRect geometry);
+
+  // The info button's about box, centred over this window.
+  void OpenAboutBox(const QString& caption, const QString& labelText);
+
+ private:
+  void CentreOnDesktop();
+
+  bool centreWhenShown_ = false;
+};

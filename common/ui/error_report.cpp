@@ -1,0 +1,35 @@
+#include "common/ui/error_report.h"
+
+#include <QWidget>
+#include <exception>
+
+#include "common/ui/centred_message_box.h"
+
+namespace {
+// For failures that carry no text of their own.
+constexpr const char* UnknownFailure = "Unknown failure";
+
+void ShowErrorReport(QWidget* parent, const QString& what) noexcept {
+  try {
+    CentredMessageBox box(QMessageBox::Critical, FailureText(what), parent);
+    box.exec();
+  } catch (...) {
+    // Showing the report itself failed; there is nothing left to tell.
+  }
+}
+}  // namespace
+
+QString FailureText(const QString& what) {
+  if (what.endsWith(QLatin1Char('.'))) return what;
+  return what + QLatin1Char('.');
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& action) noexcept {
+  try {
+    action();
+  } catch (const std::exception& failure) {
+    ShowErrorReport(parent, QString::fromUtf8(failure.what()));
+  } catch (...) {
+    ShowErrorReport(parent, QString::fromLatin1(UnknownFailure));
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+class StretchedPicture;
+
+// The about box: a picture, the program's name and version, and a close
+// button; it closes itself three seconds after it was created.
+class TInfoForm final : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int ClientWidth = 306;
+  static constexpr int ClientHeight = 72;
+  static constexpr int TimerIntervalMs = 3000;
+
+  // `owner` is the main window the box is centred over; `labelText` names
+  // the program and its version.
+  TInfoForm(QWidget* owner, const QString& labelText);
+
+  StretchedPicture* Image2;
+  QLabel* Label1;
+  QToolButton* btnClose;
+  QTimer* Timer1;
+
+  void btnCloseClick();
+  void Timer1Timer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,369 @@
+// Tests of the window layer's pieces on their own: title rule, error report,
+// notices, plot view, fields, pictures, the about box.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "common/core/decimal_separator.h"
+#include "common/core/fp_error.h"
+#include "common/ui/about_box.h"
+#include "common/ui/about_picture.h"
+#include "common/ui/application_title.h"
+#include "common/ui/bevel_panel.h"
+#include "common/ui/button_pictures.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/error_report.h"
+#include "common/ui/hint_style.h"
+#include "common/ui/info_form.h"
+#include "common/ui/line_edit_text.h"
+#include "common/ui/locale_watcher.h"
+#include "common/ui/notice_box.h"
+#include "common/ui/plot_view.h"
+#include "common/ui/stretched_picture.h"
+#include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/window_test_main.h"
+
+namespace {
+// Qt's 0xAARRGGBB of a raster colour 0x00BBGGRR.
+QRgb Expected(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool IsGrey(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qAlpha(p) != 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))) return false;
+    }
+  return true;
+}
+}  // namespace
+
+class UiLayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void titleFromExecutablePath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Tarsil" << "Tarsil";
+    QTest::newRow("folder") << "/work/main/build/bin/Wendor" << "Wendor";
+    QTest::newRow("upper case with extension") << "C:\\DEMO\\MURETH.EXE" << "Mureth";
+    QTest::newRow("first stop ends it") << "./tarsil.tar.gz" << "tarsil";
+    QTest::newRow("first letter unchanged") << "tARSIL" << "tarsil";
+    QTest::newRow("diacritics lowered") << "ŁÓDŹ" << "Łódź";
+    QTest::newRow("nothing before the stop") << "/bin/.hidden" << "";
+  }
+  void titleFromExecutablePath() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitleFromPath(path), title);
+  }
+
+  void titleIsSetAtStart() { QCOMPARE(ApplicationTitle(), QStringLiteral("Tarsil")); }
+
+  void failureTextGetsOneFullStop_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("present") << "Invalid floating point operation." << "Invalid floating point operation.";
+    QTest::newRow("two stops kept") << "Ends .." << "Ends ..";
+    QTest::newRow("empty") << "" << ".";
+  }
+  void failureTextGetsOneFullStop() {
+    QFETCH(QString, what);
+    QFETCH(QString, shown);
+    QCOMPARE(FailureText(what), shown);
+  }
+
+  // A failure inside an action is shown in one error box and goes no
+  // further than the guard.
+  void guardedActionShowsTheFailure_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("floating point") << 0 << "Floating point overflow.";
+    QTest::newRow("library error ending in a stop") << 1 << "Bad thing.";
+    QTest::newRow("not a std::exception") << 2 << "Unknown failure.";
+  }
+  void guardedActionShowsTheFailure() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QWidget owner;
+    ModalAnswerer answerer;
+    RunGuarded(&owner, [&] {
+      if (kind == 0) throw FloatingPointError(fp_text::Overflow);
+      if (kind == 1) throw std::runtime_error("Bad thing.");
+      throw 42;
+    });
+    QCOMPARE(answerer.boxes.size(), size_t{1});
+    QCOMPARE(answerer.boxes[0].text, text);
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("Tarsil"));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.boxes[0].buttonCount, 1);
+  }
+
+  void guardedActionWithoutFailureShowsNothing() {
+    ModalAnswerer answerer;
+    int runs = 0;
+    RunGuarded(nullptr, [&] { ++runs; });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
+    QVERIFY(answerer.boxes.empty());
+  }
+
+  void noticeHasNoIconOneButtonAndIsCentred() {
+    ModalAnswerer answerer;
+    NoticeBox notices;
+    notices.ShowNotice("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
+    QCOMPARE(answerer.boxes.size(), size_t{1});
+    const ModalAnswerer::Box& box = answerer.boxes[0];
+    QCOMPARE(box.text, QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer .."));
+    QCOMPARE(box.title, QStringLiteral("Tarsil"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttonCount, 1);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((box.geometry.center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centre %1,%2").arg(box.geometry.center().x())
+                            .arg(box.geometry.center().y())));
+  }
+
+  void separatorOfLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("C") << "C" << '.';
+    QTest::newRow("Polish") << "pl_PL" << ',';
+    QTest::newRow("English") << "en_US" << '.';
+    QTest::newRow("German") << "de_DE" << ',';
+    QTest::newRow("Arabic (not ASCII)") << "ar_EG" << '.';
+  }
+  void separatorOfLocale() {
+    QFETCH(QString, locale);
+    QFETCH(char, separator);
+    QCOMPARE(SeparatorOf(QLocale(locale)), separator);
+  }
+
+  // A change of the regional settings reaches the number texts.
+  void localeChangeRereadsTheSeparator() {
+    const char system = SeparatorOf(QLocale::system());
+    SetDecimalSeparator(system == '.' ? ',' : '.');
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(DecimalSeparator(), system);
+  }
+
+  void hintWakesAfterHalfASecond() {
+    QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+  }
+
+  void plotViewShowsTheRasterOneToOne() {
+    PlotView view(nullptr);
+    PlotPanel& panel = view.Panel();
+    panel.ClearPanel();
+    panel.SetPixel(10, 20, colours::Red);
+    panel.SetPixel(299, 299, 0x123456);
+    panel.SetPixel(0, 0, colours::Navy);
+    QCOMPARE(view.size(), QSize(300, 300));
+    const QImage shown = view.grab().toImage();
+    QCOMPARE(shown.size(), QSize(300, 300));
+    for (int y = 0; y < 300; y += 7)
+      for (int x = 0; x < 300; x += 3)
+        QCOMPARE(shown.pixel(x, y), Expected(panel.Pixel(x, y)));
+    QCOMPARE(shown.pixel(10, 20), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(299, 299), qRgb(0x56, 0x34, 0x12));
+    QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 128));
+  }
+
+  // On a screen of two device pixels per pixel every raster pixel is a
+  // clean 2 x 2 block: no smoothing into its neighbours.
+  void plotViewIsCrispAtDoubleDensity() {
+    PlotView view(nullptr);
+    PlotPanel& panel = view.Panel();
+    panel.ClearPanel();
+    for (int x = 100; x < 110; x += 2) panel.SetPixel(x, 50, colours::Black);
+    QImage target(600, 600, QImage::Format_ARGB32);
+    target.setDevicePixelRatio(2.0);
+    target.fill(Qt::green);
+    view.render(&target);
+    for (int x = 96; x < 114; ++x)
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+          QCOMPARE(target.pixel(2 * x + dx, 100 + dy), Expected(panel.Pixel(x, 50)));
+  }
+
+  void plotViewShowsAGivenPanel() {
+    PlotPanel panel;
+    panel.ClearPanel();
+    PlotView view(nullptr, &panel);
+    QCOMPARE(&view.Panel(), &panel);
+    panel.SetPixel(150, 150, colours::Green);
+    QCOMPARE(view.grab().toImage().pixel(150, 150), qRgb(0, 128, 0));
+  }
+
+  void plotViewReportsLeftClicksOnly() {
+    PlotView view(nullptr);
+    QSignalSpy clicks(&view, &PlotView::clicked);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(0, 299));
+    QCOMPARE(clicks.count(), 2);
+  }
+
+  void bevelPanelHoldsTheViewAtTwoTwo() {
+    QWidget window;
+    BevelPanel panel(&window, QPoint(6, 7));
+    QCOMPARE(panel.geometry(), QRect(6, 7, 304, 304));
+    QCOMPARE(panel.frameShape(), QFrame::Panel);
+    QCOMPARE(panel.frameShadow(), QFrame::Sunken);
+    QCOMPARE(panel.lineWidth(), 1);
+    QCOMPARE(panel.View()->parentWidget(), &panel);
+    QCOMPARE(panel.View()->geometry(), QRect(2, 2, 300, 300));
+  }
+
+  // Enter runs the action first, then reaches the field as usual (the field
+  // emits returnPressed from its own key handling); it inserts nothing.
+  void enterRunsTheActionThenGoesToTheField_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+  }
+  void enterRunsTheActionThenGoesToTheField() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    EditField field;
+    field.setText(QStringLiteral("11"));
+    QStringList events;
+    QObject::connect(&field, &EditField::enterPressed, [&] {
+      events << QStringLiteral("action");
+      field.setText(QStringLiteral("10"));  // as a fallback written by the action
+    });
+    QObject::connect(&field, &QLineEdit::returnPressed, [&] { events << QStringLiteral("field"); });
+    QTest::keyClick(&field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(events, QStringList({QStringLiteral("action"), QStringLiteral("field")}));
+    QCOMPARE(field.text(), QStringLiteral("10"));
+  }
+
+  void otherKeysOnlyEdit() {
+    EditField field;
+    int actions = 0;
+    QObject::connect(&field, &EditField::enterPressed, [&] { ++actions; });
+    QTest::keyClicks(&field, QStringLiteral("1e3"));
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(actions, 0);
+    QCOMPARE(field.text(), QStringLiteral("1e"));
+  }
+
+  void lineEditTextIsUtf8() {
+    QLineEdit edit;
+    LineEditText text(edit);
+    text.SetText("ąę 0,1");
+    QCOMPARE(edit.text(), QStringLiteral("ąę 0,1"));
+    edit.setText(QStringLiteral("żółw"));
+    QCOMPARE(text.Text(), std::string("żółw"));
+  }
+
+  void buttonPicturesHaveTheirSizes() {
+    QCOMPARE(CalculatorPicture().size(), QSize(16, 16));
+    QCOMPARE(CalculatorPictureDisabled().size(), QSize(16, 16));
+    QCOMPARE(ResetArrowPicture().size(), QSize(32, 32));
+    QCOMPARE(InfoBallPicture().size(), QSize(28, 28));
+    QCOMPARE(CloseCrossPicture().size(), QSize(26, 26));
+    QCOMPARE(VoronoiPicture().size(), QSize(16, 16));
+    QCOMPARE(VoronoiPictureDisabled().size(), QSize(16, 16));
+    QCOMPARE(CheckMarkPicture().size(), QSize(9, 9));
+    QVERIFY(!IsGrey(CalculatorPicture()));
+    QVERIFY(IsGrey(CalculatorPictureDisabled()));
+    QVERIFY(!IsGrey(VoronoiPicture()));
+    QVERIFY(IsGrey(VoronoiPictureDisabled()));
+    QCOMPARE(CheckMarkPicture().pixel(8, 0), qRgb(0, 0, 128));
+  }
+
+  void aboutPictureIsSeeThroughByItsLowerLeftColour() {
+    const QImage picture = AboutPicture();
+    QCOMPARE(picture.size(), QSize(123, 50));
+    QCOMPARE(picture.depth(), 24);
+    const QRgb seeThrough = picture.pixel(0, 49);
+    const QImage masked = TransparentByLowerLeft(picture).toImage();
+    int opaque = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 123; ++x) {
+        const bool shouldShow = picture.pixel(x, y) != seeThrough;
+        QCOMPARE(qAlpha(masked.pixel(x, y)) != 0, shouldShow);
+        opaque += shouldShow;
+      }
+    QVERIFY(opaque > 300);  // there is a picture, not just background
+  }
+
+  void aboutBoxLayout() {
+    QWidget owner;
+    TInfoForm box(&owner, QStringLiteral("Program Wendor, wersja 1.0"));
+    QCOMPARE(box.size(), QSize(306, 72));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QCOMPARE(box.windowTitle(), QStringLiteral("InfoForm"));
+    QCOMPARE(box.Image2->geometry(), QRect(50, 17, 89, 34));
+    QCOMPARE(box.Image2->Picture().size(), QSize(123, 50));
+    QCOMPARE(box.Label1->text(), QStringLiteral("Program Wendor, wersja 1.0"));
+    QCOMPARE(box.Label1->pos(), QPoint(74, 38));
+    QCOMPARE(box.Label1->height(), 20);
+    QCOMPARE(box.Label1->width(), box.Label1->fontMetrics().horizontalAdvance(box.Label1->text()));
+    QCOMPARE(box.Label1->font().pixelSize(), 15);
+    QVERIFY(!box.Label1->font().bold());
+    QVERIFY(box.Label1->autoFillBackground());
+    // The label lies above the picture.
+    const QObjectList& children = box.children();
+    QVERIFY(children.indexOf(box.Label1) > children.indexOf(box.Image2));
+    QCOMPARE(box.btnClose->geometry(), QRect(244, 1, 60, 19));
+    QCOMPARE(box.btnClose->font().pixelSize(), 13);
+    QVERIFY(box.btnClose->autoRaise());
+    QCOMPARE(box.btnClose->layoutDirection(), Qt::RightToLeft);  // mark right of the caption
+    QCOMPARE(box.btnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(box.Timer1->interval(), 3000);
+    QVERIFY(box.Timer1->isActive());
+  }
+
+  // The info-button protocol: caption and year set, shown centred over its
+  // owner, closed by its button, freed afterwards.
+  void aboutBoxProtocolFreesTheBox() {
+    QWidget owner;
+    owner.setGeometry(150, 100, 400, 300);
+    owner.show();
+    ModalAnswerer answerer;
+    QString caption, year;
+    QPoint centre;
+    int boxesWhileShown = -1;
+    answerer.onDialog = [&](QWidget* dialog) {
+      auto* box = qobject_cast<TInfoForm*>(dialog);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      year = box->btnClose->text();
+      centre = box->geometry().center();
+      boxesWhileShown = int(owner.findChildren<TInfoForm*>().size());
+      box->btnClose->click();
+    };
+    ShowAboutBox(&owner, QStringLiteral("Learning Vector Quantizer"), QStringLiteral("x"));
+    QCOMPARE(caption, QStringLiteral("Learning Vector Quantizer"));
+    QCOMPARE(year, QStringLiteral("2026"));
+    QCOMPARE(boxesWhileShown, 1);
+    QVERIFY2((centre - owner.geometry().center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centre %1,%2, owner centre %3,%4")
+                            .arg(centre.x()).arg(centre.y())
+                            .arg(owner.geometry().center().x()).arg(owner.geometry().center().y())));
+    QCOMPARE(owner.findChildren<TInfoForm*>().size(), qsizetype{0});
+  }
+};
+
+int main(int argc, char** argv) { return RunWindowTests<UiLayerTest>(argc, argv, "Tarsil"); }
+
+#include "ui_layer_test.moc"

@@ -1,0 +1,466 @@
+// Tarsil's window as the program builds it: start-up, layout, runs by every
+// trigger, bad field texts, the overflow report, reset, about box, closing.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstring>
+#include <memory>
+
+#include "common/core/decimal_separator.h"
+#include "common/core/plot_panel.h"
+#include "common/ui/bevel_panel.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/icon_button.h"
+#include "common/ui/info_form.h"
+#include "common/ui/plot_view.h"
+#include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/window_test_main.h"
+#include "perceptron/ui/tarsil_program.h"
+
+namespace {
+const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
+const QString NotReal = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu float ..");
+
+PlotPanel ClearedPanel() {
+  PlotPanel panel;
+  panel.ClearPanel();
+  return panel;
+}
+
+bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
+  return std::memcmp(a.Pixels(), b.Pixels(), sizeof(Colour) * PlotPanel::Size * PlotPanel::Size) == 0;
+}
+
+int CountPixels(const PlotPanel& panel, Colour colour) {
+  int count = 0;
+  for (int i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) count += panel.Pixels()[i] == colour;
+  return count;
+}
+
+QStringList MemoLinesOf(const QPlainTextEdit& memo) {
+  const QString text = memo.toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// Where a label's text puts clear ink, relative to the label, when drawn as
+// the label draws it but on a surface 20 pixels larger on every side.
+QRect InkOf(const QLabel& label) {
+  constexpr int Border = 20;
+  QImage surface(label.width() + 2 * Border, label.height() + 2 * Border, QImage::Format_ARGB32);
+  surface.fill(Qt::transparent);
+  {
+    QPainter painter(&surface);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    const QRect area = label.contentsRect().translated(Border, Border);
+    // The same line placement as in the label, without its clipping.
+    painter.drawText(area.adjusted(0, 0, Border, 0), int(label.alignment()), label.text());
+  }
+  QRect ink;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x)
+      if (qAlpha(surface.pixel(x, y)) > 96) ink |= QRect(x, y, 1, 1);
+  return ink.translated(-Border, -Border);
+}
+
+enum Trigger { RunButton, PlotClick, ReturnInEpoch, KeypadInEpoch, ReturnInRate, KeypadInRate };
+}  // namespace
+
+class TarsilWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TarsilProgram> program;
+  TpForm& Form() { return *program->pForm; }
+  const PlotPanel& Plot() { return Form().img->Panel(); }
+
+  void Fire(Trigger trigger) {
+    TpForm& form = Form();
+    switch (trigger) {
+      case RunButton: QTest::mouseClick(form.btnRun, Qt::LeftButton); break;
+      case PlotClick: QTest::mouseClick(form.img, Qt::LeftButton, {}, QPoint(37, 201)); break;
+      case ReturnInEpoch: QTest::keyClick(form.edtNLoop, Qt::Key_Return); break;
+      case KeypadInEpoch: QTest::keyClick(form.edtNLoop, Qt::Key_Enter, Qt::KeypadModifier); break;
+      case ReturnInRate: QTest::keyClick(form.edtEta, Qt::Key_Return); break;
+      case KeypadInRate: QTest::keyClick(form.edtEta, Qt::Key_Enter, Qt::KeypadModifier); break;
+    }
+  }
+
+ private slots:
+  void init() {
+    SetDecimalSeparator('.');
+    program = CreateTarsil();
+  }
+  void cleanup() { program.reset(); }
+
+  void startUpState() {
+    TpForm& form = Form();
+    QCOMPARE(form.edtNLoop->text(), QStringLiteral("11"));
+    QCOMPARE(form.edtEta->text(), QStringLiteral("0.1"));
+    QVERIFY(SameRaster(Plot(), ClearedPanel()));
+    QVERIFY(form.Memo1->toPlainText().isEmpty());
+    QVERIFY(!form.isVisible());  // main shows it
+    QVERIFY(!program->InfoForm->isVisible());
+  }
+
+  void startUpWithCommaWritesTheRateWithAComma() {
+    program.reset();
+    SetDecimalSeparator(',');
+    program = CreateTarsil();
+    QCOMPARE(Form().edtNLoop->text(), QStringLiteral("11"));
+    QCOMPARE(Form().edtEta->text(), QStringLiteral("0,1"));
+  }
+
+  void windowIsFixedWithCaptionOnly() {
+    TpForm& form = Form();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Perceptron demo"));
+    QCOMPARE(form.size(), QSize(315, 443));
+    QCOMPARE(form.minimumSize(), QSize(315, 443));
+    QCOMPARE(form.maximumSize(), QSize(315, 443));
+    QCOMPARE(form.pos(), QPoint(296, 136));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::Window);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    form.show();
+    // The platform gets the caption as it is, with nothing appended.
+    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Perceptron demo"));
+    QVERIFY(form.autoFillBackground());
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    QCOMPARE(form.font().pixelSize(), 11);
+  }
+
+  void controlsStandWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");  // 0: no font of its own
+    QTest::addColumn<QString>("hint");
+    const QString none;
+    QTest::newRow("Panel1") << "Panel1" << QRect(6, 7, 304, 304) << none << 0 << none;
+    QTest::newRow("Label1") << "Label1" << QRect(7, 313, 81, 13) << "Rozmiar epoki" << 12 << none;
+    QTest::newRow("Label2") << "Label2" << QRect(93, 313, 80, 13) << "Eta ________" << 11 << none;
+    QTest::newRow("edtNLoop") << "edtNLoop" << QRect(6, 326, 82, 24) << "11" << 13 << none;
+    QTest::newRow("edtEta") << "edtEta" << QRect(92, 326, 82, 24) << "0.1" << 13 << none;
+    QTest::newRow("btnRun") << "btnRun" << QRect(178, 317, 29, 33) << none << 0 << "Trening";
+    QTest::newRow("btnReset") << "btnReset" << QRect(207, 317, 38, 33) << none << 0 << "Inicjalizacja";
+    QTest::newRow("btnInfo") << "btnInfo" << QRect(245, 317, 33, 33) << none << 0
+                             << "Informacje o programie";
+    QTest::newRow("btnClose") << "btnClose" << QRect(277, 317, 33, 33) << none << 0 << "Zamknij okno";
+    QTest::newRow("Memo1") << "Memo1" << QRect(5, 352, 305, 87) << none << 16 << none;
+  }
+  void controlsStandWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, hint);
+    auto* control = Form().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &Form());
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->font().bold());
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      // The whole caption is visible: drawn without the label's bounds, it
+      // puts no ink outside them.
+      const QRect ink = InkOf(*label);
+      QVERIFY2(QRect(QPoint(0, 0), geometry.size()).contains(ink),
+               qPrintable(QStringLiteral("%1 inks %2..%3 x %4..%5").arg(text)
+                              .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(field->text(), text);
+      QVERIFY(field->font().bold());
+      QVERIFY(!field->isReadOnly());
+      QCOMPARE(field->palette().color(QPalette::Text),
+               QApplication::palette().color(QPalette::Text));
+    }
+    if (auto* button = qobject_cast<QToolButton*>(control)) {
+      QCOMPARE(button->toolTip(), hint);
+      QCOMPARE(button->accessibleName(), hint);
+      QCOMPARE(button->toolTipDuration(), 2500);
+      QVERIFY(button->autoRaise());
+      QVERIFY(button->text().isEmpty());
+      QVERIFY(!button->icon().isNull());
+      QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    if (pixelSize != 0) QCOMPARE(control->font().pixelSize(), pixelSize);
+  }
+
+  void buttonPicturesHaveTheirSizes() {
+    QCOMPARE(Form().btnRun->iconSize(), QSize(16, 16));
+    QCOMPARE(Form().btnReset->iconSize(), QSize(32, 32));
+    QCOMPARE(Form().btnInfo->iconSize(), QSize(28, 28));
+    QCOMPARE(Form().btnClose->iconSize(), QSize(26, 26));
+    // The calculator has a picture of its own for the disabled state.
+    const QIcon icon = Form().btnRun->icon();
+    const QImage normal = icon.pixmap(QSize(16, 16), QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+    QVERIFY(normal != disabled);
+  }
+
+  void plotSitsInItsBevelledPanel() {
+    TpForm& form = Form();
+    QCOMPARE(form.img->parentWidget(), form.Panel1);
+    QCOMPARE(form.img->geometry(), QRect(2, 2, 300, 300));
+    QCOMPARE(form.img->objectName(), QStringLiteral("img"));
+    QCOMPARE(form.img->accessibleName(), QStringLiteral("Wykres"));
+    QCOMPARE(form.Panel1->frameShape(), QFrame::Panel);
+    QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
+    QCOMPARE(form.Panel1->lineWidth(), 1);
+    QCOMPARE(form.Panel1->focusPolicy(), Qt::NoFocus);
+  }
+
+  void memoLook() {
+    const QPlainTextEdit& memo = *Form().Memo1;
+    QVERIFY(memo.font().bold());
+    QVERIFY(QFontInfo(memo.font()).fixedPitch());
+    QCOMPARE(memo.palette().color(QPalette::Text), QColor(0, 0, 128));
+    QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!memo.isReadOnly());
+  }
+
+  // Tab walks Memo1, edtNLoop, edtEta and round again; nothing else takes
+  // the focus.
+  void focusOrder() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Memo1);
+    const QList<QWidget*> expected{form.edtNLoop, form.edtEta, form.Memo1, form.edtNLoop};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void everyTriggerRunsOnce_data() {
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("run button") << int(RunButton);
+    QTest::newRow("click on the plot") << int(PlotClick);
+    QTest::newRow("Return in edtNLoop") << int(ReturnInEpoch);
+    QTest::newRow("keypad Enter in edtNLoop") << int(KeypadInEpoch);
+    QTest::newRow("Return in edtEta") << int(ReturnInRate);
+    QTest::newRow("keypad Enter in edtEta") << int(KeypadInRate);
+  }
+  void everyTriggerRunsOnce() {
+    QFETCH(int, trigger);
+    ModalAnswerer answerer;
+    Fire(Trigger(trigger));
+    const QStringList lines = MemoLinesOf(*Form().Memo1);
+    QCOMPARE(lines.size(), 4);
+    // Eleven samples from a fresh reset: the last is of class A.
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Wejście: A")), qPrintable(lines[0]));
+    QVERIFY(CountPixels(Plot(), colours::Red) > 0);    // class A markers
+    QVERIFY(CountPixels(Plot(), colours::Green) > 0);  // class B markers
+    QCOMPARE(Form().edtNLoop->text(), QStringLiteral("11"));
+    QCOMPARE(Form().edtEta->text(), QStringLiteral("0.1"));
+    QVERIFY(answerer.boxes.empty());
+    // A second run follows the first: its last sample is of class B.
+    Fire(Trigger(trigger));
+    QVERIFY(MemoLinesOf(*Form().Memo1)[0].startsWith(QStringLiteral("Wejście: B")));
+  }
+
+  void otherKeysOnlyEditTheField() {
+    QTest::keyClicks(Form().edtNLoop, QStringLiteral("3"));
+    QTest::keyClick(Form().edtEta, Qt::Key_Backspace);
+    QCOMPARE(Form().edtNLoop->text(), QStringLiteral("113"));
+    QCOMPARE(Form().edtEta->text(), QStringLiteral("0."));
+    QVERIFY(Form().Memo1->toPlainText().isEmpty());
+    QVERIFY(SameRaster(Plot(), ClearedPanel()));
+  }
+
+  void badTextsAreToldAndReplaced_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("epoch");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("epochAfter");
+    QTest::addColumn<QString>("rateAfter");
+    QTest::newRow("epoch not a number") << '.' << "abc" << "0.1" << QStringList{NotInteger} << "10" << "0.1";
+    QTest::newRow("epoch empty") << '.' << "" << "0.1" << QStringList{NotInteger} << "10" << "0.1";
+    QTest::newRow("rate with a comma") << '.' << "11" << "1,5" << QStringList{NotReal} << "11" << "0.1";
+    QTest::newRow("both bad, integer first")
+        << '.' << "1.5" << "x" << QStringList{NotInteger, NotReal} << "10" << "0.1";
+    QTest::newRow("comma setting rejects the fallback text")
+        << ',' << "11" << "0.1" << QStringList{NotReal} << "11" << "0.1";
+    QTest::newRow("comma setting takes a comma") << ',' << "11" << "0,5" << QStringList{} << "11" << "0,5";
+    QTest::newRow("hexadecimal epoch") << '.' << "$B" << "0.1" << QStringList{} << "$B" << "0.1";
+    QTest::newRow("tiny rate reads as zero") << '.' << "11" << "1e-400" << QStringList{} << "11" << "1e-400";
+  }
+  void badTextsAreToldAndReplaced() {
+    QFETCH(char, separator);
+    QFETCH(QString, epoch);
+    QFETCH(QString, rate);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, epochAfter);
+    QFETCH(QString, rateAfter);
+    SetDecimalSeparator(separator);
+    Form().edtNLoop->setText(epoch);
+    Form().edtEta->setText(rate);
+    ModalAnswerer answerer;
+    Form().btnRun->click();
+    const std::vector<QString> texts = answerer.Texts();
+    QCOMPARE(QStringList(texts.begin(), texts.end()), messages);
+    for (const ModalAnswerer::Box& box : answerer.boxes) {
+      QCOMPARE(box.title, QStringLiteral("Tarsil"));
+      QCOMPARE(box.icon, QMessageBox::NoIcon);
+      QCOMPARE(box.buttonCount, 1);
+    }
+    QCOMPARE(Form().edtNLoop->text(), epochAfter);
+    QCOMPARE(Form().edtEta->text(), rateAfter);
+    // The run went on with the fallbacks.
+    QCOMPARE(MemoLinesOf(*Form().Memo1).size(), 4);
+    QVERIFY(!SameRaster(Plot(), ClearedPanel()));
+  }
+
+  void rateBeyondTheDoubleRangeIsReportedAndNothingTrains() {
+    Form().btnRun->click();
+    const QString memoBefore = Form().Memo1->toPlainText();
+    const PlotPanel plotBefore = Plot();
+    Form().edtEta->setText(QStringLiteral("1e400"));
+    ModalAnswerer answerer;
+    Form().btnRun->click();
+    QCOMPARE(answerer.boxes.size(), size_t{1});
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(answerer.boxes[0].title, QStringLiteral("Tarsil"));
+    QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.boxes[0].buttonCount, 1);
+    QCOMPARE(Form().Memo1->toPlainText(), memoBefore);
+    QVERIFY(SameRaster(Plot(), plotBefore));
+    QCOMPARE(Form().edtEta->text(), QStringLiteral("1e400"));
+    // The program goes on: with a good rate the next run trains.
+    Form().edtEta->setText(QStringLiteral("0.1"));
+    Form().btnRun->click();
+    QCOMPARE(answerer.boxes.size(), size_t{1});
+    QVERIFY(Form().Memo1->toPlainText() != memoBefore);
+  }
+
+  void resetClearsThePlotAndFieldsButKeepsTheMemo() {
+    Form().btnRun->click();
+    Form().Memo1->appendPlainText(QStringLiteral("notatka"));
+    const QString memo = Form().Memo1->toPlainText();
+    Form().edtNLoop->setText(QStringLiteral("5"));
+    Form().edtEta->setText(QStringLiteral("0.3"));
+    QVERIFY(!SameRaster(Plot(), ClearedPanel()));
+    QTest::mouseClick(Form().btnReset, Qt::LeftButton);
+    QVERIFY(SameRaster(Plot(), ClearedPanel()));
+    QCOMPARE(Form().edtNLoop->text(), QStringLiteral("11"));
+    QCOMPARE(Form().edtEta->text(), QStringLiteral("0.1"));
+    QCOMPARE(Form().Memo1->toPlainText(), memo);
+  }
+
+  // Left alone, the box closes by its own timer after about three seconds;
+  // meanwhile it is the modal window, and the start-up instance stays hidden.
+  void aboutBoxClosesByItsTimer() {
+    TpForm& form = Form();
+    form.show();
+    int startUpShows = 0;
+    struct ShowCounter : QObject {
+      int* shows;
+      explicit ShowCounter(int* counter) : shows(counter) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++*shows;
+        return false;
+      }
+    } counter(&startUpShows);
+    program->InfoForm->installEventFilter(&counter);
+    ModalAnswerer answerer;
+    QString caption, label, year;
+    bool centred = false;
+    answerer.onDialog = [&](QWidget* dialog) {
+      auto* box = qobject_cast<TInfoForm*>(dialog);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      label = box->Label1->text();
+      year = box->btnClose->text();
+      centred = (box->geometry().center() - form.geometry().center()).manhattanLength() <= 2;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(form.btnInfo, Qt::LeftButton);
+    const qint64 shownFor = clock.elapsed();
+    QCOMPARE(caption, QStringLiteral("Według Borkena '87"));
+    QCOMPARE(label, QStringLiteral("Program Tarsil, wersja 1.0"));
+    QVERIFY(!year.isEmpty() && year.size() <= 4);
+    QVERIFY(centred);
+    QVERIFY2(shownFor >= 2500 && shownFor <= 4500, qPrintable(QString::number(shownFor)));
+    QVERIFY(answerer.boxes.empty());
+    QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
+    QCOMPARE(startUpShows, 0);
+    QVERIFY(!program->InfoForm->isVisible());
+    QVERIFY(program->InfoForm->Timer1->isActive());
+  }
+
+  // Each click makes one fresh box, which its button closes at once; none
+  // is left behind, and the start-up instance is never the one shown.
+  void aboutBoxClosesByItsButtonOneInstancePerClick() {
+    TpForm& form = Form();
+    form.show();
+    const auto topLevelBoxes = [] {
+      int count = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<TInfoForm*>(widget) != nullptr;
+      return count;
+    };
+    QCOMPARE(topLevelBoxes(), 1);  // the start-up InfoForm
+    ModalAnswerer answerer;
+    QList<TInfoForm*> shown;
+    int boxesWhileShown = 0;
+    answerer.onDialog = [&](QWidget* dialog) {
+      auto* box = qobject_cast<TInfoForm*>(dialog);
+      QVERIFY(box);
+      shown << box;
+      boxesWhileShown = int(form.findChildren<TInfoForm*>().size());
+      QTest::mouseClick(box->btnClose, Qt::LeftButton);
+    };
+    for (int click = 1; click <= 3; ++click) {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::mouseClick(form.btnInfo, Qt::LeftButton);
+      QVERIFY(clock.elapsed() < 1500);
+      QCOMPARE(shown.size(), click);
+      QCOMPARE(boxesWhileShown, 1);
+      QVERIFY(shown.last() != program->InfoForm.get());
+      QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
+      QCOMPARE(topLevelBoxes(), 1);
+    }
+    QVERIFY(!program->InfoForm->isVisible());
+  }
+
+  // btnClose closes the main window, and with it the last window: the
+  // application's event loop ends.
+  void closeButtonEndsTheProgram() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.btnClose, Qt::LeftButton); });
+    QTimer safety;  // in case the loop does not end by itself
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    safety.start(5000);
+    const int exitCode = QApplication::exec();
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lastClosed.count(), 1);
+  }
+};
+
+int main(int argc, char** argv) { return RunWindowTests<TarsilWindowTest>(argc, argv, "Tarsil"); }
+
+#include "tarsil_window_test.moc"

@@ -1,0 +1,100 @@
+#include "perceptron/ui/tp_form.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "common/ui/bevel_panel.h"
+#include "common/ui/demo_fonts.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/error_report.h"
+#include "common/ui/icon_button.h"
+#include "common/ui/plot_view.h"
+#include "perceptron/core/perceptron_trainer.h"
+
+TpForm::TpForm(PerceptronTrainer& trainer)
+    : DemoForm(QStringLiteral("Perceptron demo"), QSize(315, 443)),
+      Panel1(AddPlotPanel("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
+      img(Panel1->View()),
+      Memo1(AddMemo()),
+      edtNLoop(AddField("edtNLoop", QPoint(6, FieldTop), 82)),
+      edtEta(AddField("edtEta", QPoint(92, FieldTop), 82)),
+      Label1(AddLabel("Label1", QRect(7, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
+      Label2(AddLabel("Label2", QRect(93, LabelTop, 80, 13), QStringLiteral("Eta ________"), 11)),
+      btnClose(AddCloseButton(QRect(277, 317, 33, 33))),
+      btnInfo(AddInfoButton(QRect(245, 317, 33, 33))),
+      btnReset(AddResetButton(QRect(207, 317, 38, 33))),
+      btnRun(AddRunButton(QRect(178, 317, 29, 33))),
+      trainer_(trainer),
+      epochField_(*edtNLoop),
+      rateField_(*edtEta),
+      report_(*Memo1) {
+  PlaceAt(QPoint(296, 136));
+  setTabOrder(Memo1, edtNLoop);
+  setTabOrder(edtNLoop, edtEta);
+  Memo1->setFocus();
+  ConnectHandlers();
+  trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_});
+  FormCreate();
+}
+
+QPlainTextEdit* TpForm::AddMemo() {
+  auto* memo = new QPlainTextEdit(this);
+  memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setGeometry(5, 352, 305, 87);
+  memo->setFont(MonoFont(16, true));
+  QPalette palette = memo->palette();
+  palette.setColor(QPalette::Text, LabelColour);
+  memo->setPalette(palette);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab leaves the memo for the next field instead of typing a tab.
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+void TpForm::ConnectHandlers() {
+  connect(img, &PlotView::clicked, this, &TpForm::imgClick);
+  connect(edtNLoop, &EditField::enterPressed, this, &TpForm::edtNLoopKeyPress);
+  connect(edtEta, &EditField::enterPressed, this, &TpForm::edtEtaKeyPress);
+  connect(btnRun, &IconButton::clicked, this, &TpForm::btnRunClick);
+  connect(btnReset, &IconButton::clicked, this, &TpForm::btnResetClick);
+  connect(btnInfo, &IconButton::clicked, this, &TpForm::btnInfoClick);
+  connect(btnClose, &IconButton::clicked, this, &TpForm::btnCloseClick);
+}
+
+void TpForm::FormCreate() {
+  RunGuarded(this, [this] { trainer_.InitNet(); });
+  img->Refresh();
+}
+
+void TpForm::imgClick() {
+  RunGuarded(this, [this] { trainer_.Train(); });
+  img->Refresh();
+}
+
+void TpForm::edtNLoopKeyPress() {
+  RunGuarded(this, [this] { trainer_.Train(); });
+  img->Refresh();
+}
+
+void TpForm::edtEtaKeyPress() {
+  RunGuarded(this, [this] { trainer_.Train(); });
+  img->Refresh();
+}
+
+void TpForm::btnRunClick() {
+  RunGuarded(this, [this] { trainer_.Train(); });
+  img->Refresh();
+}
+
+void TpForm::btnResetClick() {
+  RunGuarded(this, [this] { trainer_.InitNet(); });
+  img->Refresh();
+}
+
+void TpForm::btnInfoClick() {
+  RunGuarded(this, [this] { OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText); });
+}
+
+void TpForm::btnCloseClick() { close(); }

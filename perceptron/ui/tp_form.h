@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/ui/demo_form.h"
+#include "common/ui/line_edit_text.h"
+#include "common/ui/memo_lines.h"
+#include "common/ui/notice_box.h"
+
+class BevelPanel;
+class EditField;
+class IconButton;
+class PerceptronTrainer;
+class PlotView;
+class QLabel;
+class QPlainTextEdit;
+
+// Tarsil's main window: the plot, the epoch-size and learning-rate fields,
+// the report memo and the four buttons. It holds only its controls; the
+// perceptron's state is the trainer's.
+class TpForm final : public DemoForm {
+ public:
+  // The about box's label in this program.
+  static inline const QString AboutText = QStringLiteral("Program Tarsil, wersja 1.0");
+
+  // Builds the controls, hands them to the trainer and runs FormCreate.
+  explicit TpForm(PerceptronTrainer& trainer);
+
+  BevelPanel* Panel1;
+  PlotView* img;
+  QPlainTextEdit* Memo1;
+  EditField* edtNLoop;
+  EditField* edtEta;
+  QLabel* Label1;
+  QLabel* Label2;
+  IconButton* btnClose;
+  IconButton* btnInfo;
+  IconButton* btnReset;
+  IconButton* btnRun;
+
+  void FormCreate();
+  void imgClick();
+  void edtNLoopKeyPress();
+  void edtEtaKeyPress();
+  void btnRunClick();
+  void btnResetClick();
+  void btnInfoClick();
+  void btnCloseClick();
+
+ private:
+  QPlainTextEdit* AddMemo();
+  void ConnectHandlers();
+
+  PerceptronTrainer& trainer_;
+  LineEditText epochField_;
+  LineEditText rateField_;
+  MemoLines report_;
+  NoticeBox notices_;
+};
