@@ -1,0 +1,17 @@
+#include <QAbstractButton>
+
+#include "common/ui/application_title.h"
+#include "common/ui/icon_button.h"
+#include "perceptron/ui/tarsil_program.h"
+#include "tools/screenshot_helpers.h"
+
+bool SaveTarsilScreenshots(const QDir& folder) {
+  SetApplicationTitle(QStringLiteral("Tarsil"));
+  const auto program = CreateTarsil();
+  TpForm& form = *program->pForm;
+  form.show();
+  bool ok = SaveWindow(form, folder, "tarsil-start.png");
+  for (int run = 0; run < 4; ++run) form.btnRun->click();
+  ok = SaveWindow(form, folder, "tarsil-run.png") && ok;
+  return SaveAboutBox(*form.btnInfo, folder, "tarsil-about.png") && ok;
+}
