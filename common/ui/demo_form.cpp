@@ -11,6 +11,7 @@
 #include "common/ui/button_pictures.h"
 #include "common/ui/demo_fonts.h"
 #include "common/ui/edit_field.h"
+#include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 
@@ -96,6 +97,12 @@ IconButton* DemoForm::AddCloseButton(QRect geometry) {
 IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
   return new IconButton(this, "SpeedButton1", geometry, QString::fromUtf8(hints::Voronoi),
                         VoronoiPicture(), VoronoiPictureDisabled());
+}
+
+void DemoForm::RunAction(const std::function<void()>& action) {
+  RunGuarded(this, action);
+  // The plots only store pixels; the window shows them once the action is over.
+  for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {

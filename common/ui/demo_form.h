@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "common/ui/button_hints.h"
 
@@ -49,6 +50,11 @@ class DemoForm : public QWidget {
   IconButton* AddInfoButton(QRect geometry, const char* hint = hints::Info);
   IconButton* AddCloseButton(QRect geometry);
   IconButton* AddVoronoiButton(QRect geometry);
+
+  // Runs one action of the demo through the general error report, then
+  // shows what it drew on the plots. Every handler that starts an action
+  // goes through here.
+  void RunAction(const std::function<void()>& action);
 
   // The info button's about box, centred over this window.
   void OpenAboutBox(const QString& caption, const QString& labelText);

@@ -6,7 +6,6 @@
 #include "common/ui/bevel_panel.h"
 #include "common/ui/demo_fonts.h"
 #include "common/ui/edit_field.h"
-#include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 #include "perceptron/core/perceptron_trainer.h"
@@ -64,37 +63,31 @@ void TpForm::ConnectHandlers() {
 }
 
 void TpForm::FormCreate() {
-  RunGuarded(this, [this] { trainer_.InitNet(); });
-  img->Refresh();
+  RunAction([this] { trainer_.InitNet(); });
 }
 
 void TpForm::imgClick() {
-  RunGuarded(this, [this] { trainer_.Train(); });
-  img->Refresh();
+  RunAction([this] { trainer_.Train(); });
 }
 
 void TpForm::edtNLoopKeyPress() {
-  RunGuarded(this, [this] { trainer_.Train(); });
-  img->Refresh();
+  RunAction([this] { trainer_.Train(); });
 }
 
 void TpForm::edtEtaKeyPress() {
-  RunGuarded(this, [this] { trainer_.Train(); });
-  img->Refresh();
+  RunAction([this] { trainer_.Train(); });
 }
 
 void TpForm::btnRunClick() {
-  RunGuarded(this, [this] { trainer_.Train(); });
-  img->Refresh();
+  RunAction([this] { trainer_.Train(); });
 }
 
 void TpForm::btnResetClick() {
-  RunGuarded(this, [this] { trainer_.InitNet(); });
-  img->Refresh();
+  RunAction([this] { trainer_.InitNet(); });
 }
 
 void TpForm::btnInfoClick() {
-  RunGuarded(this, [this] { OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText); });
+  RunAction([this] { OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText); });
 }
 
 void TpForm::btnCloseClick() { close(); }
