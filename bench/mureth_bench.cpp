@@ -1,0 +1,68 @@
+// Mureth: a training run, a reset and the Voronoi map.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "common/core/testing/fakes.h"
+#include "competitive/core/competitive_demo.h"
+#include "competitive/core/prototype_layer.h"
+#include "competitive/core/voronoi_map.h"
+
+namespace {
+
+// The demo as the window holds it, with the default fields.
+struct MurethSetup {
+  MurethSetup() {
+    demo.Attach({&epochField, &classField, &left, &right, &notices});
+    demo.FormCreate();
+  }
+  ClockRandom random;
+  FakeField epochField;
+  FakeField classField;
+  PlotPanel left;
+  PlotPanel right;
+  RecordingNotices notices;
+  CompetitiveDemo demo{random};
+};
+
+// A default run: 10 epochs of 201 samples over 9 prototypes, drawing included.
+void BM_MurethRun(benchmark::State& state) {
+  MurethSetup setup;
+  for (auto _ : state) {
+    setup.demo.Train();
+    benchmark::DoNotOptimize(setup.left.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * 10 * 201);
+}
+BENCHMARK(BM_MurethRun)->Unit(benchmark::kMicrosecond);
+
+void BM_MurethReset(benchmark::State& state) {
+  MurethSetup setup;
+  for (auto _ : state) {
+    setup.demo.InitNet();
+    benchmark::DoNotOptimize(setup.right.Pixels());
+  }
+}
+BENCHMARK(BM_MurethReset)->Unit(benchmark::kMicrosecond);
+
+// Arg: the class count.
+void BM_Voronoi(benchmark::State& state) {
+  ClockRandom random;
+  random.Seed(7);
+  PrototypeLayer layer(random);
+  layer.ClassCount = static_cast<std::int32_t>(state.range(0));
+  layer.FillPalette();
+  layer.InitPrototypes();
+  PlotPanel right;
+  for (auto _ : state) {
+    DrawVoronoi(layer, right);
+    benchmark::DoNotOptimize(right.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * 281 * 281);
+}
+BENCHMARK(BM_Voronoi)->Arg(9)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/core/param_field.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "competitive/core/prototype_layer.h"
+
+// What the window hands the demo: its two fields, its two panels and the
+// notice box. The window owns them; the demo only uses them.
+struct CompetitiveIo {
+  TextField* edtNLoop = nullptr;   // epoch size
+  TextField* edtNClass = nullptr;  // class count
+  PlotPanel* imgL = nullptr;       // prototype trails
+  PlotPanel* imgR = nullptr;       // Voronoi map
+  NoticeSink* notices = nullptr;
+};
+
+inline constexpr std::string_view MsgClassCountRange =
+    "Liczba klas powinna się zawierać w przedziale od 2 do 32 ..";
+
+// The competitive-learning demo: its parameters, reset, training run and
+// Voronoi map. Lives as long as the program; the window's handlers call
+// these operations and nothing else.
+class CompetitiveDemo {
+ public:
+  static constexpr std::int32_t MinClassCount = 2;
+  static constexpr std::int32_t MaxClassCount = 32;
+
+  explicit CompetitiveDemo(RandomSource& random) : random_(random), layer_(random) {}
+
+  // Binds the window's objects; must precede every other operation.
+  void Attach(const CompetitiveIo& io) { io_ = io; }
+
+  // Start-up: fields from the state, seeding, the palette, then a reset.
+  void FormCreate();
+  // Epoch size, then class count (kept within 2..32), each by the
+  // parse-or-fallback rule.
+  void ReadParameters();
+  // Reset: fresh prototypes, both panels cleared, left pen 2 wide and black.
+  // The palette stays and the generator is not seeded again.
+  void InitNet();
+  // Training run: ten epochs drawn on the left panel; the right one stays.
+  void Train();
+  // Paints the nearest-prototype map of the prototypes as they stand.
+  void DrawVoronoi();
+
+  const PrototypeLayer& Layer() const { return layer_; }
+
+ private:
+  RandomSource& random_;
+  PrototypeLayer layer_;
+  CompetitiveIo io_;
+};

@@ -1,0 +1,84 @@
+#include "competitive/core/prototype_layer.h"
+
+#include "common/core/to_pixel.h"
+
+namespace {
+constexpr int EpochsPerRun = 10;
+constexpr std::int32_t ColourLevels = 11;  // 0, 25, ..., 250
+constexpr std::int32_t LevelStep = 25;
+constexpr std::int32_t CircleRadius = 5;
+constexpr double PixelsPerUnit = 100.0;
+}  // namespace
+
+double PrototypeLayer::RandomCoordinate() { return (random_.Uniform() - 0.5) * 3.0; }
+
+void PrototypeLayer::InitPrototypes() {
+  for (std::int32_t i = 0; i < ClassCount; ++i) {
+    Wx[i] = RandomCoordinate();
+    Wy[i] = RandomCoordinate();
+  }
+}
+
+std::int32_t PrototypeLayer::FindWinner() {
+  Px = RandomCoordinate();
+  Py = RandomCoordinate();
+  // Above every squared distance in the sample square (at most 18), so
+  // prototype 1 is always the first candidate.
+  double best = 1e38;
+  std::int32_t winner = 0;
+  for (std::int32_t k = 1; k <= ClassCount; ++k) {
+    const double dx = Px - Wx[k - 1];
+    const double dy = Py - Wy[k - 1];
+    const double d = dx * dx + dy * dy;
+    if (best >= d) {  // a later prototype takes a tie
+      best = d;
+      winner = k;
+    }
+  }
+  return winner;
+}
+
+std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
+  return epochSize < 0 ? 0 : static_cast<std::int64_t>(epochSize) + 1;
+}
+
+void PrototypeLayer::TrainEpoch() {
+  const std::int64_t samples = SamplesPerEpoch(EpochSize);
+  for (std::int64_t s = 0; s < samples; ++s) {
+    const std::int32_t i = FindWinner() - 1;
+    Wx[i] = (Px - Wx[i]) * LearningRate + Wx[i];
+    Wy[i] = (Py - Wy[i]) * LearningRate + Wy[i];
+  }
+}
+
+void PrototypeLayer::PlotPrototype(PlotPanel& left, double x, double y) {
+  const std::int32_t cx = ToPixel(PixelsPerUnit, x);
+  const std::int32_t cy = ToPixel(PixelsPerUnit, y);
+  left.Ellipse(cx - CircleRadius, cy - CircleRadius, cx + CircleRadius, cy + CircleRadius);
+}
+
+void PrototypeLayer::DrawPrototypes(PlotPanel& left) const {
+  for (std::int32_t i = 0; i < ClassCount; ++i) PlotPrototype(left, Wx[i], Wy[i]);
+}
+
+Colour PrototypeLayer::RandomColour() {
+  const auto level = [this] {
+    return static_cast<Colour>(random_.Below(ColourLevels) * LevelStep);
+  };
+  const Colour b = level();
+  const Colour g = level();
+  const Colour r = level();
+  return r + 256 * g + 65536 * b;
+}
+
+void PrototypeLayer::FillPalette() {
+  for (Colour& entry : Palette) entry = RandomColour();
+}
+
+void PrototypeLayer::RunEpochs(PlotPanel& left) {
+  for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
+    TrainEpoch();
+    DrawPrototypes(left);
+  }
+  left.SetPenColor(RandomColour());
+}

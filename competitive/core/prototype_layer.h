@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/core/colour.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+
+// Up to 100 prototype points in the plane, taught by winner-take-all
+// competitive learning on samples spread uniformly over [-1.5, 1.5) on both
+// axes, and the palette that gives each prototype index its map colour.
+// Lives as long as the program. It validates nothing: every operation needs
+// 1 <= ClassCount <= MaxPrototypes, which the demo keeps within 2..32.
+class PrototypeLayer {
+ public:
+  static constexpr int MaxPrototypes = 100;
+  static constexpr double LearningRate = 0.0005;
+
+  explicit PrototypeLayer(RandomSource& random) : random_(random) {}
+
+  // Prototypes 0..ClassCount-1 at random positions, x before y; the entries
+  // above stay as they are.
+  void InitPrototypes();
+  // Draws a new sample into Px, Py and returns the nearest prototype as a
+  // 1-based number; ties go to the higher-numbered prototype.
+  std::int32_t FindWinner();
+  // SamplesPerEpoch(EpochSize) samples; each moves its winner towards it.
+  void TrainEpoch();
+  // EpochSize + 1 samples, none for a negative size; 2147483647 gives
+  // 2147483648, so the count is widened.
+  static std::int64_t SamplesPerEpoch(std::int32_t epochSize);
+
+  // A circle 10 pixels across around the pixel of (x, y), with the panel's pen.
+  static void PlotPrototype(PlotPanel& left, double x, double y);
+  // One circle per prototype in use, prototype 0 first.
+  void DrawPrototypes(PlotPanel& left) const;
+
+  // Three levels 0, 25, ..., 250, drawn blue first and red last.
+  Colour RandomColour();
+  void FillPalette();
+
+  // A training run's data side: ten epochs, each followed by drawing the
+  // prototypes, then the pen colour for the next run.
+  void RunEpochs(PlotPanel& left);
+
+  std::int32_t ClassCount = 9;
+  std::int32_t EpochSize = 200;
+  std::array<double, MaxPrototypes> Wx{};
+  std::array<double, MaxPrototypes> Wy{};
+  double Px = 0.0;  // the most recent sample
+  double Py = 0.0;
+  std::array<Colour, MaxPrototypes> Palette{};
+
+ private:
+  double RandomCoordinate();
+
+  RandomSource& random_;
+};

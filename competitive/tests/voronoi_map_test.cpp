@@ -1,0 +1,234 @@
+#include "competitive/core/voronoi_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/testing/fakes.h"
+#include "common/core/to_pixel.h"
+
+namespace {
+
+// The map rule as written: one pixel at a time, 32-bit distances, the
+// minimum starting at the largest 32-bit value, d <= min taking the pixel.
+void ReferenceVoronoi(const PrototypeLayer& layer, PlotPanel& right) {
+  right.ClearPanel();
+  std::int32_t qx[PrototypeLayer::MaxPrototypes];
+  std::int32_t qy[PrototypeLayer::MaxPrototypes];
+  for (int i = 0; i < layer.ClassCount; ++i) {
+    qx[i] = RoundToEven(100.0L * layer.Wx[i]);
+    qy[i] = RoundToEven(100.0L * layer.Wy[i]);
+  }
+  for (std::int32_t x = 10; x <= 290; ++x) {
+    for (std::int32_t y = 10; y <= 290; ++y) {
+      std::int32_t min = 2147483647;
+      int winner = 0;
+      for (int k = 1; k <= layer.ClassCount; ++k) {
+        const std::int32_t dx = x - 150 - qx[k - 1];
+        const std::int32_t dy = y - 150 - qy[k - 1];
+        const std::int32_t d = dx * dx + dy * dy;
+        if (d <= min) {
+          min = d;
+          winner = k;
+        }
+      }
+      right.SetPixel(x, y, layer.Palette[winner - 1]);
+    }
+  }
+}
+
+testing::AssertionResult SameRaster(const PlotPanel& actual, const PlotPanel& expected) {
+  for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
+    for (std::int32_t x = 0; x < PlotPanel::Size; ++x) {
+      if (actual.Pixel(x, y) != expected.Pixel(x, y)) {
+        return testing::AssertionFailure()
+               << "first difference at (" << x << ", " << y << "): " << std::hex
+               << actual.Pixel(x, y) << " instead of " << expected.Pixel(x, y);
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+class VoronoiMap : public testing::Test {
+ protected:
+  VoronoiMap() {
+    // Distinct, non-white colours, so that every pixel tells its winner.
+    for (int i = 0; i < PrototypeLayer::MaxPrototypes; ++i) {
+      layer.Palette[i] = 0x102030 + 0x010101 * static_cast<Colour>(i);
+    }
+  }
+
+  void Place(const std::vector<std::pair<double, double>>& points) {
+    layer.ClassCount = static_cast<std::int32_t>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      layer.Wx[i] = points[i].first;
+      layer.Wy[i] = points[i].second;
+    }
+  }
+
+  ScriptedRandom random;
+  PrototypeLayer layer{random};
+  PlotPanel panel;
+};
+
+TEST_F(VoronoiMap, EqualDistanceGoesToTheLaterPrototype) {
+  // qx = -10 and +10 with equal qy: column 150 is the tie, whichever side
+  // the later prototype stands on.
+  for (const double first : {-0.1, 0.1}) {
+    SCOPED_TRACE(first);
+    Place({{first, 0.2}, {-first, 0.2}});
+    DrawVoronoi(layer, panel);
+    const std::int32_t firstSide = first < 0 ? 149 : 151;
+    const std::int32_t secondSide = first < 0 ? 151 : 149;
+    for (std::int32_t y = 10; y <= 290; ++y) {
+      ASSERT_EQ(panel.Pixel(150, y), layer.Palette[1]) << "row " << y;
+      ASSERT_EQ(panel.Pixel(firstSide, y), layer.Palette[0]) << "row " << y;
+      ASSERT_EQ(panel.Pixel(secondSide, y), layer.Palette[1]) << "row " << y;
+    }
+  }
+}
+
+TEST_F(VoronoiMap, OfTwoCoincidingPrototypesOnlyTheLaterShows) {
+  Place({{0.3, -0.2}, {0.3, -0.2}, {-0.5, 0.4}});
+  DrawVoronoi(layer, panel);
+  int second = 0;
+  for (std::int32_t y = 10; y <= 290; ++y) {
+    for (std::int32_t x = 10; x <= 290; ++x) {
+      ASSERT_NE(panel.Pixel(x, y), layer.Palette[0]) << x << ", " << y;
+      second += panel.Pixel(x, y) == layer.Palette[1];
+    }
+  }
+  EXPECT_GT(second, 0);
+  EXPECT_EQ(panel.Pixel(180, 130), layer.Palette[1]);  // the shared centre
+}
+
+TEST_F(VoronoiMap, OutsideTheScanThePanelKeepsItsClearedLook) {
+  PlotPanel cleared;
+  cleared.ClearPanel();
+  for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
+    for (std::int32_t x = 0; x < PlotPanel::Size; ++x) panel.SetPixel(x, y, colours::Red);
+  }
+  Place({{-1.2, 0.7}, {0.4, 0.4}, {1.45, -1.5}});
+  DrawVoronoi(layer, panel);
+  for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
+    for (std::int32_t x = 0; x < PlotPanel::Size; ++x) {
+      const bool scanned = x >= 10 && x <= 290 && y >= 10 && y <= 290;
+      if (scanned) {
+        const Colour c = panel.Pixel(x, y);
+        ASSERT_TRUE(c == layer.Palette[0] || c == layer.Palette[1] || c == layer.Palette[2])
+            << x << ", " << y;
+      } else {
+        ASSERT_EQ(panel.Pixel(x, y), cleared.Pixel(x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST_F(VoronoiMap, PrototypeBeyondTheScanOwnsTheNearestPixels) {
+  // Column 295 lies outside the scan; the cell border to the prototype at
+  // column 100 is at 197.5.
+  Place({{1.45, 0.0}, {-0.5, 0.0}});
+  DrawVoronoi(layer, panel);
+  EXPECT_EQ(panel.Pixel(290, 150), layer.Palette[0]);
+  EXPECT_EQ(panel.Pixel(198, 150), layer.Palette[0]);
+  EXPECT_EQ(panel.Pixel(197, 150), layer.Palette[1]);
+}
+
+// Random prototype sets of several kinds against the rule, pixel for pixel.
+enum class Spread {
+  Anywhere,    // the whole sample square
+  CoarseGrid,  // multiples of 0.1: many equal distances and shared positions
+  HalfPixel,   // 100 * w ends in .5, so the rounding to even decides
+  Edges,       // near and on the borders of the square, outside the scan
+  Wide,        // up to 2.22, beyond the square that training keeps to
+  Wider,       // 2 to 2.6 either way
+  FarAway,     // far beyond it
+};
+
+double RandomCoordinate(Spread spread, std::mt19937& engine) {
+  auto integer = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(engine);
+  };
+  switch (spread) {
+    case Spread::Anywhere:
+      return std::uniform_real_distribution<double>(-1.5, 1.5)(engine);
+    case Spread::CoarseGrid:
+      return integer(-15, 15) / 10.0;
+    case Spread::HalfPixel:
+      return (integer(-150, 149) + 0.5) / 100.0;
+    case Spread::Edges: {
+      const int magnitude = integer(0, 1) == 0 ? integer(140, 150) : integer(0, 3);
+      return (integer(0, 1) == 0 ? -magnitude : magnitude) / 100.0;
+    }
+    case Spread::Wide:
+      return integer(-222, 222) / 100.0;
+    case Spread::Wider:
+      return (integer(0, 1) == 0 ? -1 : 1) * integer(200, 260) / 100.0;
+    case Spread::FarAway:
+      return std::uniform_real_distribution<double>(-25.0, 25.0)(engine);
+  }
+  return 0.0;
+}
+
+TEST_F(VoronoiMap, MatchesTheRuleForRandomPrototypeSets) {
+  std::mt19937 engine(20240607);
+  const Spread spreads[] = {Spread::Anywhere, Spread::CoarseGrid, Spread::HalfPixel, Spread::Edges,
+                            Spread::Wide,     Spread::Wider,      Spread::FarAway};
+  // Every spread with every fixed count, then random counts.
+  const std::int32_t fixedCounts[] = {1, 2, 9, 32, 64, 65, 100};
+  PlotPanel expected;
+  for (int trial = 0; trial < 84; ++trial) {
+    const Spread spread = spreads[trial % 7];
+    const std::int32_t count = trial < 49
+                                   ? fixedCounts[trial / 7]
+                                   : std::uniform_int_distribution<std::int32_t>(1, 64)(engine);
+    layer.ClassCount = count;
+    for (int i = 0; i < count; ++i) {
+      layer.Wx[i] = RandomCoordinate(spread, engine);
+      layer.Wy[i] = RandomCoordinate(spread, engine);
+    }
+    SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(count) + " prototypes");
+    DrawVoronoi(layer, panel);
+    ReferenceVoronoi(layer, expected);
+    ASSERT_TRUE(SameRaster(panel, expected));
+  }
+}
+
+TEST_F(VoronoiMap, ClustersFarOutMatchTheRule) {
+  // Three prototypes a pixel apart: the far side of the scan sees nearly
+  // equal, very large distances. From 2.22 outwards, on one axis or both.
+  const std::pair<double, double> clusters[] = {
+      {-2.22, -2.22}, {2.22, 2.22}, {-2.23, 2.23}, {2.5, 0.0},
+      {0.0, -2.5},    {-3.0, 1.0},  {20.0, 20.0},
+  };
+  for (const auto& [x, y] : clusters) {
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    const double dx = x < 0 ? 0.01 : -0.01;
+    const double dy = y < 0 ? 0.01 : -0.01;
+    Place({{x, y}, {x + dx, y}, {x, y + dy}});
+    DrawVoronoi(layer, panel);
+    PlotPanel expected;
+    ReferenceVoronoi(layer, expected);
+    ASSERT_TRUE(SameRaster(panel, expected));
+  }
+}
+
+TEST_F(VoronoiMap, EntriesAboveTheClassCountTakeNoPart) {
+  Place({{-0.5, -0.5}, {0.5, 0.5}});
+  layer.Wx[2] = 0.0;  // would own the centre if it took part
+  layer.Wy[2] = 0.0;
+  layer.Wx[3] = 0.5;
+  layer.Wy[3] = 0.5;
+  DrawVoronoi(layer, panel);
+  PlotPanel expected;
+  ReferenceVoronoi(layer, expected);
+  EXPECT_TRUE(SameRaster(panel, expected));
+  EXPECT_EQ(panel.Pixel(150, 150), layer.Palette[1]);  // a tie between 0 and 1
+}
+
+}  // namespace
