@@ -5,10 +5,12 @@
 #include "common/core/fp_error.h"
 
 std::int32_t RoundToEven(long double value) {
-  // nearbyint honours the default rounding mode, which is to nearest, ties
-  // to even.
-  const long double rounded = std::nearbyint(value);
-  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) {
+  // Anything beyond 2^40 cannot round into 32 bits; the bound also keeps
+  // llrint inside its own range. NaN fails the comparison.
+  if (!(std::fabs(value) < 0x1p40L)) throw FloatingPointError(fp_text::Invalid);
+  // llrint rounds by the current mode, which is to nearest, ties to even.
+  const long long rounded = std::llrint(value);
+  if (rounded < -2147483648LL || rounded > 2147483647LL) {
     throw FloatingPointError(fp_text::Invalid);
   }
   return static_cast<std::int32_t>(rounded);

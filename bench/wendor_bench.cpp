@@ -1,0 +1,119 @@
+// Wendor: one learning step, the reset, one decision map and a default run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "common/core/param_field.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "multilayer/core/backprop_run.h"
+
+namespace {
+
+// Fixed-seed draws, so every repetition does the same work.
+class SeededRandom final : public RandomSource {
+ public:
+  double Uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  std::int32_t Below(std::int32_t n) override {
+    return n <= 1 ? 0 : static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
+  }
+  void SeedFromClock() override { engine_.seed(2024); }
+
+ private:
+  std::mt19937_64 engine_{2024};
+};
+
+class BenchField final : public TextField {
+ public:
+  explicit BenchField(std::string text = {}) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(const std::string& text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+class NoNotices final : public NoticeSink {
+ public:
+  void ShowNotice(const std::string&) override {}
+};
+
+// The window's objects, kept alive across iterations like the real panels.
+struct Window {
+  BenchField edtN{"6"}, edtEpoch{"1000"}, edtIterCount;
+  PlotPanel imgL, imgR;
+  NoNotices notices;
+  BackpropIo Io() { return {&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices}; }
+};
+
+// One training sample: Forward then Backward, over a fixed set of points.
+void BM_WendorStep(benchmark::State& state) {
+  SeededRandom random;
+  TwoLayerNetwork net;
+  net.N = static_cast<std::int32_t>(state.range(0));
+  net.InitWeights(random);
+  constexpr int Points = 64;
+  double points[Points][2];
+  double targets[Points];
+  for (int k = 0; k < Points; ++k) {
+    points[k][0] = 8.0 * random.Uniform() - 4.0;
+    points[k][1] = 8.0 * random.Uniform() - 4.0;
+    targets[k] = points[k][0] * points[k][0] + points[k][1] * points[k][1] < 4.0 ? 1.0 : 0.0;
+  }
+  int k = 0;
+  for (auto _ : state) {
+    net.x[1] = points[k][0];
+    net.x[2] = points[k][1];
+    const double y = net.Forward();
+    net.Backward(y, targets[k]);
+    benchmark::DoNotOptimize(y);
+    k = (k + 1) % Points;
+  }
+  benchmark::DoNotOptimize(net.V[0]);
+}
+BENCHMARK(BM_WendorStep)->Arg(6)->Arg(256);
+
+void BM_WendorReset(benchmark::State& state) {
+  SeededRandom random;
+  Window window;
+  BackpropRun run(random);
+  run.Attach(window.Io());
+  for (auto _ : state) {
+    run.InitNet();
+    benchmark::DoNotOptimize(window.imgL.Pixels());
+  }
+}
+BENCHMARK(BM_WendorReset);
+
+void BM_WendorMap(benchmark::State& state) {
+  SeededRandom random;
+  Window window;
+  BackpropRun run(random);
+  run.Attach(window.Io());
+  run.InitNet();
+  for (auto _ : state) {
+    run.DrawDecisionMap();
+    benchmark::DoNotOptimize(window.imgR.Pixels());
+  }
+}
+BENCHMARK(BM_WendorMap)->Unit(benchmark::kMicrosecond);
+
+// A default run: 1002 steps with a cross each and 11 maps.
+void BM_WendorRun(benchmark::State& state) {
+  SeededRandom random;
+  Window window;
+  BackpropRun run(random);
+  run.Attach(window.Io());
+  run.InitNet();
+  for (auto _ : state) {
+    window.edtEpoch.SetText("1000");
+    run.Train();
+    benchmark::DoNotOptimize(window.imgL.Pixels());
+  }
+  state.counters["steps"] = static_cast<double>(run.LastRun().steps);
+}
+BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "multilayer/core/backprop_run.h"
+
+#include <limits>
+
+#include "common/core/colour.h"
+#include "common/core/number_text.h"
+#include "common/core/to_pixel.h"
+
+namespace {
+constexpr double Radius2 = 4.0;  // the class boundary: x1^2 + x2^2 = 4
+constexpr long double SampleScale = 35.0L;  // imgL pixels per unit
+constexpr std::int32_t CellPixels = 15;     // imgR grid spacing
+constexpr double CellUnits = 2.5;           // grid steps per unit
+constexpr std::int32_t GridHalf = 9;        // cells -9..9 both ways
+constexpr std::int32_t MapEvery = 100;
+
+Colour ClassColour(char classLabel) { return classLabel == 'A' ? colours::Green : colours::Red; }
+}  // namespace
+
+std::int32_t AddIterations(std::int32_t total, std::int32_t epoch) {
+  const std::int64_t sum = static_cast<std::int64_t>(total) + epoch;
+  constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(sum < low ? low : (sum > high ? high : sum));
+}
+
+BackpropRun::BackpropRun(RandomSource& random) : random_(random) {}
+
+void BackpropRun::Attach(const BackpropIo& io) { io_ = io; }
+
+double BackpropRun::NewSample(char classLabel) {
+  const bool inside = classLabel == 'A';
+  for (;;) {
+    network_.x[1] = 8.0 * random_.Uniform() - 4.0;
+    network_.x[2] = 8.0 * random_.Uniform() - 4.0;
+    const double squares = network_.x[1] * network_.x[1] + network_.x[2] * network_.x[2];
+    if ((squares < Radius2) == inside) return inside ? 1.0 : 0.0;
+  }
+}
+
+void BackpropRun::InitNet() {
+  iterTotal_ = 0;
+  SetFieldText(*io_.edtIterCount, "0");
+  // The values in force, not what may have been typed since the last run.
+  SetFieldText(*io_.edtN, FormatInteger(network_.N));
+  SetFieldText(*io_.edtEpoch, FormatInteger(epochSize_));
+  random_.SeedFromClock();
+  network_.InitWeights(random_);
+  io_.imgR->ClearPanel();
+  io_.imgR->SetPenWidth(3);
+  io_.imgL->ClearPanel();
+  io_.imgL->SetPenWidth(2);
+}
+
+void BackpropRun::Train() {
+  std::int32_t n = ReadInteger(*io_.edtN, *io_.notices, "6", 6);
+  if (n > TwoLayerNetwork::MaxHidden) {
+    // Show the count that is really trained rather than the one typed.
+    n = TwoLayerNetwork::MaxHidden;
+    SetFieldText(*io_.edtN, FormatInteger(n));
+  }
+  network_.N = n;
+  epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
+
+  lastRun_ = RunCounts{};
+  // The test follows the step, so the run makes EpochSize + 2 steps; the
+  // 64-bit index lets it pass the int32 range when EpochSize is at its top.
+  for (std::int64_t i = 0;; ++i) {
+    const char classLabel = (i % 2 != 0) ? 'A' : 'B';
+    const double d = NewSample(classLabel);
+    const double y = network_.Forward();
+    network_.Backward(y, d);
+    DrawCross(RoundToEven(SampleScale * network_.x[1]), RoundToEven(SampleScale * network_.x[2]),
+              d == 1.0 ? 'A' : 'B');
+    ++lastRun_.steps;
+    ++(classLabel == 'A' ? lastRun_.stepsA : lastRun_.stepsB);
+    if (i % MapEvery == 0) {
+      DrawDecisionMap();
+      ++lastRun_.maps;
+    }
+    if (i > epochSize_) break;
+  }
+
+  iterTotal_ = AddIterations(iterTotal_, epochSize_);
+  SetFieldText(*io_.edtIterCount, FormatInteger(iterTotal_));
+}
+
+void BackpropRun::DrawCross(std::int32_t a, std::int32_t b, char classLabel) {
+  PlotPanel& panel = *io_.imgL;
+  panel.SetPenColor(ClassColour(classLabel));
+  panel.MoveToEx(149 + a, 149 + b);
+  panel.LineTo(151 + a, 151 + b);
+  panel.MoveToEx(149 + a, 151 + b);
+  panel.LineTo(151 + a, 149 + b);
+}
+
+void BackpropRun::DrawCircle(double p, double q, char classLabel) {
+  DrawCircleAt(RoundToEven(p), RoundToEven(q), classLabel);
+}
+
+void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel) {
+  PlotPanel& panel = *io_.imgR;
+  panel.SetPenColor(ClassColour(classLabel));
+  panel.Ellipse(144 + dx, 144 + dy, 156 + dx, 156 + dy);
+}
+
+void BackpropRun::DrawDecisionMap() {
+  io_.imgR->ClearPanel();
+  for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
+    network_.x[2] = a / CellUnits;
+    for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
+      network_.x[1] = b / CellUnits;
+      const double y = network_.Forward();
+      // The grid offsets are whole pixels already; rounding them again would
+      // only cost time.
+      DrawCircleAt(CellPixels * b, CellPixels * a, y > 0.5 ? 'A' : 'B');
+    }
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/core/param_field.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "multilayer/core/two_layer_network.h"
+
+// What the window hands the run: its three fields, the two plot panels and
+// the notice box. The window owns them; the run only uses them.
+struct BackpropIo {
+  TextField* edtN = nullptr;          // hidden neurons, read by every run
+  TextField* edtEpoch = nullptr;      // epoch size, read by every run
+  TextField* edtIterCount = nullptr;  // iteration total, written only
+  PlotPanel* imgL = nullptr;          // samples, 35 pixels per unit
+  PlotPanel* imgR = nullptr;          // decision map, 19 x 19 cells
+  NoticeSink* notices = nullptr;
+};
+
+// What the latest run did, for whoever wants to see it.
+struct RunCounts {
+  std::int64_t steps = 0;
+  std::int64_t stepsA = 0;
+  std::int64_t stepsB = 0;
+  std::int32_t maps = 0;
+};
+
+// total + epoch, held at the int32 limits instead of wrapping round.
+std::int32_t AddIterations(std::int32_t total, std::int32_t epoch);
+
+// Back-propagation on points inside a circle of radius 2 ('A', target 1)
+// against the rest of the square [-4, 4)^2 ('B', target 0). Lives as long
+// as the program.
+//
+// A neuron count above TwoLayerNetwork::MaxHidden is clamped by the run, and
+// the field then shows the count in force. The iteration total stays at the
+// int32 limits when a run would carry it beyond them.
+class BackpropRun {
+ public:
+  explicit BackpropRun(RandomSource& random);
+
+  // Binds the window's objects; must precede everything but NewSample.
+  void Attach(const BackpropIo& io);
+
+  // Draws a point of the class into x[1], x[2]; returns its target.
+  double NewSample(char classLabel);
+  void InitNet();  // the reset
+  void Train();    // one run: EpochSize + 2 learning steps
+
+  // A cross on imgL centred on pixel (150 + a, 150 + b).
+  void DrawCross(std::int32_t a, std::int32_t b, char classLabel);
+  // A circle 12 pixels across on imgR centred on (150 + p, 150 + q).
+  void DrawCircle(double p, double q, char classLabel);
+  // Repaints imgR with the network's class at 19 x 19 grid points.
+  void DrawDecisionMap();
+
+  std::int32_t EpochSize() const { return epochSize_; }
+  std::int32_t IterTotal() const { return iterTotal_; }
+  const RunCounts& LastRun() const { return lastRun_; }
+  TwoLayerNetwork& Network() { return network_; }
+  const TwoLayerNetwork& Network() const { return network_; }
+
+ private:
+  void DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel);
+
+  RandomSource& random_;
+  BackpropIo io_;
+  TwoLayerNetwork network_;
+  std::int32_t epochSize_ = 1000;
+  std::int32_t iterTotal_ = 0;
+  RunCounts lastRun_;
+};
