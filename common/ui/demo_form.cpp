@@ -1,5 +1,6 @@
 #include "common/ui/demo_form.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -45,7 +46,14 @@ QLabel* DemoForm::AddLabel(const char* name, QRect geometry, const QString& text
   auto* label = new QLabel(text, this);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
-  label->setFont(SansFont(pixelSize, true));
+  QFont font = SansFont(pixelSize, true);
+  // The stand-in sans-serif runs a little wider than the captions were laid
+  // out for; a caption that would overrun its label by a pixel is set a
+  // shade tighter instead of losing the edge of its last letter.
+  const qreal excess = QFontMetricsF(font).horizontalAdvance(text) - geometry.width();
+  if (excess > 0 && !text.isEmpty())
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -excess / text.size());
+  label->setFont(font);
   // A 12-pixel font's line is a pixel taller than the 13-pixel label. Its
   // top is empty leading: aligned to the bottom, the line loses that
   // instead of its descenders.

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "common/ui/demo_application.h"
+#include "competitive/ui/mureth_program.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  PrepareApplication(application, argv[0]);
+  const auto program = mureth::CreateMureth();
+  program->kForm->show();
+  return application.exec();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/ui/demo_form.h"
+#include "common/ui/line_edit_text.h"
+#include "common/ui/notice_box.h"
+
+class BevelPanel;
+class CompetitiveDemo;
+class EditField;
+class IconButton;
+class PlotView;
+class QLabel;
+
+namespace mureth {
+
+// Mureth's main window: the prototype trails and the Voronoi map side by
+// side, the epoch-size and class-count fields and the five buttons. It
+// holds only its controls; the prototypes and the palette are the demo's.
+class TkForm final : public DemoForm {
+ public:
+  // The about box's caption and label in this program.
+  static inline const QString AboutCaption = QStringLiteral("Learning Vector Quantizer");
+  static inline const QString AboutText = QStringLiteral("Program Mureth, wersja 1.0");
+
+  // Builds the controls, hands them to the demo and runs FormCreate.
+  explicit TkForm(CompetitiveDemo& demo);
+
+  BevelPanel* Panel1;
+  PlotView* imgL;
+  BevelPanel* Panel2;
+  PlotView* imgR;
+  QLabel* Label1;
+  QLabel* Label2;
+  EditField* edtNLoop;
+  EditField* edtNClass;
+  IconButton* btnRun;
+  IconButton* SpeedButton1;
+  IconButton* btnReset;
+  IconButton* btnInfo;
+  IconButton* btnClose;
+
+  void FormCreate();
+  void imgLClick();  // both plots
+  void edtNLoopKeyPress();
+  void edtNClassKeyPress();
+  void btnRunClick();
+  void SpeedButton1Click();
+  void btnResetClick();
+  void btnInfoClick();
+  void btnCloseClick();
+
+ private:
+  void ConnectHandlers();
+
+  CompetitiveDemo& demo_;
+  LineEditText epochField_;
+  LineEditText classField_;
+  NoticeBox notices_;
+};
+
+}  // namespace mureth

@@ -1,0 +1,503 @@
+// Wendor's window as the program builds it: start-up, layout, runs by every
+// trigger, bad field texts, reset, about box, closing.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/core/colour.h"
+#include "common/core/plot_panel.h"
+#include "common/ui/bevel_panel.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/icon_button.h"
+#include "common/ui/info_form.h"
+#include "common/ui/plot_view.h"
+#include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/window_test_main.h"
+#include "multilayer/ui/wendor_program.h"
+
+using wendor::TpForm;
+using wendor::WendorProgram;
+
+namespace {
+const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
+
+PlotPanel ClearedPanel() {
+  PlotPanel panel;
+  panel.ClearPanel();
+  return panel;
+}
+
+bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
+  return std::memcmp(a.Pixels(), b.Pixels(), sizeof(Colour) * PlotPanel::Size * PlotPanel::Size) == 0;
+}
+
+int CountPixels(const PlotPanel& panel, Colour colour) {
+  int count = 0;
+  for (int i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) count += panel.Pixels()[i] == colour;
+  return count;
+}
+
+// The map's 19 x 19 circles are all there: each white inside, outlined in
+// a class colour on its left edge.
+bool ShowsWholeMap(const PlotPanel& map) {
+  for (int a = -9; a <= 9; ++a) {
+    for (int b = -9; b <= 9; ++b) {
+      const int x = 150 + 15 * b, y = 150 + 15 * a;
+      const Colour outline = map.Pixel(x - 5, y);
+      if (map.Pixel(x, y) != colours::White) return false;
+      if (outline != colours::Green && outline != colours::Red) return false;
+    }
+  }
+  return true;
+}
+
+// Where a label's text puts clear ink, relative to the label, when drawn as
+// the label draws it but on a surface 20 pixels larger on every side.
+QRect InkOf(const QLabel& label) {
+  constexpr int Border = 20;
+  QImage surface(label.width() + 2 * Border, label.height() + 2 * Border, QImage::Format_ARGB32);
+  surface.fill(Qt::transparent);
+  {
+    QPainter painter(&surface);
+    painter.setFont(label.font());
+    painter.setPen(Qt::black);
+    const QRect area = label.contentsRect().translated(Border, Border);
+    // The same line placement as in the label, without its clipping.
+    painter.drawText(area.adjusted(0, 0, Border, 0), int(label.alignment()), label.text());
+  }
+  QRect ink;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x)
+      if (qAlpha(surface.pixel(x, y)) > 96) ink |= QRect(x, y, 1, 1);
+  return ink.translated(-Border, -Border);
+}
+
+// Notes what the two read fields show at the moment each message box
+// appears, before it is answered.
+class FieldsAtEachBox final : public QObject {
+ public:
+  FieldsAtEachBox(const QLineEdit& first, const QLineEdit& second) : first_(first), second_(second) {
+    qApp->installEventFilter(this);
+  }
+  ~FieldsAtEachBox() override { qApp->removeEventFilter(this); }
+
+  std::vector<std::pair<QString, QString>> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+      seen.emplace_back(first_.text(), second_.text());
+    return false;
+  }
+
+ private:
+  const QLineEdit& first_;
+  const QLineEdit& second_;
+};
+
+enum Trigger {
+  RunButton,
+  ClickOnSamples,
+  ClickOnMap,
+  ReturnInN,
+  KeypadInN,
+  ReturnInEpoch,
+  KeypadInEpoch,
+  ReturnInIterCount,
+  KeypadInIterCount,
+};
+}  // namespace
+
+class WendorWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WendorProgram> program;
+  TpForm& Form() { return *program->pForm; }
+  const PlotPanel& Samples() { return Form().imgL->Panel(); }
+  const PlotPanel& Map() { return Form().imgR->Panel(); }
+
+  void Fire(Trigger trigger) {
+    TpForm& form = Form();
+    switch (trigger) {
+      case RunButton: QTest::mouseClick(form.btnRun, Qt::LeftButton); break;
+      case ClickOnSamples: QTest::mouseClick(form.imgL, Qt::LeftButton, {}, QPoint(40, 250)); break;
+      case ClickOnMap: QTest::mouseClick(form.imgR, Qt::LeftButton, {}, QPoint(280, 12)); break;
+      case ReturnInN: QTest::keyClick(form.edtN, Qt::Key_Return); break;
+      case KeypadInN: QTest::keyClick(form.edtN, Qt::Key_Enter, Qt::KeypadModifier); break;
+      case ReturnInEpoch: QTest::keyClick(form.edtEpoch, Qt::Key_Return); break;
+      case KeypadInEpoch: QTest::keyClick(form.edtEpoch, Qt::Key_Enter, Qt::KeypadModifier); break;
+      case ReturnInIterCount: QTest::keyClick(form.edtIterCount, Qt::Key_Return); break;
+      case KeypadInIterCount:
+        QTest::keyClick(form.edtIterCount, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+  }
+
+ private slots:
+  void init() { program = wendor::CreateWendor(); }
+  void cleanup() { program.reset(); }
+
+  void startUpState() {
+    TpForm& form = Form();
+    QCOMPARE(form.edtN->text(), QStringLiteral("6"));
+    QCOMPARE(form.edtEpoch->text(), QStringLiteral("1000"));
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
+    QVERIFY(SameRaster(Samples(), ClearedPanel()));
+    QVERIFY(SameRaster(Map(), ClearedPanel()));
+    QVERIFY(!form.isVisible());  // main shows it
+    QVERIFY(!program->InfoForm->isVisible());
+    QCOMPARE(program->InfoForm->Label1->text(), QStringLiteral("Program Wendor, wersja 1.0"));
+  }
+
+  void windowIsFixedWithCaptionOnly() {
+    TpForm& form = Form();
+    const QString caption = QStringLiteral("Metoda wstecznej propagacji błędu");
+    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(form.size(), QSize(625, 356));
+    QCOMPARE(form.minimumSize(), QSize(625, 356));
+    QCOMPARE(form.maximumSize(), QSize(625, 356));
+    QCOMPARE(form.pos(), QPoint(223, 146));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::Window);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    form.show();
+    // The platform gets the caption as it is, with nothing appended.
+    QCOMPARE(form.windowHandle()->title(), caption);
+    QVERIFY(form.autoFillBackground());
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    QCOMPARE(form.font().pixelSize(), 11);
+  }
+
+  void controlsStandWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");  // 0: no font of its own
+    QTest::addColumn<QString>("hint");
+    const QString none;
+    QTest::newRow("Panel1") << "Panel1" << QRect(6, 7, 304, 304) << none << 0 << none;
+    QTest::newRow("Panel2") << "Panel2" << QRect(315, 7, 304, 304) << none << 0 << none;
+    QTest::newRow("Label1") << "Label1" << QRect(7, 313, 97, 13) << "Liczba neuronów" << 12 << none;
+    QTest::newRow("Label3") << "Label3" << QRect(112, 313, 81, 13) << "Rozmiar epoki" << 12 << none;
+    QTest::newRow("Label2") << "Label2" << QRect(201, 313, 83, 13) << "Licznik iteracji" << 12 << none;
+    QTest::newRow("edtN") << "edtN" << QRect(6, 326, 99, 24) << "6" << 13 << none;
+    QTest::newRow("edtEpoch") << "edtEpoch" << QRect(111, 326, 83, 24) << "1000" << 13 << none;
+    QTest::newRow("edtIterCount") << "edtIterCount" << QRect(200, 326, 83, 24) << "0" << 13 << none;
+    QTest::newRow("btnRun") << "btnRun" << QRect(487, 319, 33, 33) << none << 0 << "Trening";
+    QTest::newRow("btnReset") << "btnReset" << QRect(520, 319, 33, 33) << none << 0 << "Inicjalizacja";
+    QTest::newRow("btnInfo") << "btnInfo" << QRect(553, 319, 33, 33) << none << 0
+                             << "Informacja o programie";
+    QTest::newRow("btnClose") << "btnClose" << QRect(586, 319, 33, 33) << none << 0 << "Zamknij okno";
+  }
+  void controlsStandWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, hint);
+    auto* control = Form().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &Form());
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), text);
+      QVERIFY(label->font().bold());
+      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      // The whole caption is visible: drawn without the label's bounds, it
+      // puts no ink outside them.
+      const QRect ink = InkOf(*label);
+      QVERIFY2(QRect(QPoint(0, 0), geometry.size()).contains(ink),
+               qPrintable(QStringLiteral("%1 inks %2..%3 x %4..%5").arg(text)
+                              .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(field->text(), text);
+      QVERIFY(field->font().bold());
+      QVERIFY(!field->isReadOnly());
+      QCOMPARE(field->palette().color(QPalette::Text),
+               QApplication::palette().color(QPalette::Text));
+    }
+    if (auto* button = qobject_cast<QToolButton*>(control)) {
+      QCOMPARE(button->toolTip(), hint);
+      QCOMPARE(button->accessibleName(), hint);
+      QCOMPARE(button->toolTipDuration(), 2500);
+      QVERIFY(button->autoRaise());
+      QVERIFY(button->text().isEmpty());
+      QVERIFY(!button->icon().isNull());
+      QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    if (auto* panel = qobject_cast<QFrame*>(control); panel && name.startsWith(QStringLiteral("Panel"))) {
+      QCOMPARE(panel->frameShape(), QFrame::Panel);
+      QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+      QCOMPARE(panel->lineWidth(), 1);
+      QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+    }
+    if (pixelSize != 0) QCOMPARE(control->font().pixelSize(), pixelSize);
+  }
+
+  void plotsSitInTheirPanels() {
+    const struct {
+      BevelPanel* panel;
+      PlotView* view;
+      const char* name;
+      QString accessibleName;
+    } plots[] = {
+        {Form().Panel1, Form().imgL, "imgL", QStringLiteral("Próbki")},
+        {Form().Panel2, Form().imgR, "imgR", QStringLiteral("Mapa decyzyjna")},
+    };
+    for (const auto& plot : plots) {
+      QCOMPARE(plot.view->parentWidget(), plot.panel);
+      QCOMPARE(plot.view->geometry(), QRect(2, 2, 300, 300));
+      QCOMPARE(plot.view->objectName(), QString::fromLatin1(plot.name));
+      QCOMPARE(plot.view->accessibleName(), plot.accessibleName);
+    }
+    // The two plots are two rasters, not one shown twice.
+    QVERIFY(&Samples() != &Map());
+  }
+
+  // Tab walks edtN, edtIterCount, edtEpoch and round again; nothing else
+  // takes the focus.
+  void focusOrder() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.edtN);
+    const QList<QWidget*> expected{form.edtIterCount, form.edtEpoch, form.edtN, form.edtIterCount};
+    for (QWidget* next : expected) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void everyTriggerRunsOnce_data() {
+    QTest::addColumn<int>("trigger");
+    QTest::newRow("run button") << int(RunButton);
+    QTest::newRow("click on imgL") << int(ClickOnSamples);
+    QTest::newRow("click on imgR") << int(ClickOnMap);
+    QTest::newRow("Return in edtN") << int(ReturnInN);
+    QTest::newRow("keypad Enter in edtN") << int(KeypadInN);
+    QTest::newRow("Return in edtEpoch") << int(ReturnInEpoch);
+    QTest::newRow("keypad Enter in edtEpoch") << int(KeypadInEpoch);
+    QTest::newRow("Return in edtIterCount") << int(ReturnInIterCount);
+    QTest::newRow("keypad Enter in edtIterCount") << int(KeypadInIterCount);
+  }
+  void everyTriggerRunsOnce() {
+    QFETCH(int, trigger);
+    TpForm& form = Form();
+    ModalAnswerer answerer;
+    Fire(Trigger(trigger));
+    // One run of the default epoch, and the key left no trace in its field.
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("1000"));
+    QCOMPARE(form.edtN->text(), QStringLiteral("6"));
+    QCOMPARE(form.edtEpoch->text(), QStringLiteral("1000"));
+    QVERIFY(answerer.boxes.empty());
+    QCOMPARE(program->run.LastRun().steps, 1002);
+    // Crosses of both classes on the samples; the last step's point was of
+    // class A and its cross is green at its centre.
+    QVERIFY(CountPixels(Samples(), colours::Green) > 0);
+    QVERIFY(CountPixels(Samples(), colours::Red) > 0);
+    const TwoLayerNetwork& net = program->run.Network();
+    const int column = 150 + int(std::nearbyint(35 * net.x[1]));
+    const int row = 150 + int(std::nearbyint(35 * net.x[2]));
+    QCOMPARE(Samples().Pixel(column, row), colours::Green);
+    QVERIFY(ShowsWholeMap(Map()));
+    // The second run adds to the total, whatever the field showed.
+    form.edtIterCount->setText(QStringLiteral("7"));
+    Fire(Trigger(trigger));
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("2000"));
+  }
+
+  void otherKeysOnlyEditTheField() {
+    TpForm& form = Form();
+    QTest::keyClicks(form.edtN, QStringLiteral("4"));
+    QTest::keyClick(form.edtEpoch, Qt::Key_Backspace);
+    QTest::keyClicks(form.edtIterCount, QStringLiteral("9"));
+    QCOMPARE(form.edtN->text(), QStringLiteral("64"));
+    QCOMPARE(form.edtEpoch->text(), QStringLiteral("100"));
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("09"));
+    QVERIFY(SameRaster(Samples(), ClearedPanel()));
+    QVERIFY(SameRaster(Map(), ClearedPanel()));
+  }
+
+  // A count typed and followed by Enter is trained at once, without a reset.
+  void enterRightAfterTypingRunsWithTheNewCount() {
+    TpForm& form = Form();
+    form.edtN->selectAll();
+    QTest::keyClicks(form.edtN, QStringLiteral("3"));
+    QTest::keyClick(form.edtN, Qt::Key_Return);
+    QCOMPARE(program->run.Network().N, 3);
+    QCOMPARE(form.edtN->text(), QStringLiteral("3"));
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("1000"));
+  }
+
+  void badTextsAreToldAndReplaced_data() {
+    QTest::addColumn<QString>("neurons");
+    QTest::addColumn<QString>("epoch");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("neuronsAfter");
+    QTest::addColumn<QString>("epochAfter");
+    QTest::addColumn<QString>("iterationsAfter");
+    QTest::newRow("count not a number") << "abc" << "1000" << 1 << "6" << "1000" << "1000";
+    QTest::newRow("count empty") << "" << "1000" << 1 << "6" << "1000" << "1000";
+    QTest::newRow("epoch not a number") << "6" << "abc" << 1 << "6" << "100" << "100";
+    QTest::newRow("epoch with a trailing blank") << "6" << "50 " << 1 << "6" << "100" << "100";
+    QTest::newRow("both bad") << "x" << "1.5" << 2 << "6" << "100" << "100";
+    QTest::newRow("hexadecimal count") << "$A" << "1000" << 0 << "$A" << "1000" << "1000";
+    QTest::newRow("zero epoch") << "6" << "0" << 0 << "6" << "0" << "0";
+    QTest::newRow("negative epoch") << "6" << "-5" << 0 << "6" << "-5" << "-5";
+  }
+  void badTextsAreToldAndReplaced() {
+    QFETCH(QString, neurons);
+    QFETCH(QString, epoch);
+    QFETCH(int, messages);
+    QFETCH(QString, neuronsAfter);
+    QFETCH(QString, epochAfter);
+    QFETCH(QString, iterationsAfter);
+    TpForm& form = Form();
+    form.edtN->setText(neurons);
+    form.edtEpoch->setText(epoch);
+    ModalAnswerer answerer;
+    form.btnRun->click();
+    QCOMPARE(answerer.boxes.size(), size_t(messages));
+    for (const ModalAnswerer::Box& box : answerer.boxes) {
+      QCOMPARE(box.text, NotInteger);
+      QCOMPARE(box.title, QStringLiteral("Wendor"));
+      QCOMPARE(box.icon, QMessageBox::NoIcon);
+      QCOMPARE(box.buttonCount, 1);
+    }
+    QCOMPARE(form.edtN->text(), neuronsAfter);
+    QCOMPARE(form.edtEpoch->text(), epochAfter);
+    QCOMPARE(form.edtIterCount->text(), iterationsAfter);
+    // The run went on with the fallbacks.
+    QVERIFY(!SameRaster(Samples(), ClearedPanel()));
+    QVERIFY(ShowsWholeMap(Map()));
+  }
+
+  // Both fields bad: the count is told first and has its fallback before
+  // the epoch size is read.
+  void bothBadAreToldInReadingOrder() {
+    TpForm& form = Form();
+    form.edtN->setText(QStringLiteral("abc"));
+    form.edtEpoch->setText(QStringLiteral("xyz"));
+    FieldsAtEachBox fields(*form.edtN, *form.edtEpoch);
+    ModalAnswerer answerer;
+    form.btnRun->click();
+    QCOMPARE(answerer.boxes.size(), size_t{2});
+    const std::vector<std::pair<QString, QString>> expected{
+        {QStringLiteral("abc"), QStringLiteral("xyz")},
+        {QStringLiteral("6"), QStringLiteral("xyz")},
+    };
+    QVERIFY(fields.seen == expected);
+    QCOMPARE(form.edtN->text(), QStringLiteral("6"));
+    QCOMPARE(form.edtEpoch->text(), QStringLiteral("100"));
+  }
+
+  // The reset writes back the values of the last run, not the start-up
+  // ones and not what was typed since.
+  void resetPutsTheValuesInForceBack() {
+    TpForm& form = Form();
+    form.edtN->setText(QStringLiteral("3"));
+    form.edtEpoch->setText(QStringLiteral("50"));
+    form.btnRun->click();
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("50"));
+    form.edtN->setText(QStringLiteral("9"));
+    form.edtEpoch->setText(QStringLiteral("77"));
+    QTest::mouseClick(form.btnReset, Qt::LeftButton);
+    QCOMPARE(form.edtN->text(), QStringLiteral("3"));
+    QCOMPARE(form.edtEpoch->text(), QStringLiteral("50"));
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
+    QVERIFY(SameRaster(Samples(), ClearedPanel()));
+    QVERIFY(SameRaster(Map(), ClearedPanel()));
+  }
+
+  // Each click makes one fresh box over the window, which its button
+  // closes at once; none is left behind, and the start-up instance is
+  // never the one shown.
+  void aboutBoxOneInstancePerClick() {
+    TpForm& form = Form();
+    form.show();
+    const auto topLevelBoxes = [] {
+      int count = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<TInfoForm*>(widget) != nullptr;
+      return count;
+    };
+    QCOMPARE(topLevelBoxes(), 1);  // the start-up InfoForm
+    ModalAnswerer answerer;
+    QList<TInfoForm*> shown;
+    QString caption, label, year;
+    bool centred = false;
+    int boxesWhileShown = 0;
+    answerer.onDialog = [&](QWidget* dialog) {
+      auto* box = qobject_cast<TInfoForm*>(dialog);
+      QVERIFY(box);
+      shown << box;
+      caption = box->windowTitle();
+      label = box->Label1->text();
+      year = box->btnClose->text();
+      centred = (box->geometry().center() - form.geometry().center()).manhattanLength() <= 2;
+      boxesWhileShown = int(form.findChildren<TInfoForm*>().size());
+      QTest::mouseClick(box->btnClose, Qt::LeftButton);
+    };
+    for (int click = 1; click <= 3; ++click) {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::mouseClick(form.btnInfo, Qt::LeftButton);
+      QVERIFY(clock.elapsed() < 1500);  // by the button, not the timer
+      QCOMPARE(shown.size(), click);
+      QCOMPARE(caption, QStringLiteral("Według Borkena '87"));
+      QCOMPARE(label, QStringLiteral("Program Wendor, wersja 1.0"));
+      QVERIFY(!year.isEmpty() && year.size() <= 4);
+      QVERIFY(centred);
+      QCOMPARE(boxesWhileShown, 1);
+      QVERIFY(shown.last() != program->InfoForm.get());
+      QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
+      QCOMPARE(topLevelBoxes(), 1);
+    }
+    QVERIFY(answerer.boxes.empty());
+    QVERIFY(!program->InfoForm->isVisible());
+    // Nothing of the demo changed.
+    QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
+    QVERIFY(SameRaster(Samples(), ClearedPanel()));
+  }
+
+  // btnClose closes the main window, and with it the last window: the
+  // application's event loop ends.
+  void closeButtonEndsTheProgram() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.btnClose, Qt::LeftButton); });
+    QTimer safety;  // in case the loop does not end by itself
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    safety.start(5000);
+    const int exitCode = QApplication::exec();
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lastClosed.count(), 1);
+  }
+};
+
+int main(int argc, char** argv) { return RunWindowTests<WendorWindowTest>(argc, argv, "Wendor"); }
+
+#include "wendor_window_test.moc"

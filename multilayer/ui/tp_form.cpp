@@ -1,0 +1,92 @@
+#include "multilayer/ui/tp_form.h"
+
+#include <QLabel>
+
+#include "common/ui/bevel_panel.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/icon_button.h"
+#include "common/ui/plot_view.h"
+#include "multilayer/core/backprop_run.h"
+
+namespace wendor {
+
+namespace {
+// This program's wording of the info button's hint.
+constexpr const char* InfoHint = "Informacja o programie";
+constexpr int ButtonTop = 319;
+}  // namespace
+
+TpForm::TpForm(BackpropRun& run)
+    : DemoForm(QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356)),
+      Panel1(AddPlotPanel("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Próbki"))),
+      imgL(Panel1->View()),
+      Panel2(AddPlotPanel("Panel2", "imgR", QPoint(315, 7), QStringLiteral("Mapa decyzyjna"))),
+      imgR(Panel2->View()),
+      Label1(AddLabel("Label1", QRect(7, LabelTop, 97, 13), QStringLiteral("Liczba neuronów"), 12)),
+      Label3(AddLabel("Label3", QRect(112, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
+      Label2(AddLabel("Label2", QRect(201, LabelTop, 83, 13), QStringLiteral("Licznik iteracji"), 12)),
+      edtN(AddField("edtN", QPoint(6, FieldTop), 99)),
+      edtEpoch(AddField("edtEpoch", QPoint(111, FieldTop), 83)),
+      edtIterCount(AddField("edtIterCount", QPoint(200, FieldTop), 83)),
+      btnRun(AddRunButton(QRect(487, ButtonTop, 33, 33))),
+      btnReset(AddResetButton(QRect(520, ButtonTop, 33, 33))),
+      btnInfo(AddInfoButton(QRect(553, ButtonTop, 33, 33), InfoHint)),
+      btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
+      run_(run),
+      neuronField_(*edtN),
+      epochField_(*edtEpoch),
+      iterationField_(*edtIterCount) {
+  PlaceAt(QPoint(223, 146));
+  // The iteration total comes second, before the epoch size to its left.
+  setTabOrder(edtN, edtIterCount);
+  setTabOrder(edtIterCount, edtEpoch);
+  edtN->setFocus();
+  ConnectHandlers();
+  run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
+               &notices_});
+  FormCreate();
+}
+
+void TpForm::ConnectHandlers() {
+  connect(imgL, &PlotView::clicked, this, &TpForm::imgLClick);
+  connect(imgR, &PlotView::clicked, this, &TpForm::imgLClick);
+  connect(edtN, &EditField::enterPressed, this, &TpForm::edtNKeyPress);
+  connect(edtEpoch, &EditField::enterPressed, this, &TpForm::edtIterCountKeyPress);
+  connect(edtIterCount, &EditField::enterPressed, this, &TpForm::edtIterCountKeyPress);
+  connect(btnRun, &IconButton::clicked, this, &TpForm::btnRunClick);
+  connect(btnReset, &IconButton::clicked, this, &TpForm::btnResetClick);
+  connect(btnInfo, &IconButton::clicked, this, &TpForm::btnInfoClick);
+  connect(btnClose, &IconButton::clicked, this, &TpForm::btnCloseClick);
+}
+
+void TpForm::FormCreate() {
+  RunAction([this] { run_.InitNet(); });
+}
+
+void TpForm::btnRunClick() {
+  RunAction([this] { run_.Train(); });
+}
+
+void TpForm::btnResetClick() {
+  RunAction([this] { run_.InitNet(); });
+}
+
+void TpForm::btnInfoClick() {
+  RunAction([this] { OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText); });
+}
+
+void TpForm::btnCloseClick() { close(); }
+
+void TpForm::imgLClick() {
+  RunAction([this] { run_.Train(); });
+}
+
+void TpForm::edtNKeyPress() {
+  RunAction([this] { run_.Train(); });
+}
+
+void TpForm::edtIterCountKeyPress() {
+  RunAction([this] { run_.Train(); });
+}
+
+}  // namespace wendor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/ui/demo_form.h"
+#include "common/ui/line_edit_text.h"
+#include "common/ui/notice_box.h"
+
+class BackpropRun;
+class BevelPanel;
+class EditField;
+class IconButton;
+class PlotView;
+class QLabel;
+
+namespace wendor {
+
+// Wendor's main window: the samples and the decision map side by side, the
+// neuron-count, epoch-size and iteration fields and the four buttons. It
+// holds only its controls; the network and the run's state are the run's.
+class TpForm final : public DemoForm {
+ public:
+  // The about box's label in this program.
+  static inline const QString AboutText = QStringLiteral("Program Wendor, wersja 1.0");
+
+  // Builds the controls, hands them to the run and runs FormCreate.
+  explicit TpForm(BackpropRun& run);
+
+  BevelPanel* Panel1;
+  PlotView* imgL;
+  BevelPanel* Panel2;
+  PlotView* imgR;
+  QLabel* Label1;
+  QLabel* Label3;
+  QLabel* Label2;
+  EditField* edtN;
+  EditField* edtEpoch;
+  EditField* edtIterCount;
+  IconButton* btnRun;
+  IconButton* btnReset;
+  IconButton* btnInfo;
+  IconButton* btnClose;
+
+  void FormCreate();
+  void btnRunClick();
+  void btnResetClick();
+  void btnInfoClick();
+  void btnCloseClick();
+  void imgLClick();             // both plots
+  void edtNKeyPress();
+  void edtIterCountKeyPress();  // edtEpoch and edtIterCount
+
+ private:
+  void ConnectHandlers();
+
+  BackpropRun& run_;
+  LineEditText neuronField_;
+  LineEditText epochField_;
+  LineEditText iterationField_;
+  NoticeBox notices_;
+};
+
+}  // namespace wendor

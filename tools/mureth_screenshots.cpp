@@ -1,0 +1,18 @@
+#include <QAbstractButton>
+
+#include "common/ui/application_title.h"
+#include "common/ui/icon_button.h"
+#include "competitive/ui/mureth_program.h"
+#include "tools/screenshot_helpers.h"
+
+bool SaveMurethScreenshots(const QDir& folder) {
+  SetApplicationTitle(QStringLiteral("Mureth"));
+  const auto program = mureth::CreateMureth();
+  mureth::TkForm& form = *program->kForm;
+  form.show();
+  bool ok = SaveWindow(form, folder, "mureth-start.png");
+  for (int run = 0; run < 2; ++run) form.btnRun->click();
+  form.SpeedButton1->click();
+  ok = SaveWindow(form, folder, "mureth-run.png") && ok;
+  return SaveAboutBox(*form.btnInfo, folder, "mureth-about.png") && ok;
+}

@@ -1,0 +1,17 @@
+#include <QAbstractButton>
+
+#include "common/ui/application_title.h"
+#include "common/ui/icon_button.h"
+#include "multilayer/ui/wendor_program.h"
+#include "tools/screenshot_helpers.h"
+
+bool SaveWendorScreenshots(const QDir& folder) {
+  SetApplicationTitle(QStringLiteral("Wendor"));
+  const auto program = wendor::CreateWendor();
+  wendor::TpForm& form = *program->pForm;
+  form.show();
+  bool ok = SaveWindow(form, folder, "wendor-start.png");
+  form.btnRun->click();
+  ok = SaveWindow(form, folder, "wendor-run.png") && ok;
+  return SaveAboutBox(*form.btnInfo, folder, "wendor-about.png") && ok;
+}
