@@ -14,6 +14,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Install into a temporary prefix and build the Debian package"
+INSTALL_CHECK_DEB=1 scripts/install-check.sh build
+
 echo "== Benchmarks (smoke run)"
 build/bin/benchmarks --benchmark_min_time=0.001 >/dev/null
 
