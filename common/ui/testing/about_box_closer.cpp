@@ -1,0 +1,68 @@
+#include "common/ui/testing/about_box_closer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/ui/info_form.h"
+
+AboutBoxCloser::AboutBoxCloser() { qApp->installEventFilter(this); }
+
+AboutBoxCloser::~AboutBoxCloser() { qApp->removeEventFilter(this); }
+
+bool AboutBoxCloser::eventFilter(QObject* watched, QEvent* event) {
+  // One non-spontaneous show per show() call.
+  if (event->type() != QEvent::Show || event->spontaneous()) return false;
+  if (auto* box = qobject_cast<TInfoForm*>(watched)) {
+    ++shown;
+    lastBox = box;
+    lastBoxAlive = box;
+    lastOwner = box->parentWidget();
+    // Queued with the box as context: it runs in the box's modal loop, and
+    // not at all if the box is gone by then.
+    QMetaObject::invokeMethod(
+        box,
+        [this, box] {
+          ++closeClicks;
+          QTest::mouseClick(box->btnClose, Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+  } else if (auto* message = qobject_cast<QMessageBox*>(watched)) {
+    messages << message->text();
+    QMetaObject::invokeMethod(
+        message,
+        [message] {
+          if (QAbstractButton* ok = message->button(QMessageBox::Ok)) ok->click();
+          else message->reject();
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
+
+QString AboutBoxCloser::OpenAndClose(QAbstractButton& infoButton, const QWidget& owner,
+                                     const TInfoForm& startUpBox) {
+  const int shownBefore = shown;
+  const int clicksBefore = closeClicks;
+  const qsizetype messagesBefore = messages.size();
+  QElapsedTimer clock;
+  clock.start();
+  QTest::mouseClick(&infoButton, Qt::LeftButton);
+  const qint64 elapsed = clock.elapsed();
+  if (messages.size() != messagesBefore) return QStringLiteral("a message box came up: ") + messages.last();
+  if (shown != shownBefore + 1) return QStringLiteral("%1 about boxes appeared").arg(shown - shownBefore);
+  if (lastBox == &startUpBox) return QStringLiteral("the start-up about box was shown");
+  if (lastOwner != &owner) return QStringLiteral("the about box is not owned by the main window");
+  if (closeClicks != clicksBefore + 1) return QStringLiteral("the close button was not clicked");
+  // The box's own timer would close it only after three seconds.
+  if (elapsed >= 1000) return QStringLiteral("the about box took %1 ms to close").arg(elapsed);
+  if (!lastBoxAlive.isNull()) {
+    return lastBoxAlive->isVisible() ? QStringLiteral("the about box is still shown")
+                                     : QStringLiteral("the about box was hidden, not deleted");
+  }
+  return {};
+}
