@@ -21,6 +21,7 @@
 #include "common/ui/icon_button.h"
 #include "common/ui/info_form.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
 #include "perceptron/ui/tarsil_program.h"
@@ -48,27 +49,6 @@ int CountPixels(const PlotPanel& panel, Colour colour) {
 QStringList MemoLinesOf(const QPlainTextEdit& memo) {
   const QString text = memo.toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-// Where a label's text puts clear ink, relative to the label, when drawn as
-// the label draws it but on a surface 20 pixels larger on every side.
-QRect InkOf(const QLabel& label) {
-  constexpr int Border = 20;
-  QImage surface(label.width() + 2 * Border, label.height() + 2 * Border, QImage::Format_ARGB32);
-  surface.fill(Qt::transparent);
-  {
-    QPainter painter(&surface);
-    painter.setFont(label.font());
-    painter.setPen(Qt::black);
-    const QRect area = label.contentsRect().translated(Border, Border);
-    // The same line placement as in the label, without its clipping.
-    painter.drawText(area.adjusted(0, 0, Border, 0), int(label.alignment()), label.text());
-  }
-  QRect ink;
-  for (int y = 0; y < surface.height(); ++y)
-    for (int x = 0; x < surface.width(); ++x)
-      if (qAlpha(surface.pixel(x, y)) > 96) ink |= QRect(x, y, 1, 1);
-  return ink.translated(-Border, -Border);
 }
 
 enum Trigger { RunButton, PlotClick, ReturnInEpoch, KeypadInEpoch, ReturnInRate, KeypadInRate };
@@ -165,39 +145,7 @@ class TarsilWindowTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
     QFETCH(QString, hint);
-    auto* control = Form().findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), &Form());
-    QCOMPARE(control->geometry(), geometry);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      QCOMPARE(label->text(), text);
-      QVERIFY(label->font().bold());
-      QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-      // The whole caption is visible: drawn without the label's bounds, it
-      // puts no ink outside them.
-      const QRect ink = InkOf(*label);
-      QVERIFY2(QRect(QPoint(0, 0), geometry.size()).contains(ink),
-               qPrintable(QStringLiteral("%1 inks %2..%3 x %4..%5").arg(text)
-                              .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
-    }
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
-      QCOMPARE(field->text(), text);
-      QVERIFY(field->font().bold());
-      QVERIFY(!field->isReadOnly());
-      QCOMPARE(field->palette().color(QPalette::Text),
-               QApplication::palette().color(QPalette::Text));
-    }
-    if (auto* button = qobject_cast<QToolButton*>(control)) {
-      QCOMPARE(button->toolTip(), hint);
-      QCOMPARE(button->accessibleName(), hint);
-      QCOMPARE(button->toolTipDuration(), 2500);
-      QVERIFY(button->autoRaise());
-      QVERIFY(button->text().isEmpty());
-      QVERIFY(!button->icon().isNull());
-      QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-    }
-    if (pixelSize != 0) QCOMPARE(control->font().pixelSize(), pixelSize);
+    CheckLayoutControl(Form(), name, geometry, text, pixelSize, hint);
   }
 
   void buttonPicturesHaveTheirSizes() {
