@@ -1,13 +1,17 @@
 #include "common/ui/demo_application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "common/ui/application_title.h"
 #include "common/ui/hint_style.h"
 #include "common/ui/locale_watcher.h"
 
 void PrepareApplication(QApplication& application, const char* argv0) {
-  SetApplicationTitle(ApplicationTitleFromPath(QString::fromLocal8Bit(argv0)));
+  const QString title = ApplicationTitleFromPath(QString::fromLocal8Bit(argv0));
+  SetApplicationTitle(title);
+  // Lets the desktop match the window with its menu entry (tarsil.desktop …).
+  QGuiApplication::setDesktopFileName(title.toLower());
   application.setStyle(new HintStyle());
   application.setQuitOnLastWindowClosed(true);
   new LocaleWatcher(&application);
