@@ -143,30 +143,6 @@ TEST_F(CompetitiveBoundaryTest, HexadecimalAndExtremeEpochSizesReachTheRun) {
   }
 }
 
-// A run of 2^31 samples per epoch cannot be waited for; this source ends it
-// after a budget of draws, so that a test can see how the run began.
-class DrawBudgetExhausted : public std::runtime_error {
- public:
-  DrawBudgetExhausted() : std::runtime_error("draw budget exhausted") {}
-};
-
-class BudgetRandom final : public RandomSource {
- public:
-  double Uniform() override {
-    if (budget-- <= 0) throw DrawBudgetExhausted();
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-  }
-  std::int32_t Below(std::int32_t n) override {
-    if (budget-- <= 0) throw DrawBudgetExhausted();
-    return n <= 1 ? 0 : static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
-  }
-  void SeedFromClock() override { engine_.seed(11); }
-  std::int64_t budget = std::numeric_limits<std::int64_t>::max();
-
- private:
-  std::mt19937_64 engine_{11};
-};
-
 // The largest sizes make an epoch of 2^31 (or 2^31 - 1) samples: the first
 // epoch must start and keep drawing (a count formed in 32 bits would wrap
 // negative and draw nothing). Cut short after 10000 samples, still inside
@@ -178,7 +154,7 @@ TEST(CompetitiveLargestEpoch, FirstEpochStartsAndKeepsDrawing) {
   } const cases[] = {{"2147483647", Int32Max}, {"0x7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    BudgetRandom random;
+    BudgetRandom random{11};
     FakeField epochField, classField;
     auto left = std::make_unique<PlotPanel>();
     auto right = std::make_unique<PlotPanel>();

@@ -21,30 +21,6 @@ namespace {
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-// A run of 2^31 steps cannot be waited for; this source ends it after a
-// budget of draws, so that a test can see how the run began.
-class DrawBudgetExhausted : public std::runtime_error {
- public:
-  DrawBudgetExhausted() : std::runtime_error("draw budget exhausted") {}
-};
-
-class BudgetRandom final : public RandomSource {
- public:
-  double Uniform() override {
-    if (budget-- <= 0) throw DrawBudgetExhausted();
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-  }
-  std::int32_t Below(std::int32_t n) override {
-    if (budget-- <= 0) throw DrawBudgetExhausted();
-    return n <= 1 ? 0 : static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
-  }
-  void SeedFromClock() override { engine_.seed(7); }
-  std::int64_t budget = std::numeric_limits<std::int64_t>::max();
-
- private:
-  std::mt19937_64 engine_{7};
-};
-
 // The panels live on the heap, so that the address sanitizer sees any write
 // past their ends.
 struct Panels {
@@ -190,7 +166,7 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
   } const cases[] = {{"2147483647", Int32Max}, {"$7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    BudgetRandom random;
+    BudgetRandom random{7};
     FakeField edtN("6"), edtEpoch, edtIterCount;
     Panels panels;
     RecordingNotices notices;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,4 +84,30 @@ class ScriptedRandom final : public RandomSource {
 
  private:
   std::mt19937_64 engine_{12345};
+};
+
+// Ends a run that would take too long to wait for (2^31 samples, say) after
+// a budget of draws, so that a test can see how the run began.
+class DrawBudgetExhausted : public std::runtime_error {
+ public:
+  DrawBudgetExhausted() : std::runtime_error("draw budget exhausted") {}
+};
+
+class BudgetRandom final : public RandomSource {
+ public:
+  explicit BudgetRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+  double Uniform() override {
+    if (budget-- <= 0) throw DrawBudgetExhausted();
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+  }
+  std::int32_t Below(std::int32_t n) override {
+    if (budget-- <= 0) throw DrawBudgetExhausted();
+    return n <= 1 ? 0 : static_cast<std::int32_t>(engine_() % static_cast<std::uint64_t>(n));
+  }
+  void SeedFromClock() override { engine_.seed(seed_); }
+  std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+
+ private:
+  std::uint64_t seed_;
+  std::mt19937_64 engine_;
 };
