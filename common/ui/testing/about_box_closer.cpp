@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/ui/info_form.h"
@@ -22,6 +22,7 @@ bool AboutBoxCloser::eventFilter(QObject* watched, QEvent* event) {
     lastBox = box;
     lastBoxAlive = box;
     lastOwner = box->parentWidget();
+    connect(box->Timer1, &QTimer::timeout, this, [this] { ++timerTicks; });
     // Queued with the box as context: it runs in the box's modal loop, and
     // not at all if the box is gone by then.
     QMetaObject::invokeMethod(
@@ -48,18 +49,15 @@ QString AboutBoxCloser::OpenAndClose(QAbstractButton& infoButton, const QWidget&
                                      const TInfoForm& startUpBox) {
   const int shownBefore = shown;
   const int clicksBefore = closeClicks;
+  const int ticksBefore = timerTicks;
   const qsizetype messagesBefore = messages.size();
-  QElapsedTimer clock;
-  clock.start();
   QTest::mouseClick(&infoButton, Qt::LeftButton);
-  const qint64 elapsed = clock.elapsed();
   if (messages.size() != messagesBefore) return QStringLiteral("a message box came up: ") + messages.last();
   if (shown != shownBefore + 1) return QStringLiteral("%1 about boxes appeared").arg(shown - shownBefore);
   if (lastBox == &startUpBox) return QStringLiteral("the start-up about box was shown");
   if (lastOwner != &owner) return QStringLiteral("the about box is not owned by the main window");
   if (closeClicks != clicksBefore + 1) return QStringLiteral("the close button was not clicked");
-  // The box's own timer would close it only after three seconds.
-  if (elapsed >= 1000) return QStringLiteral("the about box took %1 ms to close").arg(elapsed);
+  if (timerTicks != ticksBefore) return QStringLiteral("the about box was closed by its timer");
   if (!lastBoxAlive.isNull()) {
     return lastBoxAlive->isVisible() ? QStringLiteral("the about box is still shown")
                                      : QStringLiteral("the about box was hidden, not deleted");

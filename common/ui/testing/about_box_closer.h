@@ -22,6 +22,7 @@ class AboutBoxCloser final : public QObject {
 
   int shown = 0;         // about boxes that appeared
   int closeClicks = 0;   // clicks made on their close buttons
+  int timerTicks = 0;    // ticks of their timers while they were shown
   // The box that appeared last: its address (kept for comparisons, never
   // followed) and a guard that turns null once the box is deleted.
   const TInfoForm* lastBox = nullptr;
@@ -31,7 +32,7 @@ class AboutBoxCloser final : public QObject {
 
   // Clicks `infoButton` once and checks the opening it brings: exactly one
   // fresh box owned by `owner` (not the start-up instance), closed by its
-  // button well before its own timer could, and deleted by the time the
+  // button before its own timer ticked, and deleted by the time the
   // click returns. Returns what went wrong, or an empty text.
   QString OpenAndClose(QAbstractButton& infoButton, const QWidget& owner, const TInfoForm& startUpBox);
 

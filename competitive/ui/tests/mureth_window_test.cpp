@@ -2,7 +2,6 @@
 // trigger, the Voronoi button, parameter messages, reset, about box, closing.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -412,9 +411,12 @@ class MurethWindowTest : public QObject {
     int boxesWhileShown = 0;
     QString caption, label, year;
     bool centred = false, timing = false;
+    int timerTicks = 0;
     answerer.onDialog = [&](QWidget* dialog) {
       auto* box = qobject_cast<TInfoForm*>(dialog);
       QVERIFY(box);
+      // Closed by its button: its timer must not have ticked meanwhile.
+      QObject::connect(box->Timer1, &QTimer::timeout, box, [&timerTicks] { ++timerTicks; });
       shown << box;
       boxesWhileShown = int(form.findChildren<TInfoForm*>().size());
       caption = box->windowTitle();
@@ -425,10 +427,8 @@ class MurethWindowTest : public QObject {
       QTest::mouseClick(box->btnClose, Qt::LeftButton);
     };
     for (int click = 1; click <= 3; ++click) {
-      QElapsedTimer clock;
-      clock.start();
       QTest::mouseClick(form.btnInfo, Qt::LeftButton);
-      QVERIFY(clock.elapsed() < 1500);
+      QCOMPARE(timerTicks, 0);
       QCOMPARE(shown.size(), click);
       QCOMPARE(boxesWhileShown, 1);
       QVERIFY(shown.last() != program->InfoForm.get());

@@ -2,7 +2,6 @@
 // trigger, bad field texts, reset, about box, closing.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -388,9 +387,12 @@ class WendorWindowTest : public QObject {
     QString caption, label, year;
     bool centred = false;
     int boxesWhileShown = 0;
+    int timerTicks = 0;
     answerer.onDialog = [&](QWidget* dialog) {
       auto* box = qobject_cast<TInfoForm*>(dialog);
       QVERIFY(box);
+      // Closed by its button: its timer must not have ticked meanwhile.
+      QObject::connect(box->Timer1, &QTimer::timeout, box, [&timerTicks] { ++timerTicks; });
       shown << box;
       caption = box->windowTitle();
       label = box->Label1->text();
@@ -400,10 +402,8 @@ class WendorWindowTest : public QObject {
       QTest::mouseClick(box->btnClose, Qt::LeftButton);
     };
     for (int click = 1; click <= 3; ++click) {
-      QElapsedTimer clock;
-      clock.start();
       QTest::mouseClick(form.btnInfo, Qt::LeftButton);
-      QVERIFY(clock.elapsed() < 1500);  // by the button, not the timer
+      QCOMPARE(timerTicks, 0);
       QCOMPARE(shown.size(), click);
       QCOMPARE(caption, QStringLiteral("Według Borkena '87"));
       QCOMPARE(label, QStringLiteral("Program Wendor, wersja 1.0"));

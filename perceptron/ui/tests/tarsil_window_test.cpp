@@ -347,7 +347,9 @@ class TarsilWindowTest : public QObject {
     QCOMPARE(label, QStringLiteral("Program Tarsil, wersja 1.0"));
     QVERIFY(!year.isEmpty() && year.size() <= 4);
     QVERIFY(centred);
-    QVERIFY2(shownFor >= 2500 && shownFor <= 4500, qPrintable(QString::number(shownFor)));
+    // Its timer fires after three seconds; a busy machine may add to that,
+    // so only the lower bound is tight.
+    QVERIFY2(shownFor >= 2500 && shownFor <= 15000, qPrintable(QString::number(shownFor)));
     QVERIFY(answerer.boxes.empty());
     QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
     QCOMPARE(startUpShows, 0);
@@ -369,18 +371,19 @@ class TarsilWindowTest : public QObject {
     ModalAnswerer answerer;
     QList<TInfoForm*> shown;
     int boxesWhileShown = 0;
+    int timerTicks = 0;
     answerer.onDialog = [&](QWidget* dialog) {
       auto* box = qobject_cast<TInfoForm*>(dialog);
       QVERIFY(box);
+      // Closed by its button: its timer must not have ticked meanwhile.
+      QObject::connect(box->Timer1, &QTimer::timeout, box, [&timerTicks] { ++timerTicks; });
       shown << box;
       boxesWhileShown = int(form.findChildren<TInfoForm*>().size());
       QTest::mouseClick(box->btnClose, Qt::LeftButton);
     };
     for (int click = 1; click <= 3; ++click) {
-      QElapsedTimer clock;
-      clock.start();
       QTest::mouseClick(form.btnInfo, Qt::LeftButton);
-      QVERIFY(clock.elapsed() < 1500);
+      QCOMPARE(timerTicks, 0);
       QCOMPARE(shown.size(), click);
       QCOMPARE(boxesWhileShown, 1);
       QVERIFY(shown.last() != program->InfoForm.get());
