@@ -114,5 +114,6 @@ void DemoForm::RunAction(const std::function<void()>& action) {
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {
-  ShowAboutBox(this, caption, labelText);
+  // A box that fails to show goes to the error report; it is freed either way.
+  RunGuarded(this, [&] { ShowAboutBox(this, caption, labelText); });
 }

@@ -56,7 +56,8 @@ class DemoForm : public QWidget {
   // goes through here.
   void RunAction(const std::function<void()>& action);
 
-  // The info button's about box, centred over this window.
+  // The info button's about box, centred over this window, shown through
+  // the general error report.
   void OpenAboutBox(const QString& caption, const QString& labelText);
 
  private:

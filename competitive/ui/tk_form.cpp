@@ -4,7 +4,6 @@
 
 #include "common/ui/bevel_panel.h"
 #include "common/ui/edit_field.h"
-#include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 #include "competitive/core/competitive_demo.h"
@@ -86,7 +85,7 @@ void TkForm::btnResetClick() {
 }
 
 void TkForm::btnInfoClick() {
-  RunGuarded(this, [this] { OpenAboutBox(AboutCaption, AboutText); });
+  OpenAboutBox(AboutCaption, AboutText);
 }
 
 void TkForm::btnCloseClick() { close(); }

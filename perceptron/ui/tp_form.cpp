@@ -87,7 +87,7 @@ void TpForm::btnResetClick() {
 }
 
 void TpForm::btnInfoClick() {
-  RunAction([this] { OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText); });
+  OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText);
 }
 
 void TpForm::btnCloseClick() { close(); }

@@ -1,13 +1,19 @@
 #include "common/ui/testing/layout_checks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+
+#include "common/ui/info_form.h"
 
 QRect InkOf(const QLabel& label) {
   constexpr int Border = 20;
@@ -69,4 +75,47 @@ void CheckLayoutControl(QWidget& form, const QString& name, const QRect& geometr
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
   }
   if (pixelSize != 0) QCOMPARE(control->font().pixelSize(), pixelSize);
+}
+
+void CheckFixedMainWindow(QWidget& form, const QString& caption, const QSize& clientSize) {
+  QCOMPARE(form.windowTitle(), caption);
+  QCOMPARE(form.size(), clientSize);
+  QCOMPARE(form.minimumSize(), clientSize);
+  QCOMPARE(form.maximumSize(), clientSize);
+  const Qt::WindowFlags flags = form.windowFlags();
+  QVERIFY(flags & Qt::Window);
+  QVERIFY(flags & Qt::CustomizeWindowHint);
+  QVERIFY(flags & Qt::WindowTitleHint);
+  QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  // The platform gets the caption as it is, with nothing appended.
+  QCOMPARE(form.windowHandle()->title(), caption);
+  QVERIFY(form.autoFillBackground());
+  QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+  QCOMPARE(form.font().pixelSize(), 11);
+}
+
+void CheckCloseButtonEndsTheProgram(QWidget& form, QAbstractButton& closeButton) {
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QTimer::singleShot(0, &form, [&closeButton] { QTest::mouseClick(&closeButton, Qt::LeftButton); });
+  QTimer safety;  // in case the loop does not end by itself
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  safety.start(5000);
+  const int exitCode = QApplication::exec();
+  QCOMPARE(exitCode, 0);
+  QVERIFY(!form.isVisible());
+  QCOMPARE(lastClosed.count(), 1);
+}
+
+int TopLevelAboutBoxes() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<TInfoForm*>(widget)) ++count;
+  }
+  return count;
 }

@@ -2,14 +2,10 @@
 // trigger, the Voronoi button, parameter messages, reset, about box, closing.
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <cstring>
 #include <memory>
 
@@ -134,26 +130,11 @@ class MurethWindowTest : public QObject {
 
   void windowIsFixedWithCaptionOnlyAndCentred() {
     TkForm& form = Form();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Sieć Kohonena"));
-    QCOMPARE(form.size(), QSize(625, 353));
-    QCOMPARE(form.minimumSize(), QSize(625, 353));
-    QCOMPARE(form.maximumSize(), QSize(625, 353));
-    const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(flags & Qt::Window);
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Sieć Kohonena"));
+    CheckFixedMainWindow(form, QStringLiteral("Sieć Kohonena"), QSize(625, 353));
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint offset = form.frameGeometry().center() - desktop.center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
-    QVERIFY(form.autoFillBackground());
-    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
-    QCOMPARE(form.font().pixelSize(), 11);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {
@@ -400,12 +381,7 @@ class MurethWindowTest : public QObject {
   void aboutBoxOneInstancePerClickClosedByItsButton() {
     TkForm& form = Form();
     form.show();
-    const auto topLevelBoxes = [] {
-      int count = 0;
-      for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<TInfoForm*>(widget) != nullptr;
-      return count;
-    };
-    QCOMPARE(topLevelBoxes(), 1);  // the start-up InfoForm
+    QCOMPARE(TopLevelAboutBoxes(), 1);  // the start-up InfoForm
     ModalAnswerer answerer;
     QList<TInfoForm*> shown;
     int boxesWhileShown = 0;
@@ -438,7 +414,7 @@ class MurethWindowTest : public QObject {
       QVERIFY(centred);
       QVERIFY(timing);
       QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
-      QCOMPARE(topLevelBoxes(), 1);
+      QCOMPARE(TopLevelAboutBoxes(), 1);
     }
     QVERIFY(answerer.boxes.empty());
     QVERIFY(!program->InfoForm->isVisible());
@@ -448,18 +424,7 @@ class MurethWindowTest : public QObject {
   // application's event loop ends.
   void closeButtonEndsTheProgram() {
     TkForm& form = Form();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.btnClose, Qt::LeftButton); });
-    QTimer safety;  // in case the loop does not end by itself
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    safety.start(5000);
-    const int exitCode = QApplication::exec();
-    QCOMPARE(exitCode, 0);
-    QVERIFY(!form.isVisible());
-    QCOMPARE(lastClosed.count(), 1);
+    CheckCloseButtonEndsTheProgram(form, *form.btnClose);
   }
 };
 

@@ -2,14 +2,10 @@
 // trigger, bad field texts, reset, about box, closing.
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -144,24 +140,8 @@ class WendorWindowTest : public QObject {
 
   void windowIsFixedWithCaptionOnly() {
     TpForm& form = Form();
-    const QString caption = QStringLiteral("Metoda wstecznej propagacji błędu");
-    QCOMPARE(form.windowTitle(), caption);
-    QCOMPARE(form.size(), QSize(625, 356));
-    QCOMPARE(form.minimumSize(), QSize(625, 356));
-    QCOMPARE(form.maximumSize(), QSize(625, 356));
+    CheckFixedMainWindow(form, QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356));
     QCOMPARE(form.pos(), QPoint(223, 146));
-    const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(flags & Qt::Window);
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    form.show();
-    // The platform gets the caption as it is, with nothing appended.
-    QCOMPARE(form.windowHandle()->title(), caption);
-    QVERIFY(form.autoFillBackground());
-    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
-    QCOMPARE(form.font().pixelSize(), 11);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {
@@ -375,13 +355,7 @@ class WendorWindowTest : public QObject {
   void aboutBoxOneInstancePerClick() {
     TpForm& form = Form();
     form.show();
-    const auto topLevelBoxes = [] {
-      int count = 0;
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<TInfoForm*>(widget) != nullptr;
-      return count;
-    };
-    QCOMPARE(topLevelBoxes(), 1);  // the start-up InfoForm
+    QCOMPARE(TopLevelAboutBoxes(), 1);  // the start-up InfoForm
     ModalAnswerer answerer;
     QList<TInfoForm*> shown;
     QString caption, label, year;
@@ -412,7 +386,7 @@ class WendorWindowTest : public QObject {
       QCOMPARE(boxesWhileShown, 1);
       QVERIFY(shown.last() != program->InfoForm.get());
       QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
-      QCOMPARE(topLevelBoxes(), 1);
+      QCOMPARE(TopLevelAboutBoxes(), 1);
     }
     QVERIFY(answerer.boxes.empty());
     QVERIFY(!program->InfoForm->isVisible());
@@ -425,18 +399,7 @@ class WendorWindowTest : public QObject {
   // application's event loop ends.
   void closeButtonEndsTheProgram() {
     TpForm& form = Form();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.btnClose, Qt::LeftButton); });
-    QTimer safety;  // in case the loop does not end by itself
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    safety.start(5000);
-    const int exitCode = QApplication::exec();
-    QCOMPARE(exitCode, 0);
-    QVERIFY(!form.isVisible());
-    QCOMPARE(lastClosed.count(), 1);
+    CheckCloseButtonEndsTheProgram(form, *form.btnClose);
   }
 };
 

@@ -5,12 +5,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <cstring>
 #include <memory>
 
@@ -101,23 +98,8 @@ class TarsilWindowTest : public QObject {
 
   void windowIsFixedWithCaptionOnly() {
     TpForm& form = Form();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Perceptron demo"));
-    QCOMPARE(form.size(), QSize(315, 443));
-    QCOMPARE(form.minimumSize(), QSize(315, 443));
-    QCOMPARE(form.maximumSize(), QSize(315, 443));
+    CheckFixedMainWindow(form, QStringLiteral("Perceptron demo"), QSize(315, 443));
     QCOMPARE(form.pos(), QPoint(296, 136));
-    const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(flags & Qt::Window);
-    QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    form.show();
-    // The platform gets the caption as it is, with nothing appended.
-    QCOMPARE(form.windowHandle()->title(), QStringLiteral("Perceptron demo"));
-    QVERIFY(form.autoFillBackground());
-    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
-    QCOMPARE(form.font().pixelSize(), 11);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {
@@ -362,12 +344,7 @@ class TarsilWindowTest : public QObject {
   void aboutBoxClosesByItsButtonOneInstancePerClick() {
     TpForm& form = Form();
     form.show();
-    const auto topLevelBoxes = [] {
-      int count = 0;
-      for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<TInfoForm*>(widget) != nullptr;
-      return count;
-    };
-    QCOMPARE(topLevelBoxes(), 1);  // the start-up InfoForm
+    QCOMPARE(TopLevelAboutBoxes(), 1);  // the start-up InfoForm
     ModalAnswerer answerer;
     QList<TInfoForm*> shown;
     int boxesWhileShown = 0;
@@ -388,7 +365,7 @@ class TarsilWindowTest : public QObject {
       QCOMPARE(boxesWhileShown, 1);
       QVERIFY(shown.last() != program->InfoForm.get());
       QCOMPARE(form.findChildren<TInfoForm*>().size(), qsizetype{0});
-      QCOMPARE(topLevelBoxes(), 1);
+      QCOMPARE(TopLevelAboutBoxes(), 1);
     }
     QVERIFY(!program->InfoForm->isVisible());
   }
@@ -397,18 +374,7 @@ class TarsilWindowTest : public QObject {
   // application's event loop ends.
   void closeButtonEndsTheProgram() {
     TpForm& form = Form();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.btnClose, Qt::LeftButton); });
-    QTimer safety;  // in case the loop does not end by itself
-    safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    safety.start(5000);
-    const int exitCode = QApplication::exec();
-    QCOMPARE(exitCode, 0);
-    QVERIFY(!form.isVisible());
-    QCOMPARE(lastClosed.count(), 1);
+    CheckCloseButtonEndsTheProgram(form, *form.btnClose);
   }
 };
 
