@@ -215,6 +215,55 @@ class TarsilWindowTest : public QObject {
     QVERIFY(SameRaster(Plot(), ClearedPanel()));
   }
 
+  // Enter held with Ctrl, Alt or Meta types no character: no run.
+  void enterChordsDoNotRun_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier);
+    QTest::newRow("Meta+keypad Enter") << int(Qt::Key_Enter) << int(Qt::MetaModifier | Qt::KeypadModifier);
+  }
+  void enterChordsDoNotRun() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ModalAnswerer answerer;
+    QTest::keyClick(Form().edtNLoop, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(Form().edtEta, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(program->trainer.SampleCounter(), 1);
+    QVERIFY(Form().Memo1->toPlainText().isEmpty());
+    QVERIFY(SameRaster(Plot(), ClearedPanel()));
+    QVERIFY(answerer.boxes.empty());
+  }
+
+  // Leading zeros and blanks in any number, far past the edit control's
+  // usual 32767 characters, whether set or pasted.
+  void longEpochTextsReadWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("samples");
+    const QString zerosThen7 = QString(100000, QLatin1Char('0')) + QLatin1Char('7');
+    const QString blanksThen12 = QString(100000, QLatin1Char(' ')) + QStringLiteral("12");
+    QTest::newRow("zeros then 7") << zerosThen7 << false << 7;
+    QTest::newRow("zeros then 7, pasted") << zerosThen7 << true << 7;
+    QTest::newRow("blanks then 12 (made odd)") << blanksThen12 << false << 13;
+    QTest::newRow("blanks then 12, pasted") << blanksThen12 << true << 13;
+  }
+  void longEpochTextsReadWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(int, samples);
+    EditField& field = *Form().edtNLoop;
+    field.clear();
+    if (pasted) field.insert(text);
+    else field.setText(text);
+    ModalAnswerer answerer;
+    Form().btnRun->click();
+    QCOMPARE(answerer.Texts(), std::vector<QString>{});
+    QCOMPARE(program->trainer.EpochSize(), samples);
+    QCOMPARE(program->trainer.SampleCounter(), 1 + samples);  // counted from 1 at reset
+    QCOMPARE(field.text(), text);
+  }
+
   void badTextsAreToldAndReplaced_data() {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("epoch");
