@@ -1,5 +1,7 @@
 #include "common/ui/info_form.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -57,6 +59,21 @@ TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
 void TInfoForm::btnCloseClick() { reject(); }
 
 void TInfoForm::Timer1Timer() { reject(); }
+
+void TInfoForm::keyPressEvent(QKeyEvent* event) {
+  // A dialog would take Escape as a reject.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TInfoForm::closeEvent(QCloseEvent* event) {
+  // Reached only by a request from outside (the title bar, Alt+F4): the
+  // button's and the timer's reject() end the box without a close event.
+  event->ignore();
+}
 
 void TInfoForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
