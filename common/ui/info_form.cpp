@@ -11,6 +11,7 @@
 #include "common/ui/button_face.h"
 #include "common/ui/button_pictures.h"
 #include "common/ui/demo_fonts.h"
+#include "common/ui/frame_centring.h"
 #include "common/ui/stretched_picture.h"
 
 TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
@@ -54,6 +55,12 @@ TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
   Timer1->setInterval(TimerIntervalMs);
   connect(Timer1, &QTimer::timeout, this, &TInfoForm::Timer1Timer);
   Timer1->start();
+
+  centring_ = new FrameCentring(*this, [this]() -> QPoint {
+    if (const QWidget* owner = parentWidget()) return owner->window()->frameGeometry().center();
+    if (const QScreen* shown = screen()) return shown->availableGeometry().center();
+    return {};
+  });
 }
 
 void TInfoForm::btnCloseClick() { reject(); }
@@ -77,13 +84,6 @@ void TInfoForm::closeEvent(QCloseEvent* event) {
 
 void TInfoForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred over the main window each time it appears; move() places the
-  // frame, so frames are centred on frames.
-  QRect frame(QPoint(0, 0), frameGeometry().size());
-  if (const QWidget* owner = parentWidget()) {
-    frame.moveCenter(owner->window()->frameGeometry().center());
-  } else if (const QScreen* shown = screen()) {
-    frame.moveCenter(shown->availableGeometry().center());
-  }
-  move(frame.topLeft());
+  // Centred over the main window each time it appears, frame on frame.
+  centring_->Centre();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class FrameCentring;
 class QLabel;
 class QTimer;
 class QToolButton;
@@ -36,4 +37,7 @@ class TInfoForm final : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  FrameCentring* centring_;
 };
