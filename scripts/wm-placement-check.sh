@@ -25,8 +25,10 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
@@ -37,17 +39,21 @@ start_wm() {  # start_wm <manager>; the previous one is replaced
   "$1" --replace >"$work/$1.log" 2>&1 &
   wm_pid=$!
   pids+=("$wm_pid")
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  local check=""
+  for _ in $(seq 200); do
+    check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p')"
+    # The check window of this manager, not of the one it replaces.
+    [ -n "$check" ] && [ "$check" != "${last_check:-}" ] && break
     sleep 0.1
   done
+  last_check="$check"
   sleep 0.5
 }
 
 # A visible window of process $1 named $2 (a pattern), waited for.
 window_of() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     id="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
