@@ -109,9 +109,13 @@ IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
-  RunGuarded(this, action);
-  // The plots only store pixels; the window shows them once the action is over.
-  for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+  // The plots only store pixels; the window shows them once the action is
+  // over, or, when it fails, already while its error box is open.
+  const auto refreshPlots = [this] {
+    for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+  };
+  RunGuarded(this, action, refreshPlots);
+  refreshPlots();
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {

@@ -120,6 +120,20 @@ class UiLayerTest : public QObject {
     QCOMPARE(answerer.boxes[0].buttonCount, 1);
   }
 
+  // The refresh before the report runs once, ahead of the box, and only
+  // after a failure.
+  void guardedActionRefreshesBeforeTheReport() {
+    ModalAnswerer answerer;
+    QStringList order;
+    answerer.onBox = [&](QMessageBox*) { order << QStringLiteral("box"); };
+    const auto refresh = [&] { order << QStringLiteral("refresh"); };
+    RunGuarded(nullptr, [] { throw FloatingPointError(fp_text::Overflow); }, refresh);
+    QCOMPARE(order, QStringList({QStringLiteral("refresh"), QStringLiteral("box")}));
+    order.clear();
+    RunGuarded(nullptr, [] {}, refresh);
+    QVERIFY(order.isEmpty());
+  }
+
   void guardedActionWithoutFailureShowsNothing() {
     ModalAnswerer answerer;
     int runs = 0;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -328,6 +329,41 @@ class TarsilWindowTest : public QObject {
     Form().btnRun->click();
     QCOMPARE(answerer.boxes.size(), size_t{1});
     QVERIFY(Form().Memo1->toPlainText() != memoBefore);
+  }
+
+  // A run that fails after drawing: its markers are on the screen while
+  // the error box is open, not only after OK.
+  void failedRunShowsItsDrawingWhileTheErrorBoxIsOpen() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    // Zero weights call the first sample (class A) B; the update with this
+    // rate then overflows, after the sample's marker was drawn.
+    program->trainer.SetWeights({0.0, 0.0, 0.0});
+    form.edtEta->setText(QStringLiteral("1e308"));
+    ModalAnswerer answerer;
+    bool drawn = false;
+    int differing = -1;
+    answerer.onBox = [&](QMessageBox*) {
+      drawn = !SameRaster(Plot(), ClearedPanel());
+      // What the screen holds, not a fresh rendering of the view.
+      const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+      const QPoint origin = form.img->mapTo(&form, QPoint(0, 0));
+      const qreal ratio = screen.devicePixelRatio();
+      differing = 0;
+      for (int y = 0; y < PlotPanel::Size; ++y)
+        for (int x = 0; x < PlotPanel::Size; ++x) {
+          const Colour c = Plot().Pixel(x, y);
+          const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+          const QPoint at((origin.x() + x) * ratio, (origin.y() + y) * ratio);
+          differing += (screen.pixel(at) & 0xFFFFFF) != (want & 0xFFFFFF);
+        }
+    };
+    form.btnRun->click();
+    QCOMPARE(answerer.Texts(), std::vector<QString>{QStringLiteral("Floating point overflow.")});
+    QVERIFY(drawn);
+    QCOMPARE(differing, 0);
   }
 
   void resetClearsThePlotAndFieldsButKeepsTheMemo() {
