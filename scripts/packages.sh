@@ -9,4 +9,5 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   desktop-file-utils
+  xvfb metacity openbox xdotool x11-utils
 )

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
-  PrepareApplication(application, argv[0]);
+  PrepareApplication(application);
   SetDecimalSeparator('.');
   // Each program sets its own title, as it would have when run.
   bool ok = true;

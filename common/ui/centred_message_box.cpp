@@ -4,18 +4,19 @@
 #include <QScreen>
 
 #include "common/ui/application_title.h"
+#include "common/ui/frame_centring.h"
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
-    : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok, parent) {
+    : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok, parent),
+      centring_(new FrameCentring(*this, [this] {
+        const QScreen* shown = screen();
+        return shown ? shown->availableGeometry().center() : QPoint();
+      })) {
   setWindowModality(Qt::ApplicationModal);
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {
   // The box has its final size only now.
   QMessageBox::showEvent(event);
-  if (const QScreen* shown = screen()) {
-    QRect frame(QPoint(0, 0), frameGeometry().size());
-    frame.moveCenter(shown->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  centring_->Centre();
 }

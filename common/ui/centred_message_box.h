@@ -2,12 +2,17 @@
 
 #include <QMessageBox>
 
+class FrameCentring;
+
 // A modal message box with one OK button and the application title as its
-// caption, centred on the screen when it appears.
+// caption, its frame centred on the screen when it appears.
 class CentredMessageBox final : public QMessageBox {
  public:
   CentredMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  FrameCentring* centring_;
 };

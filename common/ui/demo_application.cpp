@@ -7,8 +7,11 @@
 #include "common/ui/hint_style.h"
 #include "common/ui/locale_watcher.h"
 
-void PrepareApplication(QApplication& application, const char* argv0) {
-  const QString title = ApplicationTitleFromPath(QString::fromLocal8Bit(argv0));
+void PrepareApplication(QApplication& application) {
+  PrepareApplication(application, ExecutableTitle());
+}
+
+void PrepareApplication(QApplication& application, const QString& title) {
   SetApplicationTitle(title);
   // Lets the desktop match the window with its menu entry (tarsil.desktop …).
   QGuiApplication::setDesktopFileName(title.toLower());

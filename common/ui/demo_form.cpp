@@ -13,6 +13,7 @@
 #include "common/ui/demo_fonts.h"
 #include "common/ui/edit_field.h"
 #include "common/ui/error_report.h"
+#include "common/ui/frame_centring.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 
@@ -26,20 +27,20 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
 
 void DemoForm::PlaceAt(QPoint position) { move(position); }
 
-void DemoForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (centreWhenShown_ && !event->spontaneous()) {
-    centreWhenShown_ = false;
-    CentreOnDesktop();
-  }
+void DemoForm::CentreOnDesktopWhenShown() {
+  if (centring_) return;
+  centring_ = new FrameCentring(*this, [] {
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    return desktop ? desktop->availableGeometry().center() : QPoint();
+  });
 }
 
-void DemoForm::CentreOnDesktop() {
-  const QScreen* desktop = QGuiApplication::primaryScreen();
-  if (!desktop) return;
-  QRect frame(QPoint(0, 0), frameGeometry().size());
-  frame.moveCenter(desktop->availableGeometry().center());
-  move(frame.topLeft());
+void DemoForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (centring_ && !event->spontaneous() && !centredOnce_) {
+    centredOnce_ = true;
+    centring_->Centre();
+  }
 }
 
 QLabel* DemoForm::AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize) {
@@ -108,9 +109,13 @@ IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
-  RunGuarded(this, action);
-  // The plots only store pixels; the window shows them once the action is over.
-  for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+  // The plots only store pixels; the window shows them once the action is
+  // over, or, when it fails, already while its error box is open.
+  const auto refreshPlots = [this] {
+    for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+  };
+  RunGuarded(this, action, refreshPlots);
+  refreshPlots();
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {

@@ -12,6 +12,7 @@
 
 class BevelPanel;
 class EditField;
+class FrameCentring;
 class IconButton;
 class QLabel;
 
@@ -31,9 +32,8 @@ class DemoForm : public QWidget {
  protected:
   // Where the window stands on the screen (its frame's top left).
   void PlaceAt(QPoint position);
-  // Centres the window on the desktop when it is first shown, once its
-  // frame is known.
-  void CentreOnDesktopWhenShown() { centreWhenShown_ = true; }
+  // Centres the window's frame on the desktop when it is first shown.
+  void CentreOnDesktopWhenShown();
 
   void showEvent(QShowEvent* event) override;
 
@@ -61,7 +61,6 @@ class DemoForm : public QWidget {
   void OpenAboutBox(const QString& caption, const QString& labelText);
 
  private:
-  void CentreOnDesktop();
-
-  bool centreWhenShown_ = false;
+  FrameCentring* centring_ = nullptr;
+  bool centredOnce_ = false;
 };

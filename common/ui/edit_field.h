@@ -2,14 +2,15 @@
 
 #include <QLineEdit>
 
-// A one-line parameter field. Enter (main or keypad) first runs the field's
-// action to completion, then goes on to the field as usual, which inserts
-// nothing for it.
+// A one-line parameter field. It holds a text of any length. Enter (main or
+// keypad, Shift held or not) first runs the field's action to completion,
+// then goes on to the field as usual, which inserts nothing for it; Enter
+// with Ctrl, Alt or Meta held only goes on to the field.
 class EditField final : public QLineEdit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  explicit EditField(QWidget* parent = nullptr);
 
  signals:
   // Emitted synchronously inside the key handler, before the field sees the

@@ -24,12 +24,21 @@ QString FailureText(const QString& what) {
   return what + QLatin1Char('.');
 }
 
-void RunGuarded(QWidget* parent, const std::function<void()>& action) noexcept {
+void RunGuarded(QWidget* parent, const std::function<void()>& action,
+                const std::function<void()>& beforeReport) noexcept {
+  QString what;
   try {
     action();
+    return;
   } catch (const std::exception& failure) {
-    ShowErrorReport(parent, QString::fromUtf8(failure.what()));
+    what = QString::fromUtf8(failure.what());
   } catch (...) {
-    ShowErrorReport(parent, QString::fromLatin1(UnknownFailure));
+    what = QString::fromLatin1(UnknownFailure);
   }
+  try {
+    if (beforeReport) beforeReport();
+  } catch (...) {
+    // The report matters more than the refresh.
+  }
+  ShowErrorReport(parent, what);
 }

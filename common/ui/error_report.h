@@ -11,4 +11,8 @@ QString FailureText(const QString& what);
 
 // Runs one handler's action. A failure abandons the action and is shown in
 // a modal error box; the program goes on. Nothing escapes into Qt.
-void RunGuarded(QWidget* parent, const std::function<void()>& action) noexcept;
+// `beforeReport`, when given, runs after a failure and before its box shows
+// (the window then shows what the action did up to the failure while the
+// box is open).
+void RunGuarded(QWidget* parent, const std::function<void()>& action,
+                const std::function<void()>& beforeReport = {}) noexcept;

@@ -1,5 +1,7 @@
 #include "common/ui/info_form.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "common/ui/button_face.h"
 #include "common/ui/button_pictures.h"
 #include "common/ui/demo_fonts.h"
+#include "common/ui/frame_centring.h"
 #include "common/ui/stretched_picture.h"
 
 TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
@@ -52,21 +55,35 @@ TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
   Timer1->setInterval(TimerIntervalMs);
   connect(Timer1, &QTimer::timeout, this, &TInfoForm::Timer1Timer);
   Timer1->start();
+
+  centring_ = new FrameCentring(*this, [this]() -> QPoint {
+    if (const QWidget* owner = parentWidget()) return owner->window()->frameGeometry().center();
+    if (const QScreen* shown = screen()) return shown->availableGeometry().center();
+    return {};
+  });
 }
 
 void TInfoForm::btnCloseClick() { reject(); }
 
 void TInfoForm::Timer1Timer() { reject(); }
 
+void TInfoForm::keyPressEvent(QKeyEvent* event) {
+  // A dialog would take Escape as a reject.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TInfoForm::closeEvent(QCloseEvent* event) {
+  // Reached only by a request from outside (the title bar, Alt+F4): the
+  // button's and the timer's reject() end the box without a close event.
+  event->ignore();
+}
+
 void TInfoForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // Centred over the main window each time it appears; move() places the
-  // frame, so frames are centred on frames.
-  QRect frame(QPoint(0, 0), frameGeometry().size());
-  if (const QWidget* owner = parentWidget()) {
-    frame.moveCenter(owner->window()->frameGeometry().center());
-  } else if (const QScreen* shown = screen()) {
-    frame.moveCenter(shown->availableGeometry().center());
-  }
-  move(frame.topLeft());
+  // Centred over the main window each time it appears, frame on frame.
+  centring_->Centre();
 }

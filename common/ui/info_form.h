@@ -3,13 +3,16 @@
 #include <QDialog>
 #include <QString>
 
+class FrameCentring;
 class QLabel;
 class QTimer;
 class QToolButton;
 class StretchedPicture;
 
 // The about box: a picture, the program's name and version, and a close
-// button; it closes itself three seconds after it was created.
+// button; it closes itself three seconds after it was created. Its button
+// and its timer are the only ways out: neither Escape nor a close request
+// from the window manager ends it.
 class TInfoForm final : public QDialog {
   Q_OBJECT
 
@@ -32,4 +35,9 @@ class TInfoForm final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  FrameCentring* centring_;
 };

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  PrepareApplication(application, argv[0]);
+  PrepareApplication(application);
   const auto program = wendor::CreateWendor();
   program->pForm->show();
   return application.exec();

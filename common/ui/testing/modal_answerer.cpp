@@ -21,6 +21,7 @@ void ModalAnswerer::Poll() {
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     boxes.push_back({box->windowTitle(), box->text(), box->icon(),
                      static_cast<int>(box->buttons().size()), box->geometry()});
+    if (onBox) onBox(box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     else box->reject();
     return;

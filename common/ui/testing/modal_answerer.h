@@ -26,6 +26,8 @@ class ModalAnswerer final : public QObject {
 
   std::vector<Box> boxes;
   std::function<void(QWidget*)> onDialog;
+  // Called with each message box while it is open, before OK is pressed.
+  std::function<void(QMessageBox*)> onBox;
 
   std::vector<QString> Texts() const;
 

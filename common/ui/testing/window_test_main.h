@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "common/ui/demo_application.h"
 
 // Starts the application as the program `programName` would be started
-// (its title comes from argv[0]) on the offscreen platform, then runs the
-// Qt Test object `Tests`.
+// (with that title, whatever the test's own file is called) on the
+// offscreen platform, then runs the Qt Test object `Tests`.
 template <class Tests>
 int RunWindowTests(int argc, char** argv, const char* programName) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,7 +18,7 @@ int RunWindowTests(int argc, char** argv, const char* programName) {
   std::vector<char*> arguments{name.data(), nullptr};
   int count = 1;
   QApplication application(count, arguments.data());
-  PrepareApplication(application, name.c_str());
+  PrepareApplication(application, QString::fromLatin1(programName));
   Tests tests;
   return QTest::qExec(&tests, argc, argv);
 }

@@ -2,6 +2,8 @@
 // notices, plot view, fields, pictures, the about box.
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -54,7 +56,12 @@ class UiLayerTest : public QObject {
     QTest::addColumn<QString>("title");
     QTest::newRow("plain") << "Tarsil" << "Tarsil";
     QTest::newRow("folder") << "/work/main/build/bin/Wendor" << "Wendor";
-    QTest::newRow("upper case with extension") << "C:\\DEMO\\MURETH.EXE" << "Mureth";
+    QTest::newRow("upper case with extension") << "/opt/DEMO/MURETH.EXE" << "Mureth";
+    QTest::newRow("renamed copy") << "/tmp/TARSIL.v2" << "Tarsil";
+    // Only '/' ends the folder part here.
+    QTest::newRow("backslash is part of the name") << "/tmp/ab\\TARSIL" << "ab\\tarsil";
+    QTest::newRow("capital before a backslash") << "Ab\\TARSIL" << "Ab\\tarsil";
+    QTest::newRow("stop in a folder name") << "/home/a.b/Wendor" << "Wendor";
     QTest::newRow("first stop ends it") << "./tarsil.tar.gz" << "tarsil";
     QTest::newRow("first letter unchanged") << "tARSIL" << "tarsil";
     QTest::newRow("diacritics lowered") << "ŁÓDŹ" << "Łódź";
@@ -67,6 +74,11 @@ class UiLayerTest : public QObject {
   }
 
   void titleIsSetAtStart() { QCOMPARE(ApplicationTitle(), QStringLiteral("Tarsil")); }
+
+  // The running file decides, not argv[0] (which names "Tarsil" here).
+  void executableTitleComesFromTheRunningFile() {
+    QCOMPARE(ExecutableTitle(), QStringLiteral("ui_layer_tests"));
+  }
 
   void failureTextGetsOneFullStop_data() {
     QTest::addColumn<QString>("what");
@@ -106,6 +118,20 @@ class UiLayerTest : public QObject {
     QCOMPARE(answerer.boxes[0].title, QStringLiteral("Tarsil"));
     QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(answerer.boxes[0].buttonCount, 1);
+  }
+
+  // The refresh before the report runs once, ahead of the box, and only
+  // after a failure.
+  void guardedActionRefreshesBeforeTheReport() {
+    ModalAnswerer answerer;
+    QStringList order;
+    answerer.onBox = [&](QMessageBox*) { order << QStringLiteral("box"); };
+    const auto refresh = [&] { order << QStringLiteral("refresh"); };
+    RunGuarded(nullptr, [] { throw FloatingPointError(fp_text::Overflow); }, refresh);
+    QCOMPARE(order, QStringList({QStringLiteral("refresh"), QStringLiteral("box")}));
+    order.clear();
+    RunGuarded(nullptr, [] {}, refresh);
+    QVERIFY(order.isEmpty());
   }
 
   void guardedActionWithoutFailureShowsNothing() {
@@ -229,15 +255,37 @@ class UiLayerTest : public QObject {
 
   // Enter runs the action first, then reaches the field as usual (the field
   // emits returnPressed from its own key handling); it inserts nothing.
+  // Plain Enter, Shift held or not, is the typed character 13 and runs;
+  // with Ctrl, Alt or Meta it types nothing and runs nothing. The key goes
+  // on to the field either way.
   void enterRunsTheActionThenGoesToTheField_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::addColumn<bool>("runs");
+    const int keypad = Qt::KeypadModifier;
+    const struct {
+      const char* name;
+      int modifiers;
+      bool runs;
+    } chords[] = {
+        {"", Qt::NoModifier, true},
+        {" with Shift", Qt::ShiftModifier, true},
+        {" with Ctrl", Qt::ControlModifier, false},
+        {" with Alt", Qt::AltModifier, false},
+        {" with Meta", Qt::MetaModifier, false},
+        {" with Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, false},
+        {" with Alt+Shift", Qt::AltModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& chord : chords) {
+      QTest::addRow("Return%s", chord.name) << int(Qt::Key_Return) << chord.modifiers << chord.runs;
+      QTest::addRow("keypad Enter%s", chord.name)
+          << int(Qt::Key_Enter) << (chord.modifiers | keypad) << chord.runs;
+    }
   }
   void enterRunsTheActionThenGoesToTheField() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, runs);
     EditField field;
     field.setText(QStringLiteral("11"));
     QStringList events;
@@ -247,8 +295,21 @@ class UiLayerTest : public QObject {
     });
     QObject::connect(&field, &QLineEdit::returnPressed, [&] { events << QStringLiteral("field"); });
     QTest::keyClick(&field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(events, QStringList({QStringLiteral("action"), QStringLiteral("field")}));
-    QCOMPARE(field.text(), QStringLiteral("10"));
+    const QStringList expected = runs ? QStringList{QStringLiteral("action"), QStringLiteral("field")}
+                                      : QStringList{QStringLiteral("field")};
+    QCOMPARE(events, expected);
+    QCOMPARE(field.text(), runs ? QStringLiteral("10") : QStringLiteral("11"));
+  }
+
+  // Far beyond the edit control's usual 32767 characters, typed or pasted.
+  void fieldHoldsAnyLength() {
+    EditField field;
+    const QString longText = QString(100000, QLatin1Char('0')) + QLatin1Char('7');
+    field.setText(longText);
+    QCOMPARE(field.text(), longText);
+    field.clear();
+    field.insert(longText);  // what a paste does
+    QCOMPARE(field.text().size(), longText.size());
   }
 
   void otherKeysOnlyEdit() {
@@ -331,6 +392,52 @@ class UiLayerTest : public QObject {
     QCOMPARE(box.btnClose->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     QCOMPARE(box.Timer1->interval(), 3000);
     QVERIFY(box.Timer1->isActive());
+  }
+
+  // Neither Escape nor a close request from outside (the title bar, Alt+F4)
+  // ends the box; its button and its timer still do.
+  void aboutBoxIgnoresEscapeAndCloseRequests_data() {
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<QString>("closedBy");  // after the attempt: "button" or "timer"
+    QTest::newRow("Escape, then button") << 0 << "button";
+    QTest::newRow("close(), then button") << 1 << "button";
+    QTest::newRow("close event, then timer") << 2 << "timer";
+    QTest::newRow("Escape, then timer") << 0 << "timer";
+  }
+  void aboutBoxIgnoresEscapeAndCloseRequests() {
+    QFETCH(int, attempt);
+    QFETCH(QString, closedBy);
+    QWidget owner;
+    owner.setGeometry(150, 100, 400, 300);
+    owner.show();
+    TInfoForm box(&owner, QStringLiteral("x"));
+    if (closedBy == QLatin1String("timer")) box.Timer1->setInterval(300);
+    bool stillShownAfterAttempt = false;
+    bool closeAccepted = true;
+    QTimer::singleShot(50, &box, [&] {
+      QVERIFY(box.isVisible());
+      if (attempt == 0) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+      } else if (attempt == 1) {
+        closeAccepted = box.close();
+      } else {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(&box, &request);
+        closeAccepted = request.isAccepted();
+      }
+      QCoreApplication::processEvents();
+      stillShownAfterAttempt = box.isVisible();
+      if (closedBy == QLatin1String("button")) box.btnClose->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int result = box.exec();
+    QVERIFY(stillShownAfterAttempt);
+    if (attempt != 0) QVERIFY(!closeAccepted);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!box.isVisible());
+    if (closedBy == QLatin1String("timer")) QVERIFY(clock.elapsed() >= 250);
+    else QVERIFY(clock.elapsed() < 3000);
   }
 
   // The info-button protocol: caption and year set, shown centred over its

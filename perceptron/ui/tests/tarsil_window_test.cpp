@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -215,6 +216,55 @@ class TarsilWindowTest : public QObject {
     QVERIFY(SameRaster(Plot(), ClearedPanel()));
   }
 
+  // Enter held with Ctrl, Alt or Meta types no character: no run.
+  void enterChordsDoNotRun_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier);
+    QTest::newRow("Meta+keypad Enter") << int(Qt::Key_Enter) << int(Qt::MetaModifier | Qt::KeypadModifier);
+  }
+  void enterChordsDoNotRun() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ModalAnswerer answerer;
+    QTest::keyClick(Form().edtNLoop, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(Form().edtEta, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(program->trainer.SampleCounter(), 1);
+    QVERIFY(Form().Memo1->toPlainText().isEmpty());
+    QVERIFY(SameRaster(Plot(), ClearedPanel()));
+    QVERIFY(answerer.boxes.empty());
+  }
+
+  // Leading zeros and blanks in any number, far past the edit control's
+  // usual 32767 characters, whether set or pasted.
+  void longEpochTextsReadWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<int>("samples");
+    const QString zerosThen7 = QString(100000, QLatin1Char('0')) + QLatin1Char('7');
+    const QString blanksThen12 = QString(100000, QLatin1Char(' ')) + QStringLiteral("12");
+    QTest::newRow("zeros then 7") << zerosThen7 << false << 7;
+    QTest::newRow("zeros then 7, pasted") << zerosThen7 << true << 7;
+    QTest::newRow("blanks then 12 (made odd)") << blanksThen12 << false << 13;
+    QTest::newRow("blanks then 12, pasted") << blanksThen12 << true << 13;
+  }
+  void longEpochTextsReadWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    QFETCH(int, samples);
+    EditField& field = *Form().edtNLoop;
+    field.clear();
+    if (pasted) field.insert(text);
+    else field.setText(text);
+    ModalAnswerer answerer;
+    Form().btnRun->click();
+    QCOMPARE(answerer.Texts(), std::vector<QString>{});
+    QCOMPARE(program->trainer.EpochSize(), samples);
+    QCOMPARE(program->trainer.SampleCounter(), 1 + samples);  // counted from 1 at reset
+    QCOMPARE(field.text(), text);
+  }
+
   void badTextsAreToldAndReplaced_data() {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("epoch");
@@ -279,6 +329,41 @@ class TarsilWindowTest : public QObject {
     Form().btnRun->click();
     QCOMPARE(answerer.boxes.size(), size_t{1});
     QVERIFY(Form().Memo1->toPlainText() != memoBefore);
+  }
+
+  // A run that fails after drawing: its markers are on the screen while
+  // the error box is open, not only after OK.
+  void failedRunShowsItsDrawingWhileTheErrorBoxIsOpen() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    // Zero weights call the first sample (class A) B; the update with this
+    // rate then overflows, after the sample's marker was drawn.
+    program->trainer.SetWeights({0.0, 0.0, 0.0});
+    form.edtEta->setText(QStringLiteral("1e308"));
+    ModalAnswerer answerer;
+    bool drawn = false;
+    int differing = -1;
+    answerer.onBox = [&](QMessageBox*) {
+      drawn = !SameRaster(Plot(), ClearedPanel());
+      // What the screen holds, not a fresh rendering of the view.
+      const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+      const QPoint origin = form.img->mapTo(&form, QPoint(0, 0));
+      const qreal ratio = screen.devicePixelRatio();
+      differing = 0;
+      for (int y = 0; y < PlotPanel::Size; ++y)
+        for (int x = 0; x < PlotPanel::Size; ++x) {
+          const Colour c = Plot().Pixel(x, y);
+          const QRgb want = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+          const QPoint at((origin.x() + x) * ratio, (origin.y() + y) * ratio);
+          differing += (screen.pixel(at) & 0xFFFFFF) != (want & 0xFFFFFF);
+        }
+    };
+    form.btnRun->click();
+    QCOMPARE(answerer.Texts(), std::vector<QString>{QStringLiteral("Floating point overflow.")});
+    QVERIFY(drawn);
+    QCOMPARE(differing, 0);
   }
 
   void resetClearsThePlotAndFieldsButKeepsTheMemo() {

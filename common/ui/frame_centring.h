@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
+#include <functional>
+
+class QWidget;
+
+// Centres a window's outer frame, title bar included, on a point. A window
+// manager adds its frame only once the window is mapped, so at the first
+// showing the frame is not yet known: the frame of the last window that was
+// framed stands in for it (one manager frames all of ours alike), and once
+// the window's own frame is known and differs, the window is centred again,
+// once. Without a window manager the frame is the window itself.
+class FrameCentring final : public QObject {
+ public:
+  // `centre` gives the point at the moment of placing. Owned by `window`.
+  FrameCentring(QWidget& window, std::function<QPoint()> centre);
+
+  // Places the window now; call when it is shown.
+  void Centre();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place(const QMargins& margins);
+  // Takes the window's own frame once the manager has told it; true when
+  // it is known.
+  bool TakeOwnFrame();
+
+  QWidget& window_;
+  std::function<QPoint()> centre_;
+  QMargins placedWith_;
+  bool watching_ = false;
+  QTimer look_;  // the frame may be told without any event to the widget
+  int looksLeft_ = 0;
+};
