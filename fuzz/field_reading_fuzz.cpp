@@ -7,7 +7,7 @@
 // stretched: '.' and ',' stand for themselves (a readable corpus); any other
 // byte picks one of four separators by its low two bits, and with its top
 // bit set the next two bytes stretch the text (see Stretched), so that texts
-// of up to 128 KB are tried without libFuzzer having to grow them. The rest
+// of over 64 KB are tried without libFuzzer having to grow them. The rest
 // is the field's text.
 
 #include <cerrno>
@@ -213,12 +213,13 @@ void CheckReal(const std::string& text, std::size_t separatorIndex) {
 
 // Repeats the character at a chosen place of the text: blanks or zeros
 // before a number, digits inside it, blanks after it. The two bytes give
-// the place (modulo the text's length) and the count, 1 to 128 KB.
+// the place (modulo the text's length) and the count, 1 to 64 KB: past the
+// 32 K and 64 K marks where a cut or a 16-bit length would show.
 std::string Stretched(std::string_view text, std::uint8_t place, std::uint8_t count) {
   std::string result(text);
   if (result.empty()) return result;
   const std::size_t at = place % result.size();
-  result.insert(at, (1 + (count & 0x7Fu)) * std::size_t{1024}, result[at]);
+  result.insert(at, (1 + (count & 0x3Fu)) * std::size_t{1024}, result[at]);
   return result;
 }
 

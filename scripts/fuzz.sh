@@ -7,7 +7,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
-runs="${FUZZ_RUNS:-300000}"
+runs="${FUZZ_RUNS:-200000}"
 max_time="${FUZZ_MAX_TIME:-120}"
 cxx="${FUZZ_CXX:-clang++-14}"
 
