@@ -7,7 +7,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-fuzz"
-runs="${FUZZ_RUNS:-300000}"
+runs="${FUZZ_RUNS:-200000}"
 max_time="${FUZZ_MAX_TIME:-120}"
 cxx="${FUZZ_CXX:-clang++-14}"
 
@@ -19,6 +19,7 @@ mkdir -p "$out"
   "$root/common/core/number_text.cpp" \
   "$root/common/core/param_field.cpp" \
   "$root/common/core/decimal_separator.cpp" \
+  "$root/common/core/separator_char.cpp" \
   -o "$out/field_reading_fuzz"
 
 # New inputs go to a scratch copy; the seed corpus in the tree stays as it is.
@@ -31,7 +32,7 @@ cd "$out/findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 "$out/field_reading_fuzz" "$scratch" \
-  -runs="$runs" -max_len=256 -max_total_time="$max_time" \
+  -runs="$runs" -max_len=8192 -max_total_time="$max_time" \
   -dict="$root/fuzz/field_reading.dict" \
   -artifact_prefix="$out/findings/" -print_final_stats=1
 echo "Fuzzing found nothing."

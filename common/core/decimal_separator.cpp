@@ -1,9 +1,9 @@
 #include "common/core/decimal_separator.h"
 
 namespace {
-char currentSeparator = '.';
+SeparatorChar currentSeparator = '.';
 }
 
-char DecimalSeparator() { return currentSeparator; }
+SeparatorChar DecimalSeparator() { return currentSeparator; }
 
-void SetDecimalSeparator(char separator) { currentSeparator = separator; }
+void SetDecimalSeparator(SeparatorChar separator) { currentSeparator = separator; }

@@ -66,12 +66,12 @@ struct RealParts {
   std::int64_t exponent = 0;  // saturated to +-kExponentCap
 };
 
-// Leading blanks; an optional sign; digits with at most one separator among
-// or after them (".5" and "5." both count, a separator alone does not); an
-// optional exponent letter with an optional sign and at least one digit;
-// trailing blanks. A sign or separator with no digit, an exponent with no
-// digit ("1e", "1e+") and an exponent with no number before it ("e5") fail.
-std::optional<RealParts> SplitReal(std::string_view text, char separator) {
+// Leading blanks; an optional sign; one or more digits with at most one
+// separator among or after them ("5." counts, ".5" and a separator alone do
+// not); an optional exponent letter with an optional sign and at least one
+// digit; trailing blanks. A sign with no digit, an exponent with no digit
+// ("1e", "1e+") and an exponent with no number before it ("e5") fail.
+std::optional<RealParts> SplitReal(std::string_view text, std::string_view separator) {
   RealParts parts;
   std::size_t pos = SkipBlanks(text, 0);
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -81,13 +81,13 @@ std::optional<RealParts> SplitReal(std::string_view text, char separator) {
   std::size_t start = pos;
   while (pos < text.size() && IsDigit(text[pos])) ++pos;
   parts.intDigits = text.substr(start, pos - start);
-  if (pos < text.size() && text[pos] == separator) {
-    ++pos;
+  if (parts.intDigits.empty()) return std::nullopt;
+  if (text.substr(pos).starts_with(separator)) {
+    pos += separator.size();
     start = pos;
     while (pos < text.size() && IsDigit(text[pos])) ++pos;
     parts.fracDigits = text.substr(start, pos - start);
   }
-  if (parts.intDigits.empty() && parts.fracDigits.empty()) return std::nullopt;
 
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
@@ -110,6 +110,53 @@ std::optional<RealParts> SplitReal(std::string_view text, char separator) {
   return parts;
 }
 
+std::string_view WithoutTrailingZeros(std::string_view digits) {
+  const std::size_t last = digits.find_last_not_of('0');
+  return last == std::string_view::npos ? std::string_view() : digits.substr(0, last + 1);
+}
+
+// Significant digits handed to the conversion. Every rounding boundary that
+// can decide a result has fewer: at most 767 for a double, and at the top of
+// the extended range (where only overflow is decided) integers of 4933
+// digits. A longer digit string is cut here and marked by one more digit 1:
+// its trailing zeros are gone, so something non-zero lies past the cut, and
+// the cut text rounds exactly as the whole one does. So a text of any length
+// converts with a bounded copy.
+constexpr std::size_t kKeptDigits = 5000;
+
+// The significant digits of a real text as one normalised text for
+// from_chars: [-]d.ddd…e±x, at most kKeptDigits + 1 digits.
+class NormalText {
+ public:
+  NormalText(bool negative, std::string_view lead, std::string_view tail, std::int64_t exponent) {
+    if (negative) Put('-');
+    Put(lead[0]);
+    Put('.');
+    std::size_t kept = 1;
+    for (const std::string_view piece : {lead.substr(1), tail}) {
+      const std::size_t take = std::min(piece.size(), kKeptDigits - kept);
+      for (std::size_t i = 0; i < take; ++i) Put(piece[i]);
+      kept += take;
+      if (take < piece.size()) {
+        Put('1');
+        break;
+      }
+    }
+    Put('e');
+    const auto written = std::to_chars(text_.data() + size_, text_.data() + text_.size(), exponent);
+    size_ = static_cast<std::size_t>(written.ptr - text_.data());
+  }
+  const char* begin() const { return text_.data(); }
+  const char* end() const { return text_.data() + size_; }
+
+ private:
+  void Put(char c) { text_[size_++] = c; }
+
+  // Sign, point, the digits, the mark, "e" and a 64-bit exponent.
+  std::array<char, kKeptDigits + 32> text_{};
+  std::size_t size_ = 0;
+};
+
 RealParse Zero(bool negative) { return {RealStatus::Ok, negative ? -0.0 : 0.0}; }
 
 }  // namespace
@@ -126,27 +173,29 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
   return ParseDecimalDigits(rest, false);
 }
 
-RealParse ParseReal(std::string_view text, char separator) {
-  const std::optional<RealParts> parts = SplitReal(text, separator);
+RealParse ParseReal(std::string_view text, SeparatorChar separator) {
+  const std::optional<RealParts> parts = SplitReal(text, separator.Text());
   if (!parts) return {RealStatus::NotANumber, 0.0};
 
-  // Significant digits: the digits from the first non-zero one on, with the
-  // trailing zeros of the whole digit string dropped. `pointExponent` is the
-  // decimal exponent of the first significant digit (d.ddd × 10^pointExponent).
-  std::size_t first = parts->intDigits.find_first_not_of('0');
+  // The significant digits, from the first non-zero one to the last, as two
+  // pieces of the text (no copy). `pointExponent` is the decimal exponent of
+  // the first of them (d.ddd × 10^pointExponent).
+  std::string_view lead;
+  std::string_view tail;
   std::int64_t pointExponent = 0;
-  std::string digits;  // the significant digits, normalised for from_chars
-  if (first != std::string_view::npos) {
-    pointExponent = static_cast<std::int64_t>(parts->intDigits.size() - first) - 1;
-    digits.append(parts->intDigits.substr(first));
-    digits.append(parts->fracDigits);
+  const std::size_t firstInt = parts->intDigits.find_first_not_of('0');
+  if (firstInt != std::string_view::npos) {
+    lead = parts->intDigits.substr(firstInt);
+    tail = parts->fracDigits;
+    pointExponent = static_cast<std::int64_t>(lead.size()) - 1;
   } else {
-    first = parts->fracDigits.find_first_not_of('0');
-    if (first == std::string_view::npos) return Zero(parts->negative);  // whatever the exponent
-    pointExponent = -static_cast<std::int64_t>(first) - 1;
-    digits.append(parts->fracDigits.substr(first));
+    const std::size_t firstFrac = parts->fracDigits.find_first_not_of('0');
+    if (firstFrac == std::string_view::npos) return Zero(parts->negative);  // whatever the exponent
+    lead = parts->fracDigits.substr(firstFrac);
+    pointExponent = -static_cast<std::int64_t>(firstFrac) - 1;
   }
-  digits.erase(digits.find_last_not_of('0') + 1);
+  tail = WithoutTrailingZeros(tail);
+  if (tail.empty()) lead = WithoutTrailingZeros(lead);
   const std::int64_t exponent = pointExponent + parts->exponent;
 
   // Far outside both ranges the answer is known without converting:
@@ -155,35 +204,19 @@ RealParse ParseReal(std::string_view text, char separator) {
   if (exponent < -326) return Zero(parts->negative);
   if (exponent > 4933) return {RealStatus::NotANumber, 0.0};
 
-  std::string normal;
-  normal.reserve(digits.size() + 16);
-  if (parts->negative) normal.push_back('-');
-  normal.push_back(digits[0]);
-  if (digits.size() > 1) {
-    normal.push_back('.');
-    normal.append(digits, 1);
-  }
-  normal.push_back('e');
-  std::array<char, 24> exponentText{};
-  const auto written =
-      std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-  normal.append(exponentText.data(), written.ptr);
-
-  const char* begin = normal.data();
-  const char* end = normal.data() + normal.size();
+  const NormalText normal(parts->negative, lead, tail, exponent);
   double value = 0.0;
-  const auto asDouble = std::from_chars(begin, end, value);
+  const auto asDouble = std::from_chars(normal.begin(), normal.end(), value);
   if (asDouble.ec == std::errc()) return {RealStatus::Ok, value};
   // Out of range with a negative exponent: too close to zero for a double.
   if (exponent < 0) return Zero(parts->negative);
 
   // Beyond the double range: the extended format decides between a number
-  // that fails on storing and one that is no number at all.
+  // that fails on storing and one that is no number at all (its nearest
+  // extended value would be infinite).
   long double wide = 0.0L;
-  const auto asWide = std::from_chars(begin, end, wide);
-  if (asWide.ec != std::errc() || std::fabs(wide) >= LDBL_MAX) {
-    return {RealStatus::NotANumber, 0.0};
-  }
+  const auto asWide = std::from_chars(normal.begin(), normal.end(), wide);
+  if (asWide.ec != std::errc()) return {RealStatus::NotANumber, 0.0};
   return {RealStatus::Overflow, 0.0};
 }
 
@@ -201,27 +234,43 @@ std::string NonFiniteText(double value) {
   return value < 0 ? "-INF" : "INF";
 }
 
-void SubstituteSeparator(std::string& text, char separator) {
-  std::replace(text.begin(), text.end(), '.', separator);
+// The C-locale texts below hold a full stop only as the decimal point.
+std::string WithSeparator(std::string_view text, SeparatorChar separator) {
+  std::string result;
+  result.reserve(text.size() + separator.Text().size());
+  for (const char c : text) {
+    if (c == '.') {
+      result.append(separator.Text());
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
+// Characters, not bytes: a separator such as U+066B is one character of
+// two bytes, and the report's columns count characters.
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 }  // namespace
 
 // The %.15g rule: plain notation while the decimal exponent lies in -5 < e < 15,
 // scientific ("1e-05", "1.5e+20") otherwise. Negative zero prints as "-0".
-std::string FormatReal(double value, char separator) {
+std::string FormatReal(double value, SeparatorChar separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::general, 15);
-  std::string text(buffer.data(), result.ptr);
-  SubstituteSeparator(text, separator);
-  return text;
+  return WithSeparator(std::string_view(buffer.data(), result.ptr - buffer.data()), separator);
 }
 
 // As "%*.*f" in the C locale: a value that rounds to zero keeps its minus
 // sign ("-0.000"), like printf.
-std::string FormatFixed(double value, int width, int decimals, char separator) {
+std::string FormatFixed(double value, int width, int decimals, SeparatorChar separator) {
   decimals = std::clamp(decimals, 0, 100);
   std::string text;
   if (std::isfinite(value)) {
@@ -229,11 +278,13 @@ std::string FormatFixed(double value, int width, int decimals, char separator) {
     std::array<char, 320 + 100> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
-    text.assign(buffer.data(), result.ptr);
-    SubstituteSeparator(text, separator);
+    text = WithSeparator(std::string_view(buffer.data(), result.ptr - buffer.data()), separator);
   } else {
     text = NonFiniteText(value);
   }
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  const std::size_t length = CharacterCount(text);
+  if (width > 0 && length < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - length, ' ');
+  }
   return text;
 }

@@ -2,10 +2,15 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QString>
 
-// The decimal separator of a locale as the number texts use it: a single
-// ASCII character, or a full stop when the locale gives anything else.
-char SeparatorOf(const QLocale& locale);
+#include "common/core/separator_char.h"
+
+// The decimal separator as the number texts use it: the one character the
+// settings give, ASCII or not (U+066B for Persian), or a full stop when they
+// give no single character (an empty text, several characters).
+SeparatorChar SeparatorFromText(const QString& point);
+SeparatorChar SeparatorOf(const QLocale& locale);
 
 // Hands the system's decimal separator to the number texts at start and
 // again whenever the user changes the regional settings.

@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A long text in a failure message: its start, its length and its end.
+std::string Shown(const std::string& text) {
+  if (text.size() <= 80) return text;
+  return text.substr(0, 30) + "…(" + std::to_string(text.size()) + " bytes)…" +
+         text.substr(text.size() - 30);
+}
 
 // ---------------------------------------------------------------- integers
 
@@ -91,9 +100,32 @@ std::vector<IntegerCase> IntegerCases() {
   };
 }
 
+// Any number of leading blanks and zeros: far more than an edit control
+// holds by default.
+std::vector<IntegerCase> LongIntegerCases() {
+  const std::string blanks(100'000, ' ');
+  const std::string zeros(100'000, '0');
+  return {
+      {blanks + "12", 12},
+      {zeros + "7", 7},
+      {blanks + zeros + "7", 7},
+      {"-" + zeros + "2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"+" + zeros + "2147483647", std::numeric_limits<std::int32_t>::max()},
+      {zeros + "2147483648", std::nullopt},
+      {"$" + zeros + "FFFFFFFF", -1},
+      {"0x" + zeros + "100000000", std::nullopt},
+      {blanks + "12 ", std::nullopt},
+      {blanks, std::nullopt},
+      {zeros + " 7", std::nullopt},
+      {std::string(100'000, '9'), std::nullopt},
+  };
+}
+
 TEST(ParseIntegerTest, FollowsTheFieldSyntax) {
-  for (const IntegerCase& c : IntegerCases()) {
-    EXPECT_EQ(ParseInteger(c.text), c.expected) << "text '" << c.text << "'";
+  std::vector<IntegerCase> cases = IntegerCases();
+  for (IntegerCase& c : LongIntegerCases()) cases.push_back(std::move(c));
+  for (const IntegerCase& c : cases) {
+    EXPECT_EQ(ParseInteger(c.text), c.expected) << "text '" << Shown(c.text) << "'";
   }
 }
 
@@ -126,12 +158,17 @@ std::vector<RealCase> RealCases() {
       {"1#5", Outcome::NotANumber},  // the other separator
       {"1#000", Outcome::NotANumber},
       {"1 000", Outcome::NotANumber},
-      // Corners: a separator before or after the digits is fine, a sign or
-      // separator without a digit is not, an exponent needs its digits.
-      {"@5", Outcome::Value, 0.5},
-      {"-@5", Outcome::Value, -0.5},
+      // Corners: a separator after the digits is fine, one before the first
+      // digit is not; a sign or separator without a digit is no number, and
+      // an exponent needs its digits.
       {"5@", Outcome::Value, 5.0},
+      {"-5@", Outcome::Value, -5.0},
       {"5@e1", Outcome::Value, 50.0},
+      {"@5", Outcome::NotANumber},
+      {"-@5", Outcome::NotANumber},
+      {"+@5e3", Outcome::NotANumber},
+      {" @5 ", Outcome::NotANumber},
+      {"@5e1", Outcome::NotANumber},
       {"@", Outcome::NotANumber},
       {"-", Outcome::NotANumber},
       {"+", Outcome::NotANumber},
@@ -181,9 +218,9 @@ std::vector<RealCase> RealCases() {
       {"-1e400", Outcome::Overflow},
       {"1e4932", Outcome::Overflow},
       {"1@1897314953572317e4932", Outcome::Overflow},
-      {"1@18973149535723176502e4932", Outcome::NotANumber},  // LDBL_MAX itself
-      {"1@189731495357231765e4932", Outcome::NotANumber},     // rounds to LDBL_MAX
-      {"1@18973149535723177e4932", Outcome::NotANumber},      // rounds beyond it
+      {"1@18973149535723176502e4932", Outcome::Overflow},  // LDBL_MAX itself
+      {"1@189731495357231765e4932", Outcome::Overflow},     // rounds to LDBL_MAX
+      {"1@18973149535723177e4932", Outcome::NotANumber},    // rounds beyond it
       {"1e4933", Outcome::NotANumber},
       {"-1e4933", Outcome::NotANumber},
       {"1e99999999999999999999", Outcome::NotANumber},
@@ -198,41 +235,155 @@ std::vector<RealCase> RealCases() {
   return cases;
 }
 
-std::string WithSeparator(std::string text, char separator) {
-  const char other = separator == '.' ? ',' : '.';
-  for (char& c : text) {
-    if (c == '@') c = separator;
-    else if (c == '#') c = other;
-  }
+// The exact decimal text of a non-negative integer-valued long double, and of
+// the sum of two such texts: printf in the C locale writes every digit.
+std::string ExactInteger(long double value) {
+  const int size = std::snprintf(nullptr, 0, "%.0Lf", value);
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.0Lf", value);
+  text.pop_back();
   return text;
 }
 
-class ParseRealTest : public ::testing::TestWithParam<char> {};
+std::string DecimalSum(const std::string& a, const std::string& b) {
+  std::string sum;
+  int carry = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+    int digit = carry;
+    if (i < a.size()) digit += a[a.size() - 1 - i] - '0';
+    if (i < b.size()) digit += b[b.size() - 1 - i] - '0';
+    sum.insert(sum.begin(), static_cast<char>('0' + digit % 10));
+    carry = digit / 10;
+  }
+  return sum;
+}
+
+// One less, for an integer text that does not end in 0.
+std::string Decremented(std::string text) {
+  --text.back();
+  return text;
+}
+
+// Texts of any length, and the exact rounding boundaries at the top of both
+// ranges, written out in full (309 and 4933 digits) and followed by
+// thousands of digits that decide only on which side of a tie they fall.
+std::vector<RealCase> LongRealCases() {
+  const std::string blanks(100'000, ' ');
+  const std::string zeros(100'000, '0');
+  const std::string longTail = "@" + std::string(6000, '0') + "1";
+  const std::string longNines = "@" + std::string(6000, '9');
+
+  // The midpoints between the largest finite value and the next power of
+  // two: a tie there rounds to even, which is the power of two, beyond.
+  const std::string doubleTie = DecimalSum(ExactInteger(DBL_MAX), ExactInteger(std::ldexp(1.0L, 970)));
+  const std::string extendedTie =
+      DecimalSum(ExactInteger(LDBL_MAX), ExactInteger(std::ldexp(1.0L, 16319)));
+  // Half the smallest subnormal, 2^-1075: a tie that rounds to zero.
+  char halfSubnormal[1200];
+  std::snprintf(halfSubnormal, sizeof halfSubnormal, "%.1075Lf", std::ldexp(1.0L, -1075));
+  std::string subnormalTie(halfSubnormal);
+  subnormalTie[1] = '@';
+
+  return {
+      {blanks + "12", Outcome::Value, 12.0},
+      {blanks + "-2@5E-1" + blanks, Outcome::Value, -0.25},
+      {zeros + "7", Outcome::Value, 7.0},
+      {zeros + "1@5", Outcome::Value, 1.5},
+      {"-" + zeros + "@" + zeros + "5", Outcome::Value, -0.0},
+      {"0@" + zeros + "1e100001", Outcome::Value, 1.0},
+      {"1" + zeros + "e-100000", Outcome::Value, 1.0},
+      {"1@" + zeros + "1", Outcome::Value, 1.0},
+      {"0@" + std::string(100'000, '3'), Outcome::Value, 1.0 / 3.0},
+      {std::string(100'000, '1') + "e-99999", Outcome::Value, 10.0 / 9.0},
+      {std::string(100'000, '1'), Outcome::NotANumber},
+      {blanks + "@5", Outcome::NotANumber},
+      {zeros + "@", Outcome::Value, 0.0},
+      {blanks + zeros + " 1", Outcome::NotANumber},
+      {"1e" + zeros + "3", Outcome::Value, 1000.0},
+      {"1e-" + std::string(100'000, '9'), Outcome::Value, 0.0},
+      // The top of the double range.
+      {ExactInteger(DBL_MAX), Outcome::Value, DBL_MAX},
+      {Decremented(doubleTie), Outcome::Value, DBL_MAX},
+      {Decremented(doubleTie) + longNines, Outcome::Value, DBL_MAX},
+      {doubleTie, Outcome::Overflow},
+      {doubleTie + longTail, Outcome::Overflow},
+      // The top of the extended range.
+      {ExactInteger(LDBL_MAX), Outcome::Overflow},
+      {Decremented(extendedTie), Outcome::Overflow},
+      {Decremented(extendedTie) + longNines, Outcome::Overflow},
+      {zeros + Decremented(extendedTie) + longNines, Outcome::Overflow},
+      {extendedTie, Outcome::NotANumber},
+      {extendedTie + longTail, Outcome::NotANumber},
+      // The bottom of the subnormals.
+      {subnormalTie, Outcome::Value, 0.0},
+      {subnormalTie + std::string(6000, '0') + "1", Outcome::Value,
+       std::numeric_limits<double>::denorm_min()},
+  };
+}
+
+// A separator under test and another one that must not pass for it.
+struct SeparatorCase {
+  const char* name;
+  SeparatorChar separator;
+  std::string other;
+};
+
+const SeparatorCase kFullStop{"FullStop", '.', ","};
+const SeparatorCase kComma{"Comma", ',', "."};
+// U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8, as fa_IR gives it.
+const SeparatorCase kArabic{"ArabicSeparator", *SeparatorChar::FromUtf8("\xD9\xAB"), "."};
+
+void PrintTo(const SeparatorCase& s, std::ostream* out) { *out << s.name; }
+
+std::string WithSeparator(const std::string& text, const SeparatorCase& s) {
+  std::string result;
+  for (const char c : text) {
+    if (c == '@') result.append(s.separator.Text());
+    else if (c == '#') result.append(s.other);
+    else result.push_back(c);
+  }
+  return result;
+}
+
+class ParseRealTest : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(ParseRealTest, FollowsTheFieldSyntax) {
-  const char separator = GetParam();
-  for (const RealCase& c : RealCases()) {
-    const std::string text = WithSeparator(c.text, separator);
-    const RealParse parsed = ParseReal(text, separator);
+  std::vector<RealCase> cases = RealCases();
+  for (RealCase& c : LongRealCases()) cases.push_back(std::move(c));
+  for (const RealCase& c : cases) {
+    const std::string text = WithSeparator(c.text, GetParam());
+    const RealParse parsed = ParseReal(text, GetParam().separator);
     switch (c.outcome) {
       case Outcome::Value:
-        EXPECT_EQ(parsed.status, RealStatus::Ok) << "text '" << text << "'";
-        EXPECT_EQ(parsed.value, c.value) << "text '" << text << "'";
+        EXPECT_EQ(parsed.status, RealStatus::Ok) << "text '" << Shown(text) << "'";
+        EXPECT_EQ(parsed.value, c.value) << "text '" << Shown(text) << "'";
+        EXPECT_EQ(std::signbit(parsed.value), std::signbit(c.value)) << "text '" << Shown(text) << "'";
         break;
       case Outcome::NotANumber:
-        EXPECT_EQ(parsed.status, RealStatus::NotANumber) << "text '" << text << "'";
+        EXPECT_EQ(parsed.status, RealStatus::NotANumber) << "text '" << Shown(text) << "'";
         break;
       case Outcome::Overflow:
-        EXPECT_EQ(parsed.status, RealStatus::Overflow) << "text '" << text << "'";
+        EXPECT_EQ(parsed.status, RealStatus::Overflow) << "text '" << Shown(text) << "'";
         break;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, ParseRealTest, ::testing::Values('.', ','),
-                         [](const ::testing::TestParamInfo<char>& info) {
-                           return info.param == '.' ? std::string("FullStop")
-                                                    : std::string("Comma");
+// A separator of two bytes is one separator, not two characters: half of it,
+// or its bytes apart, are no separator.
+TEST(ParseRealSeparatorTest, MultiByteSeparatorIsOneCharacter) {
+  const SeparatorChar arabic = kArabic.separator;
+  EXPECT_EQ(ParseReal("1\xD9\xAB" "5", arabic).value, 1.5);
+  for (const char* text : {"1\xD9" "5", "1\xAB" "5", "1\xD9\xAB\xD9\xAB" "5", "1\xD9 \xAB" "5",
+                           "1.5", "1,5", "\xD9\xAB" "5"}) {
+    EXPECT_EQ(ParseReal(text, arabic).status, RealStatus::NotANumber) << "text '" << text << "'";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeSeparators, ParseRealTest,
+                         ::testing::Values(kFullStop, kComma, kArabic),
+                         [](const ::testing::TestParamInfo<SeparatorCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 // ------------------------------------------------------------------ writing
@@ -275,10 +426,9 @@ TEST(FormatRealTest, WritesGeneralFormatWithTheSeparator) {
       {-std::numeric_limits<double>::infinity(), "-INF"},
       {std::numeric_limits<double>::quiet_NaN(), "NAN"},
   };
-  for (const char separator : {'.', ','}) {
+  for (const SeparatorCase& s : {kFullStop, kComma, kArabic}) {
     for (const FormatCase& c : cases) {
-      EXPECT_EQ(FormatReal(c.value, separator), WithSeparator(c.text, separator))
-          << "value " << c.value;
+      EXPECT_EQ(FormatReal(c.value, s.separator), WithSeparator(c.text, s)) << "value " << c.value;
     }
   }
 }
@@ -297,9 +447,10 @@ TEST(FormatFixedTest, WritesLikePrintfWithTheSeparator) {
       {std::numeric_limits<double>::infinity(), "   INF"},
       {std::numeric_limits<double>::quiet_NaN(), "   NAN"},
   };
-  for (const char separator : {'.', ','}) {
+  // The width counts characters: U+066B is one, of two bytes.
+  for (const SeparatorCase& s : {kFullStop, kComma, kArabic}) {
     for (const FormatCase& c : cases) {
-      EXPECT_EQ(FormatFixed(c.value, 6, 3, separator), WithSeparator(c.text, separator))
+      EXPECT_EQ(FormatFixed(c.value, 6, 3, s.separator), WithSeparator(c.text, s))
           << "value " << c.value;
     }
   }

@@ -66,17 +66,51 @@ TEST_F(ParamFieldTest, FallbackValueNeedNotMatchItsText) {
   EXPECT_EQ(field.Text(), "9");
 }
 
+// U+066B ARABIC DECIMAL SEPARATOR, as the Persian settings give it.
+const std::string kArabicSeparator = "\xD9\xAB";
+
 TEST_F(ParamFieldTest, RealThatConvertsLeavesTheFieldAlone) {
-  for (const char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    std::string text = " -2.5E-1 ";
-    text[3] = separator;
+  for (const std::string separator : {".", ",", kArabicSeparator.c_str()}) {
+    SetDecimalSeparator(*SeparatorChar::FromUtf8(separator));
+    const std::string text = " -2" + separator + "5E-1 ";
     FakeField field(text);
     EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), -0.25) << "separator " << separator;
     EXPECT_EQ(field.Text(), text);
     EXPECT_EQ(field.writes, 0);
   }
   EXPECT_TRUE(notices.messages.empty());
+}
+
+// Any number of leading blanks and zeros, far beyond an edit control's
+// default limit, reads by the syntax.
+TEST_F(ParamFieldTest, LongTextsReadWhole) {
+  const std::string blanks(100'000, ' ');
+  const std::string zeros(100'000, '0');
+  FakeField integerField(blanks + "12");
+  EXPECT_EQ(ReadInteger(integerField, notices, "10", 10), 12);
+  integerField.SetText(zeros + "7");
+  EXPECT_EQ(ReadInteger(integerField, notices, "10", 10), 7);
+  FakeField realField(blanks + zeros + "0.25");
+  EXPECT_EQ(ReadReal(realField, notices, "0.1", 0.1), 0.25);
+  EXPECT_TRUE(notices.messages.empty());
+  EXPECT_EQ(realField.writes, 0);
+}
+
+// The separator the settings give is the only one read and the one written,
+// and the fallback text with its full stop is rejected under it.
+TEST_F(ParamFieldTest, NonAsciiSeparatorReadsAndWrites) {
+  SetDecimalSeparator(*SeparatorChar::FromUtf8(kArabicSeparator));
+  FakeField field;
+  SetFieldText(field, FormatReal(0.1, DecimalSeparator()));
+  EXPECT_EQ(field.Text(), "0" + kArabicSeparator + "1");
+  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  SetFieldText(field, "2" + kArabicSeparator + "5");
+  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 2.5);
+  EXPECT_TRUE(notices.messages.empty());
+  SetFieldText(field, "2.5");
+  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(field.Text(), "0.1");
+  EXPECT_EQ(notices.messages, (std::vector<std::string>{kNotReal}));
 }
 
 TEST_F(ParamFieldTest, BadRealShowsTheMessageThenWritesTheFallback) {

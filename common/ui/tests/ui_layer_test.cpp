@@ -161,26 +161,47 @@ class UiLayerTest : public QObject {
 
   void separatorOfLocale_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<char>("separator");
-    QTest::newRow("C") << "C" << '.';
-    QTest::newRow("Polish") << "pl_PL" << ',';
-    QTest::newRow("English") << "en_US" << '.';
-    QTest::newRow("German") << "de_DE" << ',';
-    QTest::newRow("Arabic (not ASCII)") << "ar_EG" << '.';
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("C") << "C" << ".";
+    QTest::newRow("Polish") << "pl_PL" << ",";
+    QTest::newRow("English") << "en_US" << ".";
+    QTest::newRow("German") << "de_DE" << ",";
+    // Not ASCII: U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8.
+    QTest::newRow("Persian") << "fa_IR" << QStringLiteral("\u066B");
+    QTest::newRow("Arabic") << "ar_EG" << QStringLiteral("\u066B");
   }
   void separatorOfLocale() {
     QFETCH(QString, locale);
-    QFETCH(char, separator);
-    QCOMPARE(SeparatorOf(QLocale(locale)), separator);
+    QFETCH(QString, separator);
+    QCOMPARE(QLocale(locale).decimalPoint(), separator);  // what Qt gives, as a check on the row
+    QCOMPARE(QString::fromUtf8(SeparatorOf(QLocale(locale)).Text()), separator);
+  }
+
+  // The full stop stands in only for a text that is not one character.
+  void separatorFromText_data() {
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("U+066B") << QStringLiteral("\u066B") << QStringLiteral("\u066B");
+    QTest::newRow("U+2396") << QStringLiteral("\u2396") << QStringLiteral("\u2396");
+    QTest::newRow("surrogate pair") << QStringLiteral("\U0001D7CE") << QStringLiteral("\U0001D7CE");
+    QTest::newRow("empty") << "" << ".";
+    QTest::newRow("two characters") << ",," << ".";
+    QTest::newRow("lone surrogate") << QString(QChar(0xD835)) << ".";
+  }
+  void separatorFromText() {
+    QFETCH(QString, point);
+    QFETCH(QString, separator);
+    QCOMPARE(QString::fromUtf8(SeparatorFromText(point).Text()), separator);
   }
 
   // A change of the regional settings reaches the number texts.
   void localeChangeRereadsTheSeparator() {
-    const char system = SeparatorOf(QLocale::system());
-    SetDecimalSeparator(system == '.' ? ',' : '.');
+    const SeparatorChar system = SeparatorOf(QLocale::system());
+    SetDecimalSeparator(system == SeparatorChar('.') ? ',' : '.');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(DecimalSeparator(), system);
+    QCOMPARE(DecimalSeparator().Text(), system.Text());
   }
 
   void hintWakesAfterHalfASecond() {
