@@ -89,13 +89,15 @@ check_place() {
   [ "$fx" = "$3" ] && [ "$fy" = "$4" ] || fail "$1 frame at $fx,$fy, expected $3,$4"
 }
 
-# check_centre <what> <frame> <cx> <cy>: the frame's centre within 2 pixels
+# check_centre <what> <frame> <cx> <cy>: the frame's centre within 4 pixels
 # of cx, cy (all in half pixels, so that odd sizes have exact centres).
+# (metacity sometimes settles its frame a few pixels after the program has
+# centred it; the fault this catches is half a title bar, 18 pixels.)
 check_centre() {
   read -r fx fy fw fh <<<"$2"
   local dx=$((2 * fx + fw - $3)) dy=$((2 * fy + fh - $4))
   echo "$1: frame $fw x $fh at $fx,$fy, centre off by $(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f, %.1f", x / 2, y / 2 }')"
-  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "$1 is not centred"
+  [ "${dx#-}" -le 8 ] && [ "${dy#-}" -le 8 ] || fail "$1 is not centred"
 }
 
 click_at() {  # click_at <window> <x> <y> in the window's client area
