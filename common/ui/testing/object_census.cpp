@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSet>
-#include <QWidget>
 #include <QThread>
+#include <QWidget>
 #include <QtGlobal>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -27,17 +28,23 @@ constexpr int RemoveQObject = 4;
 // Qt's painting starts pooled threads of its own, which come and go with
 // their objects; those are left out. The hooks may run on any thread.
 std::mutex liveMutex;
-std::unordered_set<const QObject*>* liveObjects = nullptr;  // never freed: hooks may outlive statics
+std::unordered_set<std::uintptr_t>* liveObjects = nullptr;  // never freed: hooks may outlive statics
 std::thread::id programThread;
+
+// The addresses are kept disguised, so that the leak checker does not take
+// this list for a reference that keeps a leaked object alive.
+constexpr std::uintptr_t Disguise = ~std::uintptr_t{0};
+std::uintptr_t Key(const QObject* object) { return reinterpret_cast<std::uintptr_t>(object) ^ Disguise; }
+const QObject* ObjectOf(std::uintptr_t key) { return reinterpret_cast<const QObject*>(key ^ Disguise); }
 
 void ObjectAdded(QObject* object) {
   if (std::this_thread::get_id() != programThread) return;
   const std::lock_guard<std::mutex> lock(liveMutex);
-  liveObjects->insert(object);
+  liveObjects->insert(Key(object));
 }
 void ObjectRemoved(QObject* object) {
   const std::lock_guard<std::mutex> lock(liveMutex);
-  liveObjects->erase(object);
+  liveObjects->erase(Key(object));
 }
 
 // Installs the counting hooks once; false when the table is too short or
@@ -47,7 +54,7 @@ bool CountingObjects() {
     if (qtHookData[HookDataSize] <= RemoveQObject) return false;
     if (qtHookData[AddQObject] != 0 || qtHookData[RemoveQObject] != 0) return false;
     programThread = std::this_thread::get_id();
-    liveObjects = new std::unordered_set<const QObject*>;
+    liveObjects = new std::unordered_set<std::uintptr_t>;
     qtHookData[AddQObject] = reinterpret_cast<quintptr>(&ObjectAdded);
     qtHookData[RemoveQObject] = reinterpret_cast<quintptr>(&ObjectRemoved);
     return true;
@@ -60,7 +67,7 @@ bool CountingObjects() {
 long long CountLiveObjects() {
   const std::lock_guard<std::mutex> lock(liveMutex);
   long long count = 0;
-  for (const QObject* object : *liveObjects) count += qobject_cast<const QThread*>(object) == nullptr;
+  for (const std::uintptr_t key : *liveObjects) count += qobject_cast<const QThread*>(ObjectOf(key)) == nullptr;
   return count;
 }
 
