@@ -21,10 +21,12 @@ echo "== Benchmarks (smoke run)"
 build/bin/benchmarks --benchmark_min_time=0.001 >/dev/null
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# Every test again, the window and soak tests included (offscreen), with
+# leak detection on: a leak anywhere fails the test that made it.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEMOS_SANITIZE=ON \
-  -DDEMOS_WITH_UI=OFF -DDEMOS_WITH_BENCHMARKS=OFF -DDEMOS_WERROR=ON
+  -DDEMOS_WITH_UI=ON -DDEMOS_WITH_BENCHMARKS=OFF -DDEMOS_WERROR=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 

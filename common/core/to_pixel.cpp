@@ -16,11 +16,20 @@ std::int32_t RoundToEven(long double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-std::int32_t ToPixel(double scale, double u) {
+std::optional<std::int32_t> ToPixelIfFits(double scale, double u) {
   // The extended product of two doubles with small scales is exact, so the
   // only rounding is the one to the pixel.
   const long double product = static_cast<long double>(scale) * static_cast<long double>(u);
-  const std::int32_t offset = RoundToEven(product);
-  if (offset > 2147483647 - 150) throw FloatingPointError(fp_text::Invalid);
-  return 150 + offset;
+  // Beyond 2^40 nothing fits; the bound keeps llrint inside its own range.
+  // NaN fails the comparison.
+  if (!(std::fabs(product) < 0x1p40L)) return std::nullopt;
+  const long long pixel = 150 + std::llrint(product);
+  if (pixel < -2147483648LL || pixel > 2147483647LL) return std::nullopt;
+  return static_cast<std::int32_t>(pixel);
+}
+
+std::int32_t ToPixel(double scale, double u) {
+  const std::optional<std::int32_t> pixel = ToPixelIfFits(scale, u);
+  if (!pixel) throw FloatingPointError(fp_text::Invalid);
+  return *pixel;
 }

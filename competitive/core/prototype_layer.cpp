@@ -10,7 +10,13 @@ constexpr std::int32_t CircleRadius = 5;
 constexpr double PixelsPerUnit = 100.0;
 }  // namespace
 
-double PrototypeLayer::RandomCoordinate() { return (random_.Uniform() - 0.5) * 3.0; }
+// Every expression below is formed with a 64-bit significand (long double)
+// and rounded to double once, where its result is stored.
+using Extended = long double;
+
+double PrototypeLayer::RandomCoordinate() {
+  return static_cast<double>((static_cast<Extended>(random_.Uniform()) - 0.5L) * 3.0L);
+}
 
 void PrototypeLayer::InitPrototypes() {
   for (std::int32_t i = 0; i < ClassCount; ++i) {
@@ -27,10 +33,13 @@ std::int32_t PrototypeLayer::FindWinner() {
   double best = 1e38;
   std::int32_t winner = 0;
   for (std::int32_t k = 1; k <= ClassCount; ++k) {
-    const double dx = Px - Wx[k - 1];
-    const double dy = Py - Wy[k - 1];
-    const double d = dx * dx + dy * dy;
-    if (best >= d) {  // a later prototype takes a tie
+    const double dx = static_cast<double>(static_cast<Extended>(Px) - Wx[k - 1]);
+    const double dy = static_cast<double>(static_cast<Extended>(Py) - Wy[k - 1]);
+    // The squared distance is a stored double: two prototypes whose
+    // extended sums differ may tie here, and the later one takes the tie.
+    const double d =
+        static_cast<double>(static_cast<Extended>(dx) * dx + static_cast<Extended>(dy) * dy);
+    if (best >= d) {
       best = d;
       winner = k;
     }
@@ -46,8 +55,8 @@ void PrototypeLayer::TrainEpoch() {
   const std::int64_t samples = SamplesPerEpoch(EpochSize);
   for (std::int64_t s = 0; s < samples; ++s) {
     const std::int32_t i = FindWinner() - 1;
-    Wx[i] = (Px - Wx[i]) * LearningRate + Wx[i];
-    Wy[i] = (Py - Wy[i]) * LearningRate + Wy[i];
+    Wx[i] = static_cast<double>((static_cast<Extended>(Px) - Wx[i]) * LearningRate + Wx[i]);
+    Wy[i] = static_cast<double>((static_cast<Extended>(Py) - Wy[i]) * LearningRate + Wy[i]);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "common/core/colour.h"
@@ -25,10 +27,6 @@ constexpr std::int32_t kLineColours = 3276788;  // 0x31FFF4
 constexpr double kLeftEnd = -0.5;
 constexpr double kRightEnd = 0.5;
 constexpr double kZeroWeightStandIn = 1e-8;
-
-// Decision-line ends are kept within this many data units of the centre
-// (3e8 pixels), far beyond the panel yet well inside a 32-bit coordinate.
-constexpr long double kFarEnd = 1e6L;
 
 // Storing an extended result into a double: a value beyond the double range
 // is the overflow the arithmetic would have trapped.
@@ -152,40 +150,48 @@ void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
   }
 }
 
-// The line runs from the left end of the data square to the right one. An
-// end row beyond kFarEnd (a nearly vertical line, e.g. with the zero-weight
-// stand-in) is slid along the line itself to that row: the part cut off lies
-// far outside the panel, so the visible pixels stay where the true line puts
-// them, and the coordinates fit 32 bits. Clamping the rows alone would tilt
-// a steep line and move it across the panel.
+// The line runs from column 0 to column 300, between the rows of its two
+// ends. An end whose row does not fit a 32-bit coordinate (a nearly vertical
+// line, e.g. with the zero-weight stand-in) is slid along the line itself to
+// the last row that fits: the part cut off lies far outside the panel, so
+// the visible pixels stay where the true line puts them. Clamping the row
+// alone would tilt the line and move it across the panel. Ends that fit are
+// drawn as they are.
 void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
-  long double hl = kLeftEnd;
-  long double vl = yl;
-  long double hr = kRightEnd;
-  long double vr = yr;
-  const bool leftFar = std::fabs(vl) > kFarEnd;
-  const bool rightFar = std::fabs(vr) > kFarEnd;
-  if (leftFar || rightFar) {
-    if (leftFar && rightFar && std::signbit(vl) == std::signbit(vr)) {
-      // Wholly above or below the panel: any far line shows nothing.
-      vl = vr = std::copysign(kFarEnd, vl);
-    } else {
-      const long double start = vl;
-      const long double rise = vr - vl;  // nonzero: the ends lie apart
-      const auto columnAt = [&](long double row) {
-        return kLeftEnd + (row - start) / rise * (kRightEnd - kLeftEnd);
-      };
-      if (leftFar) {
-        vl = std::copysign(kFarEnd, vl);
-        hl = columnAt(vl);
-      }
-      if (rightFar) {
-        vr = std::copysign(kFarEnd, vr);
-        hr = columnAt(vr);
-      }
-    }
-  }
   PlotPanel& plot = *io_.plot;
-  plot.MoveToEx(ToPixel(kScale, static_cast<double>(hl)), ToPixel(kScale, static_cast<double>(vl)));
-  plot.LineTo(ToPixel(kScale, static_cast<double>(hr)), ToPixel(kScale, static_cast<double>(vr)));
+  const std::int32_t columnL = ToPixel(kScale, kLeftEnd);
+  const std::int32_t columnR = ToPixel(kScale, kRightEnd);
+  const std::optional<std::int32_t> rowL = ToPixelIfFits(kScale, yl);
+  const std::optional<std::int32_t> rowR = ToPixelIfFits(kScale, yr);
+  if (rowL && rowR) {
+    plot.MoveToEx(columnL, *rowL);
+    plot.LineTo(columnR, *rowR);
+    return;
+  }
+
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::max();
+  // The true line in pixel space, unrounded; extended precision keeps the
+  // ratio below exact to far less than a pixel even for rows near 1e308.
+  const long double left = 150.0L + static_cast<long double>(kScale) * yl;
+  const long double right = 150.0L + static_cast<long double>(kScale) * yr;
+  const auto lastFitting = [](long double row) { return row < 0 ? kTop : kBottom; };
+  if (!rowL && !rowR && std::signbit(left) == std::signbit(right)) {
+    // Wholly above or below the panel: nothing of it shows.
+    const std::int32_t edge = lastFitting(left);
+    plot.MoveToEx(columnL, edge);
+    plot.LineTo(columnR, edge);
+    return;
+  }
+  // The ends lie on opposite sides of a fitting row, so the rise is nonzero
+  // and every column found here lies between the two end columns.
+  const long double rise = right - left;
+  const auto columnAt = [&](std::int32_t row) {
+    const long double share = (static_cast<long double>(row) - left) / rise;
+    return RoundToEven(columnL + share * (columnR - columnL));
+  };
+  const std::int32_t fromRow = rowL ? *rowL : lastFitting(left);
+  const std::int32_t toRow = rowR ? *rowR : lastFitting(right);
+  plot.MoveToEx(rowL ? columnL : columnAt(fromRow), fromRow);
+  plot.LineTo(rowR ? columnR : columnAt(toRow), toRow);
 }

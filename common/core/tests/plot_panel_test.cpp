@@ -415,6 +415,8 @@ TEST_F(PlotPanelTest, WideLinesPaintEveryPixelWithinHalfThePen) {
       {40, 60, 260, 230},        {-2000, -2100, 2000, 1900},   {IntMin + 101, IntMin + 1, IntMax, IntMax - 100},
       {150, -5000, 290, 100000}, {-100000, 250, 100000, 40},   {310, -20, -15, 320},
       {0, -300000000, 300, 299999999},                         {297, 3, 305, -5},
+      // Decision lines whose ends sit on the last rows a coordinate holds.
+      {0, IntMin, 300, IntMax},  {182, IntMin, 0, 1500000150},  {300, IntMax, 75, IntMin},
   };
   using LD = long double;
   for (const std::int32_t width : {2, 3, 5}) {

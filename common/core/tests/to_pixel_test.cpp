@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common/core/fp_error.h"
 
@@ -86,6 +87,31 @@ TEST(ToPixel, MapsModelCoordinatesAroundTheCentre) {
 TEST(ToPixel, ReachesTheIntegerLimitsWithoutOverflow) {
   EXPECT_EQ(ToPixel(1, 2147483647.0 - 150), 2147483647);
   EXPECT_EQ(ToPixel(1, -2147483648.0), -2147483648 + 150);
+  // The pixel fits although the offset alone does not.
+  EXPECT_EQ(ToPixel(1, -2147483648.0 - 150), -2147483648);
+  EXPECT_EQ(ToPixel(300, -7158278.82), -2147483496);
+}
+
+// The same rule without the failure: nothing where ToPixel fails.
+TEST(ToPixel, IfFitsGivesThePixelOrNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const PixelCase fitting[] = {
+      {100, 0.005, 151}, {300, -0.5, 0}, {1, 2147483647.0 - 150, 2147483647},
+      {1, -2147483648.0 - 150, -2147483647 - 1}, {300, 7158278.32, 2147483646},
+  };
+  for (const PixelCase& c : fitting) {
+    EXPECT_EQ(ToPixelIfFits(c.scale, c.u), std::optional<std::int32_t>(c.expected)) << c.u;
+  }
+  const PixelCase outside[] = {
+      {1, 2147483647.0 - 149, 0}, {1, -2147483648.0 - 151, 0}, {300, 7158278.33, 0},
+      {300, -7158279.33, 0},      {300, 1e299, 0},             {300, -1e308, 0},
+      {300, inf, 0},              {300, nan, 0},               {0, inf, 0},
+  };
+  for (const PixelCase& c : outside) {
+    EXPECT_EQ(ToPixelIfFits(c.scale, c.u), std::nullopt) << c.u;
+    EXPECT_THROW(ToPixel(c.scale, c.u), FloatingPointError) << c.u;
+  }
 }
 
 TEST(ToPixel, ThrowsWhenThePixelDoesNotFitAnInteger) {

@@ -33,7 +33,9 @@ bool AboutBoxCloser::eventFilter(QObject* watched, QEvent* event) {
         },
         Qt::QueuedConnection);
   } else if (auto* message = qobject_cast<QMessageBox*>(watched)) {
-    messages << message->text();
+    ++messagesAnswered;
+    lastMessage = message->text();
+    if (collecting_) *collecting_ << lastMessage;
     QMetaObject::invokeMethod(
         message,
         [message] {
@@ -50,9 +52,9 @@ QString AboutBoxCloser::OpenAndClose(QAbstractButton& infoButton, const QWidget&
   const int shownBefore = shown;
   const int clicksBefore = closeClicks;
   const int ticksBefore = timerTicks;
-  const qsizetype messagesBefore = messages.size();
+  const int messagesBefore = messagesAnswered;
   QTest::mouseClick(&infoButton, Qt::LeftButton);
-  if (messages.size() != messagesBefore) return QStringLiteral("a message box came up: ") + messages.last();
+  if (messagesAnswered != messagesBefore) return QStringLiteral("a message box came up: ") + lastMessage;
   if (shown != shownBefore + 1) return QStringLiteral("%1 about boxes appeared").arg(shown - shownBefore);
   if (lastBox == &startUpBox) return QStringLiteral("the start-up about box was shown");
   if (lastOwner != &owner) return QStringLiteral("the about box is not owned by the main window");
@@ -63,4 +65,14 @@ QString AboutBoxCloser::OpenAndClose(QAbstractButton& infoButton, const QWidget&
                                      : QStringLiteral("the about box was hidden, not deleted");
   }
   return {};
+}
+
+QString AboutBoxCloser::ExpectMessages(const std::function<void()>& action, const QStringList& expected) {
+  QStringList brought;
+  collecting_ = &brought;
+  action();
+  collecting_ = nullptr;
+  if (brought == expected) return {};
+  return QStringLiteral("message boxes [%1] instead of [%2]")
+      .arg(brought.join(QStringLiteral(" | ")), expected.join(QStringLiteral(" | ")));
 }

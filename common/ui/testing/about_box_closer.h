@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAbstractButton;
 class QEvent;
@@ -28,7 +29,10 @@ class AboutBoxCloser final : public QObject {
   const TInfoForm* lastBox = nullptr;
   QPointer<TInfoForm> lastBoxAlive;
   const QWidget* lastOwner = nullptr;
-  QStringList messages;  // texts of the message boxes answered
+  // Message boxes answered, and the text of the last; a long soak keeps no
+  // list that grows with every box.
+  int messagesAnswered = 0;
+  QString lastMessage;
 
   // Clicks `infoButton` once and checks the opening it brings: exactly one
   // fresh box owned by `owner` (not the start-up instance), closed by its
@@ -36,6 +40,14 @@ class AboutBoxCloser final : public QObject {
   // click returns. Returns what went wrong, or an empty text.
   QString OpenAndClose(QAbstractButton& infoButton, const QWidget& owner, const TInfoForm& startUpBox);
 
+  // Runs `action` and checks that the message boxes it brought up, each
+  // answered with OK, had exactly the texts `expected`, in that order.
+  // Returns what went wrong, or an empty text.
+  QString ExpectMessages(const std::function<void()>& action, const QStringList& expected);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QStringList* collecting_ = nullptr;  // where ExpectMessages gathers texts
 };

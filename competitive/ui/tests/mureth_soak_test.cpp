@@ -1,11 +1,18 @@
-// Mureth under a long series of runs, Voronoi maps, resets and about-box
-// openings: the window must end with exactly the windows, widgets and
-// objects it had after the first round, and must still train and map.
+// Mureth under a long series of runs with a bad field text, Voronoi maps,
+// failures in the general error report, resets and about-box openings: the
+// window must end with exactly the windows, widgets and objects it had after
+// the first round, with no more heap in use than allocator noise explains,
+// and must still train and map.
 
+#include <QAbstractButton>
 #include <QTest>
 #include <cstring>
 
+#include "common/core/fp_error.h"
+#include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
+#include "common/ui/edit_field.h"
+#include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 #include "common/ui/testing/about_box_closer.h"
@@ -23,22 +30,37 @@ class MurethSoakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsMapsResetsAndAboutBoxesLeaveNothingBehind() {
+  void runsMessagesMapsFailuresResetsAndAboutBoxesLeaveNothingBehind() {
     const auto program = mureth::CreateMureth();
     mureth::TkForm& form = *program->kForm;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     AboutBoxCloser closer;
-    const SoakResult soak = RunSoak(2000, 100, [&] {
-      QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    const QString notInteger = QString::fromUtf8(MsgNotInteger.data(), MsgNotInteger.size());
+    const QString overflow = QString::fromLatin1(fp_text::Overflow) + QLatin1Char('.');
+    const int cycles = SoakCycles();
+    const SoakResult soak = RunSoak(cycles, 100, [&] {
+      // The run answers the bad class count with its message and goes on
+      // with the fallback count.
+      form.edtNClass->setText(QStringLiteral("abc"));
+      const auto run = [&] { QTest::mouseClick(form.btnRun, Qt::LeftButton); };
+      if (QString failure = closer.ExpectMessages(run, {notInteger}); !failure.isEmpty()) return failure;
+      if (form.edtNClass->text() != QStringLiteral("9")) return QStringLiteral("no fallback class count");
       QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+      // No field text makes this demo fail, so the failure is handed to the
+      // general error report the way every handler hands its action.
+      const auto fail = [&] { RunGuarded(&form, [] { throw FloatingPointError(fp_text::Overflow); }); };
+      if (QString failure = closer.ExpectMessages(fail, {overflow}); !failure.isEmpty()) return failure;
       QTest::mouseClick(form.btnReset, Qt::LeftButton);
       return closer.OpenAndClose(*form.btnInfo, form, *program->InfoForm);
     });
-    qInfo("%lld ms; %s", static_cast<long long>(soak.elapsedMs), qPrintable(Describe(soak.baseline)));
+    qInfo("%lld ms, heap %lld bytes, grown by at most %lld; %s", static_cast<long long>(soak.elapsedMs),
+          static_cast<long long>(soak.baselineHeap), static_cast<long long>(soak.heapGrowth),
+          qPrintable(Describe(soak.baseline)));
     QVERIFY2(soak.failure.isEmpty(), qPrintable(soak.failure));
     QCOMPARE(soak.baseline.aboutBoxes, 1);  // the start-up instance alone
-    QCOMPARE(closer.shown, 2001);
+    QCOMPARE(closer.shown, cycles + 1);
+    QCOMPARE(closer.messagesAnswered, 2 * (cycles + 1));
     QVERIFY(!program->InfoForm->isVisible());
 
     // Still a working program: a run draws trails on the plot the last

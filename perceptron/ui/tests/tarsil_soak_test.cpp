@@ -1,11 +1,16 @@
-// Tarsil under a long series of runs, resets and about-box openings: the
-// window must end with exactly the windows, widgets and objects it had
-// after the first round, and must still train.
+// Tarsil under a long series of runs, bad field texts, failed runs, resets
+// and about-box openings: the window must end with exactly the windows,
+// widgets and objects it had after the first round, with no more heap in use
+// than allocator noise explains, and must still train.
 
+#include <QAbstractButton>
 #include <QTest>
 #include <cstring>
 
+#include "common/core/fp_error.h"
+#include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
+#include "common/ui/edit_field.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
 #include "common/ui/testing/about_box_closer.h"
@@ -23,21 +28,39 @@ class TarsilSoakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void runsResetsAndAboutBoxesLeaveNothingBehind() {
+  void runsMessagesFailuresResetsAndAboutBoxesLeaveNothingBehind() {
     const auto program = CreateTarsil();
     TpForm& form = *program->pForm;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     AboutBoxCloser closer;
-    const SoakResult soak = RunSoak(2000, 100, [&] {
-      QTest::mouseClick(form.btnRun, Qt::LeftButton);
-      QTest::mouseClick(form.btnReset, Qt::LeftButton);
+    const QStringList badTexts = {QString::fromUtf8(MsgNotInteger.data(), MsgNotInteger.size()),
+                                  QString::fromLatin1(fp_text::Overflow) + QLatin1Char('.')};
+    const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const int cycles = SoakCycles();
+    const SoakResult soak = RunSoak(cycles, 100, [&] {
+      // A bad epoch size is answered with its message, then the rate beyond
+      // the double range stops the run in the error report.
+      form.edtNLoop->setText(QStringLiteral("abc"));
+      form.edtEta->setText(QStringLiteral("1e400"));
+      if (QString failure = closer.ExpectMessages([&] { click(form.btnRun); }, badTexts); !failure.isEmpty()) {
+        return failure;
+      }
+      if (form.edtNLoop->text() != QStringLiteral("10")) return QStringLiteral("no fallback epoch size");
+      form.edtEta->setText(QStringLiteral("0.1"));
+      if (QString failure = closer.ExpectMessages([&] { click(form.btnRun); }, {}); !failure.isEmpty()) {
+        return failure;
+      }
+      click(form.btnReset);
       return closer.OpenAndClose(*form.btnInfo, form, *program->InfoForm);
     });
-    qInfo("%lld ms; %s", static_cast<long long>(soak.elapsedMs), qPrintable(Describe(soak.baseline)));
+    qInfo("%lld ms, heap %lld bytes, grown by at most %lld; %s", static_cast<long long>(soak.elapsedMs),
+          static_cast<long long>(soak.baselineHeap), static_cast<long long>(soak.heapGrowth),
+          qPrintable(Describe(soak.baseline)));
     QVERIFY2(soak.failure.isEmpty(), qPrintable(soak.failure));
     QCOMPARE(soak.baseline.aboutBoxes, 1);  // the start-up instance alone
-    QCOMPARE(closer.shown, 2001);
+    QCOMPARE(closer.shown, cycles + 1);
+    QCOMPARE(closer.messagesAnswered, 2 * (cycles + 1));
     QVERIFY(!program->InfoForm->isVisible());
 
     // Still a working program: a run marks the plot the last reset cleared.
