@@ -22,9 +22,8 @@ set(DEMOS_ICON_DIR ${DEMOS_PACKAGING_DIR}/icons)
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 add_executable(icon_render
   ${CMAKE_CURRENT_LIST_DIR}/icon_render.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/icon_designs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_svg.cpp)
-target_link_libraries(icon_render PRIVATE Qt6::Gui)
+target_link_libraries(icon_render PRIVATE demo_icon_art)
 # Kept out of bin/, which holds only the programs.
 set_target_properties(icon_render PROPERTIES
   AUTOMOC OFF

@@ -4,10 +4,12 @@
 #include <QScreen>
 
 #include "common/ui/application_title.h"
+#include "common/ui/light_palette.h"
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
     : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok, parent) {
   setWindowModality(Qt::ApplicationModal);
+  UseLightPalette(*this);
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {

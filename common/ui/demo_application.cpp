@@ -6,12 +6,15 @@
 #include "common/ui/application_title.h"
 #include "common/ui/hint_style.h"
 #include "common/ui/locale_watcher.h"
+#include "common/ui/program_icon.h"
 
 void PrepareApplication(QApplication& application, const char* argv0) {
   const QString title = ApplicationTitleFromPath(QString::fromLocal8Bit(argv0));
   SetApplicationTitle(title);
   // Lets the desktop match the window with its menu entry (tarsil.desktop …).
   QGuiApplication::setDesktopFileName(title.toLower());
+  // Every window, message boxes and the about box included, shows it.
+  QGuiApplication::setWindowIcon(ProgramIcon(title.toLower()));
   application.setStyle(new HintStyle());
   application.setQuitOnLastWindowClosed(true);
   new LocaleWatcher(&application);
