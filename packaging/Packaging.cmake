@@ -1,5 +1,6 @@
-# Installs Tarsil, Wendor and Mureth as desktop programs (binary, menu entry,
-# icons) and packs them into one Debian package with CPack.
+# Installs Tarsil, Wendor and Mureth as desktop programs (binary and its
+# lower-case command, menu entry, icons, manual pages, AppStream metadata) and
+# packs them into one Debian package with CPack.
 include(GNUInstallDirs)
 
 set(DEMOS_PROGRAMS)
@@ -22,9 +23,8 @@ set(DEMOS_ICON_DIR ${DEMOS_PACKAGING_DIR}/icons)
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 add_executable(icon_render
   ${CMAKE_CURRENT_LIST_DIR}/icon_render.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/icon_designs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_svg.cpp)
-target_link_libraries(icon_render PRIVATE Qt6::Gui)
+target_link_libraries(icon_render PRIVATE demo_icon_art)
 # Kept out of bin/, which holds only the programs.
 set_target_properties(icon_render PROPERTIES
   AUTOMOC OFF
@@ -48,6 +48,30 @@ add_custom_command(
   VERBATIM)
 add_custom_target(demo_icons ALL DEPENDS ${DEMOS_ICON_FILES})
 
+# demos_gzip(<source> <output>): compressed as Debian wants it, at the highest
+# level and without the file's name and time, so builds repeat byte for byte.
+set(DEMOS_GZIPPED)
+function(demos_gzip source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND gzip -9n -c ${source} > ${output}
+    DEPENDS ${source}
+    VERBATIM)
+  set(DEMOS_GZIPPED ${DEMOS_GZIPPED} ${output} PARENT_SCOPE)
+endfunction()
+
+# A symbolic link <folder>/<name> -> <target>, made at configure time and
+# installed as a link.
+function(demos_link target folder name)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${target} ${folder}/${name} SYMBOLIC)
+endfunction()
+
+set(DEMOS_MAN_DIR ${DEMOS_PACKAGING_DIR}/man)
+set(DEMOS_MAN_LANGUAGES en pl)
+
 # demos_install_program(<target> ICON <name> GENERIC_NAME <en> GENERIC_NAME_PL <pl>
 #                       COMMENT <en> COMMENT_PL <pl> KEYWORDS <en>... KEYWORDS_PL <pl>...)
 # Installs the program, its menu entry <name>.desktop and its icons named <name>.
@@ -58,6 +82,33 @@ function(demos_install_program target)
     return()
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Debian ships programs without the compiler's notes (strip keeps them).
+  if(CMAKE_OBJCOPY)
+    install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")")
+  endif()
+  # The name users type, in lower case; the link keeps the program's own file
+  # name, which gives the window titles.
+  demos_link(${target} ${DEMOS_PACKAGING_DIR}/bin ${ARG_ICON})
+  install(FILES ${DEMOS_PACKAGING_DIR}/bin/${ARG_ICON} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Manual pages in English and Polish, the lower-case command's a link.
+  foreach(language IN LISTS DEMOS_MAN_LANGUAGES)
+    if(language STREQUAL en)
+      set(page_dir "")
+    else()
+      set(page_dir "${language}/")
+    endif()
+    set(built ${DEMOS_MAN_DIR}/${page_dir}man1)
+    demos_gzip(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/man/${page_dir}${target}.1 ${built}/${target}.1.gz)
+    demos_link(${target}.1.gz ${built} ${ARG_ICON}.1.gz)
+    install(FILES ${built}/${target}.1.gz ${built}/${ARG_ICON}.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${page_dir}man1)
+  endforeach()
+  set(DEMOS_GZIPPED ${DEMOS_GZIPPED} PARENT_SCOPE)
+
+  install(FILES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/metainfo/org.example.neuraldemos.${ARG_ICON}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
   set(DESKTOP_NAME ${target})
   set(DESKTOP_EXEC ${target})
@@ -104,6 +155,13 @@ demos_install_program(Mureth ICON mureth
   COMMENT_PL "Prototypy uczą się konkurencyjnie i dzielą płaszczyznę na komórki Woronoja"
   KEYWORDS Kohonen "competitive learning" "vector quantization" Voronoi "neural network"
   KEYWORDS_PL Kohonen "uczenie konkurencyjne" "kwantyzacja wektorowa" Woronoj "sieć neuronowa")
+
+# The package's copyright and changelog, where Debian looks for them.
+set(DEMOS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/neural-demos)
+demos_gzip(${CMAKE_CURRENT_LIST_DIR}/doc/changelog ${DEMOS_PACKAGING_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/doc/copyright ${DEMOS_PACKAGING_DIR}/doc/changelog.gz
+        DESTINATION ${DEMOS_DOC_DIR})
+add_custom_target(demo_gzipped ALL DEPENDS ${DEMOS_GZIPPED})
 
 # Installs into a throw-away folder and checks what lands there.
 string(REPLACE ";" " " demos_installed "${DEMOS_PROGRAMS}")

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a throw-away folder and checks that every program lands
-# there as a desktop program: its binary, a menu entry that validates, its icons.
+# there as a desktop program: its binary and lower-case command, a menu entry
+# that validates, its icons, manual pages that render without warnings and
+# AppStream metadata that validates; with the package, that lintian has
+# nothing to say about it.
 #
 #   scripts/install-check.sh [build folder]          (default: build)
 #
@@ -32,6 +35,8 @@ for program in "${programs[@]}"; do
 done
 [ -f "$build/cmake_install.cmake" ] || die "'$build' is not a configured build folder"
 command -v desktop-file-validate >/dev/null || die "desktop-file-validate is missing (Debian package desktop-file-utils)"
+command -v appstreamcli >/dev/null || die "appstreamcli is missing (Debian package appstream)"
+command -v groff >/dev/null && command -v man >/dev/null || die "groff or man is missing (Debian packages groff-base, man-db)"
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -92,12 +97,53 @@ check_entry() {
   grep -q '^Comment\[pl\]=' "$entry" || fail "$entry has no Polish comment"
 }
 
+# A manual page: there, compressed, and rendered without a warning, both by
+# groff itself and as man shows it.
+check_man_page() {
+  local page="$1" report
+  if [ ! -f "$page" ]; then
+    fail "missing manual page $page"
+    return
+  fi
+  gzip -t "$page" 2>/dev/null || fail "$page is not gzip-compressed"
+  report="$(zcat "$page" | groff -k -Tutf8 -man -ww -z 2>&1)"
+  [ -z "$report" ] || fail "groff warns about $page:"$'\n'"$report"
+  report="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+  [ -z "$report" ] || fail "man warns about $page:"$'\n'"$report"
+}
+
+# <link> must be a symbolic link to <target> (a name in the same folder).
+check_link() {
+  local link="$1" target="$2"
+  if [ ! -L "$link" ]; then
+    fail "$link is not a symbolic link"
+  elif [ "$(readlink "$link")" != "$target" ]; then
+    fail "$link points to $(readlink "$link"), not $target"
+  elif [ ! -e "$link" ]; then
+    fail "$link is a dangling link"
+  fi
+}
+
 # Checks an installed tree (a prefix such as /usr) for the programs.
 check_tree() {
-  local root="$1" program icon name extra
+  local root="$1" program icon name extra language metainfo report
   for program in "${programs[@]}"; do
     icon="${program,,}"
     [ -x "$root/bin/$program" ] || fail "missing program $root/bin/$program"
+    check_link "$root/bin/$icon" "$program"
+    for language in "" pl/; do
+      check_man_page "$root/share/man/${language}man1/$program.1.gz"
+      check_link "$root/share/man/${language}man1/$icon.1.gz" "$program.1.gz"
+    done
+    metainfo="$root/share/metainfo/org.example.neuraldemos.$icon.metainfo.xml"
+    if [ ! -f "$metainfo" ]; then
+      fail "missing AppStream metadata $metainfo"
+    elif ! report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)"; then
+      fail "appstreamcli rejects $metainfo:"$'\n'"$report"
+    else
+      grep -q "<launchable type=\"desktop-id\">$icon.desktop</launchable>" "$metainfo" ||
+        fail "$metainfo does not launch $icon.desktop"
+    fi
     check_entry "$root/share/applications/$icon.desktop" "$program" "$icon"
     check_icon_png "$root/share/icons/hicolor/48x48/apps/$icon.png" 48
     check_icon_png "$root/share/icons/hicolor/256x256/apps/$icon.png" 256
@@ -107,10 +153,15 @@ check_tree() {
   # benchmarks, tools, libraries or headers.
   for name in "$root"/bin/*; do
     [ -e "$name" ] || continue
-    [[ "$known_programs" == *" $(basename "$name") "* ]] || fail "unexpected file installed: $name"
+    name="$(basename "$name")"
+    [[ "${known_programs,,}" == *" ${name,,} "* ]] || fail "unexpected file installed: $root/bin/$name"
+  done
+  for name in copyright changelog.gz; do
+    [ -f "$root/share/doc/neural-demos/$name" ] || fail "missing $root/share/doc/neural-demos/$name"
   done
   extra="$(cd "$root" && find . -mindepth 1 -maxdepth 2 -not -path ./bin -not -path './bin/*' \
-    -not -path ./share -not -path ./share/applications -not -path ./share/icons)"
+    -not -path ./share -not -path ./share/applications -not -path ./share/icons \
+    -not -path ./share/man -not -path ./share/metainfo -not -path ./share/doc)"
   [ -z "$extra" ] || fail "unexpected files installed:"$'\n'"$extra"
 }
 
@@ -129,7 +180,7 @@ depends_names() {
 }
 
 check_deb() {
-  local deb depends names program shlibs needed
+  local deb depends names program shlibs needed report
   echo "install-check: packing $build with cpack -G DEB"
   if ! (cd "$build" && cpack -G DEB -B "$tmp/deb") >"$tmp/cpack.log" 2>&1; then
     cat "$tmp/cpack.log" >&2
@@ -174,6 +225,15 @@ check_deb() {
     fi
   else
     echo "install-check: dpkg-shlibdeps not found (dpkg-dev), library dependencies not cross-checked"
+  fi
+
+  # Every tag lintian knows, the pedantic and experimental ones included, counts.
+  if ! command -v lintian >/dev/null; then
+    fail "lintian is missing (Debian package lintian)"
+  else
+    report="$(lintian --pedantic --info --display-experimental "$deb" 2>&1 |
+      grep -v '^running with root privileges is not recommended!$' || true)"
+    [ -z "$report" ] || fail "lintian has something to say about the package:"$'\n'"$report"
   fi
 }
 

@@ -8,6 +8,6 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  desktop-file-utils
+  desktop-file-utils appstream lintian groff-base man-db gzip binutils
   xvfb metacity openbox xdotool x11-utils
 )

@@ -3,8 +3,11 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "common/ui/light_palette.h"
+
 void UseButtonFaceBackground(QWidget& widget) {
-  QPalette palette = widget.palette();
+  // The light palette's button face, whatever the desktop's theme.
+  QPalette palette = LightPalette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);

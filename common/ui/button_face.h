@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Fills the widget's background with the palette's button-face colour; its
-// children inherit the colour as their window colour.
+// Gives the widget the light palette and fills its background with the
+// button-face colour; its children inherit the colour as their window colour.
 void UseButtonFaceBackground(QWidget& widget);

@@ -5,6 +5,7 @@
 
 #include "common/ui/application_title.h"
 #include "common/ui/frame_centring.h"
+#include "common/ui/light_palette.h"
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
     : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::Ok, parent),
@@ -13,6 +14,7 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString& text
         return shown ? shown->availableGeometry().center() : QPoint();
       })) {
   setWindowModality(Qt::ApplicationModal);
+  UseLightPalette(*this);
 }
 
 void CentredMessageBox::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include "common/ui/application_title.h"
 #include "common/ui/hint_style.h"
 #include "common/ui/locale_watcher.h"
+#include "common/ui/program_icon.h"
 
 void PrepareApplication(QApplication& application) {
   PrepareApplication(application, ExecutableTitle());
@@ -15,6 +16,8 @@ void PrepareApplication(QApplication& application, const QString& title) {
   SetApplicationTitle(title);
   // Lets the desktop match the window with its menu entry (tarsil.desktop …).
   QGuiApplication::setDesktopFileName(title.toLower());
+  // Every window, message boxes and the about box included, shows it.
+  QGuiApplication::setWindowIcon(ProgramIcon(title.toLower()));
   application.setStyle(new HintStyle());
   application.setQuitOnLastWindowClosed(true);
   new LocaleWatcher(&application);
