@@ -1,5 +1,6 @@
 #include "common/ui/testing/key_checks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,6 +24,28 @@ bool PressKey(QWidget& form, QWidget& focus, const QKeySequence& key) {
 QString AccessibleText(QWidget& widget, QAccessible::Text which) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
   return face ? face->text(which) : QString();
+}
+
+void CheckAccessibleControl(QWidget& form, const QString& control, const QString& name,
+                            const QString& description) {
+  QWidget* widget = form.findChild<QWidget*>(control);
+  QVERIFY2(widget, qPrintable(control));
+  QCOMPARE(AccessibleText(*widget, QAccessible::Name), name);
+  if (!description.isEmpty()) QCOMPARE(AccessibleText(*widget, QAccessible::Description), description);
+}
+
+void CheckKeyMatchesClick(QWidget& clicked, QWidget& keyed, const QString& button, const QString& focus,
+                          const QKeySequence& key, const std::function<QByteArray(QWidget&)>& stateOf) {
+  const QByteArray before = stateOf(keyed);
+  QVERIFY(stateOf(clicked) == before);
+  auto* target = clicked.findChild<QAbstractButton*>(button);
+  QVERIFY2(target, qPrintable(button));
+  QTest::mouseClick(target, Qt::LeftButton);
+  QWidget* field = keyed.findChild<QWidget*>(focus);
+  QVERIFY2(field, qPrintable(focus));
+  QVERIFY(PressKey(keyed, *field, key));
+  QVERIFY(stateOf(keyed) != before);
+  QVERIFY(stateOf(keyed) == stateOf(clicked));
 }
 
 namespace {

@@ -491,13 +491,8 @@ class MurethWindowTest : public QObject {
       each->kForm->btnRun->click();
       each->kForm->edtNLoop->setText(QStringLiteral("5"));
     }
-    const QByteArray before = StateOf(*keyed->kForm);
-    QTest::mouseClick(clicked->kForm->findChild<IconButton*>(button), Qt::LeftButton);
-    QWidget* target = keyed->kForm->findChild<QWidget*>(focus);
-    QVERIFY(target);
-    QVERIFY(PressKey(*keyed->kForm, *target, QKeySequence(key)));
-    QVERIFY(StateOf(*keyed->kForm) != before);
-    QVERIFY(StateOf(*keyed->kForm) == StateOf(*clicked->kForm));
+    CheckKeyMatchesClick(*clicked->kForm, *keyed->kForm, button, focus, QKeySequence(key),
+                         [](QWidget& form) { return StateOf(static_cast<TkForm&>(form)); });
   }
 
   void infoKeyOpensTheAboutBox() {
@@ -525,10 +520,7 @@ class MurethWindowTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QWidget* widget = Form().findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QCOMPARE(AccessibleText(*widget, QAccessible::Name), name);
-    if (!description.isEmpty()) QCOMPARE(AccessibleText(*widget, QAccessible::Description), description);
+    CheckAccessibleControl(Form(), control, name, description);
   }
 
   // btnClose closes the main window, and with it the last window: the

@@ -458,13 +458,8 @@ class WendorWindowTest : public QObject {
       each->pForm->btnRun->click();
       each->pForm->edtN->setText(QStringLiteral("5"));
     }
-    const QByteArray before = StateOf(*keyed->pForm);
-    QTest::mouseClick(clicked->pForm->findChild<IconButton*>(button), Qt::LeftButton);
-    QWidget* target = keyed->pForm->findChild<QWidget*>(focus);
-    QVERIFY(target);
-    QVERIFY(PressKey(*keyed->pForm, *target, QKeySequence(key)));
-    QVERIFY(StateOf(*keyed->pForm) != before);
-    QVERIFY(StateOf(*keyed->pForm) == StateOf(*clicked->pForm));
+    CheckKeyMatchesClick(*clicked->pForm, *keyed->pForm, button, focus, QKeySequence(key),
+                         [](QWidget& form) { return StateOf(static_cast<TpForm&>(form)); });
   }
 
   void infoKeyOpensTheAboutBox() {
@@ -492,10 +487,7 @@ class WendorWindowTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QWidget* widget = Form().findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QCOMPARE(AccessibleText(*widget, QAccessible::Name), name);
-    if (!description.isEmpty()) QCOMPARE(AccessibleText(*widget, QAccessible::Description), description);
+    CheckAccessibleControl(Form(), control, name, description);
   }
 
   // btnClose closes the main window, and with it the last window: the
