@@ -24,9 +24,15 @@ std::int32_t ClockRandom::Below(std::int32_t n) {
 }
 
 void ClockRandom::SeedFromClock() {
+  if (fixedSeed_) {
+    Seed(*fixedSeed_);
+    return;
+  }
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
   const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
   Seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(tick) << 21));
 }
 
 void ClockRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+
+void ClockRandom::FixSeed(std::uint64_t seed) { fixedSeed_ = seed; }

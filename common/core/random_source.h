@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 // The program's one uniform generator.
@@ -11,7 +12,8 @@ class RandomSource {
   virtual double Uniform() = 0;
   // An unbiased integer in 0 .. n - 1; 0 when n is 1 or less.
   virtual std::int32_t Below(std::int32_t n) = 0;
-  // Starts a new sequence from the time of day.
+  // Starts a new sequence from the time of day (or from the seed the
+  // program was started with, where it was given one).
   virtual void SeedFromClock() = 0;
 };
 
@@ -22,7 +24,11 @@ class ClockRandom final : public RandomSource {
   std::int32_t Below(std::int32_t n) override;
   void SeedFromClock() override;
   void Seed(std::uint64_t seed);
+  // From now on every SeedFromClock starts from `seed` instead of the time
+  // of day, so the same actions give the same draws.
+  void FixSeed(std::uint64_t seed);
 
  private:
   std::mt19937_64 engine_;
+  std::optional<std::uint64_t> fixedSeed_;
 };

@@ -3,12 +3,15 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "common/ui/about_box.h"
 #include "common/ui/bevel_panel.h"
 #include "common/ui/button_face.h"
+#include "common/ui/button_keys.h"
 #include "common/ui/button_pictures.h"
 #include "common/ui/demo_fonts.h"
 #include "common/ui/edit_field.h"
@@ -75,6 +78,13 @@ EditField* DemoForm::AddField(const char* name, QPoint position, int width) {
   return field;
 }
 
+void DemoForm::NameByLabel(QWidget* field, QLabel* label) {
+  QString name = label->text();
+  while (name.endsWith(QLatin1Char('_')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
+  field->setAccessibleName(name);
+  label->setBuddy(field);
+}
+
 BevelPanel* DemoForm::AddPlotPanel(const char* panelName, const char* plotName, QPoint position,
                                    const QString& accessibleName) {
   auto* panel = new BevelPanel(this, position);
@@ -85,27 +95,46 @@ BevelPanel* DemoForm::AddPlotPanel(const char* panelName, const char* plotName, 
 }
 
 IconButton* DemoForm::AddRunButton(QRect geometry) {
-  return new IconButton(this, "btnRun", geometry, QString::fromUtf8(hints::Run),
-                        CalculatorPicture(), CalculatorPictureDisabled());
+  return WithKey(new IconButton(this, "btnRun", geometry, QString::fromUtf8(hints::Run),
+                                CalculatorPicture(), CalculatorPictureDisabled()),
+                 keys::Run);
 }
 
 IconButton* DemoForm::AddResetButton(QRect geometry) {
-  return new IconButton(this, "btnReset", geometry, QString::fromUtf8(hints::Reset),
-                        ResetArrowPicture());
+  return WithKey(new IconButton(this, "btnReset", geometry, QString::fromUtf8(hints::Reset),
+                                ResetArrowPicture()),
+                 keys::Reset);
 }
 
 IconButton* DemoForm::AddInfoButton(QRect geometry, const char* hint) {
-  return new IconButton(this, "btnInfo", geometry, QString::fromUtf8(hint), InfoBallPicture());
+  return WithKey(new IconButton(this, "btnInfo", geometry, QString::fromUtf8(hint), InfoBallPicture()),
+                 keys::Info);
 }
 
 IconButton* DemoForm::AddCloseButton(QRect geometry) {
-  return new IconButton(this, "btnClose", geometry, QString::fromUtf8(hints::Close),
-                        CloseCrossPicture());
+  return WithKey(new IconButton(this, "btnClose", geometry, QString::fromUtf8(hints::Close),
+                                CloseCrossPicture()),
+                 keys::Close);
 }
 
 IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
-  return new IconButton(this, "SpeedButton1", geometry, QString::fromUtf8(hints::Voronoi),
-                        VoronoiPicture(), VoronoiPictureDisabled());
+  return WithKey(new IconButton(this, "SpeedButton1", geometry, QString::fromUtf8(hints::Voronoi),
+                                VoronoiPicture(), VoronoiPictureDisabled()),
+                 keys::Voronoi);
+}
+
+IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
+  const QKeySequence sequence(QString::fromLatin1(key), QKeySequence::PortableText);
+  auto* shortcut = new QShortcut(sequence, this);
+  // The whole window, whichever control has the focus; the fields keep
+  // their own editing keys, which none of these is.
+  shortcut->setContext(Qt::WindowShortcut);
+  // A key is a click: the same signal reaches the same handler, and a
+  // disabled button ignores both.
+  connect(shortcut, &QShortcut::activated, button, &IconButton::click);
+  button->setAccessibleDescription(
+      QStringLiteral("Skrót klawiszowy: %1").arg(sequence.toString(QKeySequence::NativeText)));
+  return button;
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {

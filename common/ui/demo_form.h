@@ -41,6 +41,9 @@ class DemoForm : public QWidget {
   QLabel* AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize);
   // A parameter field: bold 13 pixels in the window-text colour.
   EditField* AddField(const char* name, QPoint position, int width);
+  // Gives `field` the accessible name its caption shows, without the
+  // caption's trailing rule of underscores.
+  static void NameByLabel(QWidget* field, QLabel* label);
   // A plot in its bevelled panel; `accessibleName` names the plot.
   BevelPanel* AddPlotPanel(const char* panelName, const char* plotName, QPoint position,
                            const QString& accessibleName);
@@ -61,6 +64,10 @@ class DemoForm : public QWidget {
   void OpenAboutBox(const QString& caption, const QString& labelText);
 
  private:
+  // Binds `key` (portable key text) to `button` anywhere in this window and
+  // names the key in the button's accessible description.
+  IconButton* WithKey(IconButton* button, const char* key);
+
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
 };

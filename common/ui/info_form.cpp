@@ -39,6 +39,8 @@ TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
 
   btnClose = new QToolButton(this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
+  // Its caption is only a year; a screen reader says what it does.
+  btnClose->setAccessibleName(QStringLiteral("Zamknij"));
   btnClose->setGeometry(244, 1, 60, 19);
   btnClose->setAutoRaise(true);
   btnClose->setFocusPolicy(Qt::NoFocus);

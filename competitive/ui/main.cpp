@@ -1,14 +1,20 @@
 #include <QApplication>
 
+#include "common/ui/command_line.h"
 #include "common/ui/demo_application.h"
 #include "common/ui/display_check.h"
 #include "competitive/ui/mureth_program.h"
 
 int main(int argc, char** argv) {
+  // Before the application object: --help, --version and a bad option need
+  // no display, and no window opens for them.
+  int exitCode = 0;
+  const auto options = ReadCommandLine(argc, argv, mureth::MurethDescription, exitCode);
+  if (!options) return exitCode;
   if (ReportMissingDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
   PrepareApplication(application);
-  const auto program = mureth::CreateMureth();
+  const auto program = mureth::CreateMureth(*options);
   program->kForm->show();
   return application.exec();
 }

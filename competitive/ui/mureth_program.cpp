@@ -1,9 +1,20 @@
 #include "competitive/ui/mureth_program.h"
 
+#include "common/ui/button_hints.h"
+
 namespace mureth {
 
-std::unique_ptr<MurethProgram> CreateMureth() {
+const ProgramDescription MurethDescription{
+    "Mureth", "1.0",
+    "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i jakie obszary "
+    "(wykres Voronoia) do nich należą.",
+    hints::Info, true};
+
+std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   auto program = std::make_unique<MurethProgram>();
+  // Mureth seeds once, when the window is created: the seed then fixes
+  // every draw of the session.
+  if (options.seed) program->random.FixSeed(*options.seed);
   program->kForm = std::make_unique<TkForm>(program->demo);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TkForm::AboutText);
   return program;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/random_source.h"
+#include "common/ui/command_line.h"
 #include "common/ui/info_form.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/ui/tk_form.h"
@@ -20,8 +21,12 @@ struct MurethProgram {
   std::unique_ptr<TInfoForm> InfoForm;
 };
 
-// Builds the program as it starts, with the main window not yet shown.
-// main and the window tests start it the same way.
-std::unique_ptr<MurethProgram> CreateMureth();
+// What --help and --version say about Mureth.
+extern const ProgramDescription MurethDescription;
+
+// Builds the program as it starts, with the main window not yet shown;
+// `options` come from the command line. main and the window tests start it
+// the same way.
+std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options = {});
 
 }  // namespace mureth

@@ -35,6 +35,8 @@ TkForm::TkForm(CompetitiveDemo& demo)
   CentreOnDesktopWhenShown();
   setTabOrder(edtNLoop, edtNClass);
   edtNLoop->setFocus();
+  NameByLabel(edtNLoop, Label1);
+  NameByLabel(edtNClass, Label2);
   ConnectHandlers();
   demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_});
   FormCreate();

@@ -11,8 +11,6 @@
 namespace wendor {
 
 namespace {
-// This program's wording of the info button's hint.
-constexpr const char* InfoHint = "Informacja o programie";
 constexpr int ButtonTop = 319;
 }  // namespace
 
@@ -41,6 +39,9 @@ TpForm::TpForm(BackpropRun& run)
   setTabOrder(edtN, edtIterCount);
   setTabOrder(edtIterCount, edtEpoch);
   edtN->setFocus();
+  NameByLabel(edtN, Label1);
+  NameByLabel(edtEpoch, Label3);
+  NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
                &notices_});

@@ -20,6 +20,8 @@ class TpForm final : public DemoForm {
  public:
   // The about box's label in this program.
   static inline const QString AboutText = QStringLiteral("Program Wendor, wersja 1.0");
+  // This program's wording of the info button's hint.
+  static constexpr const char* InfoHint = "Informacja o programie";
 
   // Builds the controls, hands them to the run and runs FormCreate.
   explicit TpForm(BackpropRun& run);

@@ -2,8 +2,16 @@
 
 namespace wendor {
 
-std::unique_ptr<WendorProgram> CreateWendor() {
+const ProgramDescription WendorDescription{
+    "Wendor", "1.0",
+    "Wendor uczy sieć z warstwą ukrytą, metodą wstecznej propagacji błędu, odróżniać punkty koła od reszty "
+    "kwadratu.",
+    TpForm::InfoHint, false};
+
+std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options) {
   auto program = std::make_unique<WendorProgram>();
+  // Before the window: its creation runs the first reset, which seeds.
+  if (options.seed) program->random.FixSeed(*options.seed);
   program->pForm = std::make_unique<TpForm>(program->run);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;

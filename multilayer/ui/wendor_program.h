@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/random_source.h"
+#include "common/ui/command_line.h"
 #include "common/ui/info_form.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/tp_form.h"
@@ -19,8 +20,12 @@ struct WendorProgram {
   std::unique_ptr<TInfoForm> InfoForm;
 };
 
-// Builds the program as it starts, with the main window not yet shown.
-// main and the window tests start it the same way.
-std::unique_ptr<WendorProgram> CreateWendor();
+// What --help and --version say about Wendor.
+extern const ProgramDescription WendorDescription;
+
+// Builds the program as it starts, with the main window not yet shown;
+// `options` come from the command line. main and the window tests start it
+// the same way.
+std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options = {});
 
 }  // namespace wendor

@@ -1,7 +1,15 @@
 #include "perceptron/ui/tarsil_program.h"
 
-std::unique_ptr<TarsilProgram> CreateTarsil() {
+#include "common/ui/button_hints.h"
+
+const ProgramDescription TarsilDescription{
+    "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
+    hints::Info, false};
+
+std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   auto program = std::make_unique<TarsilProgram>();
+  // Before the window: its creation runs the first reset, which seeds.
+  if (options.seed) program->random.FixSeed(*options.seed);
   program->pForm = std::make_unique<TpForm>(program->trainer);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/random_source.h"
+#include "common/ui/command_line.h"
 #include "common/ui/info_form.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tp_form.h"
@@ -17,6 +18,10 @@ struct TarsilProgram {
   std::unique_ptr<TInfoForm> InfoForm;
 };
 
-// Builds the program as it starts, with the main window not yet shown.
-// main and the window tests start it the same way.
-std::unique_ptr<TarsilProgram> CreateTarsil();
+// What --help and --version say about Tarsil.
+extern const ProgramDescription TarsilDescription;
+
+// Builds the program as it starts, with the main window not yet shown;
+// `options` come from the command line. main and the window tests start it
+// the same way.
+std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options = {});

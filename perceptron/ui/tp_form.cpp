@@ -31,6 +31,8 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   setTabOrder(Memo1, edtNLoop);
   setTabOrder(edtNLoop, edtEta);
   Memo1->setFocus();
+  NameByLabel(edtNLoop, Label1);
+  NameByLabel(edtEta, Label2);
   ConnectHandlers();
   trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_});
   FormCreate();
@@ -39,6 +41,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
 QPlainTextEdit* TpForm::AddMemo() {
   auto* memo = new QPlainTextEdit(this);
   memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setAccessibleName(QStringLiteral("Raport"));
   memo->setGeometry(5, 352, 305, 87);
   memo->setFont(MonoFont(16, true));
   QPalette palette = memo->palette();

@@ -125,4 +125,33 @@ TEST(ClockRandomTest, SeedRepeatsAndClockSeedingDoesNot) {
   EXPECT_NE(Draws(second, 8), fromClock);
 }
 
+// A fixed seed makes every clock seeding start the same sequence, the one
+// that seed gives; without it the clock still decides.
+TEST(ClockRandomTest, FixedSeedReplacesTheClock) {
+  ClockRandom reference;
+  reference.Seed(kSeed);
+  const std::vector<double> expected = Draws(reference, 8);
+
+  ClockRandom fixed;
+  fixed.FixSeed(kSeed);
+  fixed.SeedFromClock();
+  EXPECT_EQ(Draws(fixed, 8), expected);
+  Draws(fixed, 100);
+  fixed.SeedFromClock();
+  EXPECT_EQ(Draws(fixed, 8), expected);
+
+  ClockRandom other;
+  other.FixSeed(kSeed + 1);
+  other.SeedFromClock();
+  EXPECT_NE(Draws(other, 8), expected);
+
+  // The extreme seeds are seeds like any other.
+  ClockRandom top;
+  top.FixSeed(std::numeric_limits<std::uint64_t>::max());
+  top.SeedFromClock();
+  const std::vector<double> fromTop = Draws(top, 8);
+  top.SeedFromClock();
+  EXPECT_EQ(Draws(top, 8), fromTop);
+}
+
 }  // namespace

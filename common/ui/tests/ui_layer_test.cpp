@@ -1,6 +1,7 @@
 // Tests of the window layer's pieces on their own: title rule, error report,
 // notices, plot view, fields, pictures, the about box.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -459,6 +460,18 @@ class UiLayerTest : public QObject {
     QVERIFY(!box.isVisible());
     if (closedBy == QLatin1String("timer")) QVERIFY(clock.elapsed() >= 250);
     else QVERIFY(clock.elapsed() < 3000);
+  }
+
+  // The close button shows a year; a screen reader says what it does, also
+  // once the caller has put the year on it.
+  void aboutBoxCloseButtonIsNamedForWhatItDoes() {
+    QWidget owner;
+    TInfoForm box(&owner, QStringLiteral("Program Tarsil, wersja 1.0"));
+    box.btnClose->setText(QStringLiteral("1987"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box.btnClose);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Zamknij"));
+    QCOMPARE(box.btnClose->text(), QStringLiteral("1987"));
   }
 
   // The info-button protocol: caption and year set, shown centred over its

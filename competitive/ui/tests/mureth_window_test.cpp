@@ -17,6 +17,7 @@
 #include "common/ui/plot_view.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/core/voronoi_map.h"
 #include "competitive/ui/mureth_program.h"
@@ -56,6 +57,24 @@ int CountInside(const PlotPanel& panel, Colour colour) {
   for (int y = Margin; y < PlotPanel::Size - Margin; ++y)
     for (int x = Margin; x < PlotPanel::Size - Margin; ++x) count += panel.Pixel(x, y) == colour;
   return count;
+}
+
+// Everything a run, a map or a reset shows: both plots' pixels and the
+// fields.
+QByteArray StateOf(TkForm& form) {
+  QByteArray state;
+  for (const PlotView* plot : {form.imgL, form.imgR})
+    state += QByteArray(reinterpret_cast<const char*>(plot->Panel().Pixels()),
+                        sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
+  for (const QString& text : {form.edtNLoop->text(), form.edtNClass->text()}) state += '\0' + text.toUtf8();
+  return state;
+}
+
+// Three runs and a Voronoi map.
+QByteArray AfterThreeRunsAndAMap(MurethProgram& program) {
+  for (int run = 0; run < 3; ++run) program.kForm->btnRun->click();
+  program.kForm->SpeedButton1->click();
+  return StateOf(*program.kForm);
 }
 
 enum Trigger {
@@ -418,6 +437,90 @@ class MurethWindowTest : public QObject {
     }
     QVERIFY(answerer.boxes.empty());
     QVERIFY(!program->InfoForm->isVisible());
+  }
+
+  // The same seed gives the same three runs and the same map; another
+  // seed gives others.
+  void sameSeedRepeatsTheRuns() {
+    const auto first = mureth::CreateMureth({7});
+    const auto second = mureth::CreateMureth({7});
+    const auto other = mureth::CreateMureth({8});
+    const QByteArray runs = AfterThreeRunsAndAMap(*first);
+    QVERIFY(!SameRaster(first->kForm->imgR->Panel(), ClearedPanel()));
+    QVERIFY(runs == AfterThreeRunsAndAMap(*second));
+    QVERIFY(runs != AfterThreeRunsAndAMap(*other));
+    QVERIFY(AfterThreeRunsAndAMap(*program) != runs);  // the clock decides
+  }
+
+  // Mureth seeds once, at start-up: a reset goes on with the sequence (its
+  // prototypes are new ones), and the same clicks with a reset among them
+  // still repeat.
+  void resetGoesOnWithTheSeededSequence() {
+    const auto plain = mureth::CreateMureth({7});
+    plain->kForm->btnRun->click();
+    const QByteArray firstRun = StateOf(*plain->kForm);
+    const auto a = mureth::CreateMureth({7});
+    const auto b = mureth::CreateMureth({7});
+    for (MurethProgram* each : {a.get(), b.get()}) {
+      each->kForm->btnReset->click();
+      each->kForm->btnRun->click();
+    }
+    QVERIFY(StateOf(*a->kForm) != firstRun);
+    QVERIFY(StateOf(*a->kForm) == StateOf(*b->kForm));
+  }
+
+  // A key does what its button does, wherever the focus is; it types
+  // nothing into the field.
+  void keysDoWhatTheirButtonsDo_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("F5 in edtNLoop") << "F5" << "btnRun" << "edtNLoop";
+    QTest::newRow("F5 in edtNClass") << "F5" << "btnRun" << "edtNClass";
+    QTest::newRow("F6 in edtNLoop") << "F6" << "SpeedButton1" << "edtNLoop";
+    QTest::newRow("F6 in edtNClass") << "F6" << "SpeedButton1" << "edtNClass";
+    QTest::newRow("Ctrl+N in edtNClass") << "Ctrl+N" << "btnReset" << "edtNClass";
+  }
+  void keysDoWhatTheirButtonsDo() {
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    const auto clicked = mureth::CreateMureth({7});
+    const auto keyed = mureth::CreateMureth({7});
+    for (MurethProgram* each : {clicked.get(), keyed.get()}) {
+      each->kForm->btnRun->click();
+      each->kForm->edtNLoop->setText(QStringLiteral("5"));
+    }
+    CheckKeyMatchesClick(*clicked->kForm, *keyed->kForm, button, focus, QKeySequence(key),
+                         [](QWidget& form) { return StateOf(static_cast<TkForm&>(form)); });
+  }
+
+  void infoKeyOpensTheAboutBox() {
+    CheckInfoKeyOpensTheAboutBox(Form(), *Form().edtNClass, QStringLiteral("Learning Vector Quantizer"));
+  }
+
+  void closeKeyEndsTheProgram() { CheckCloseKeyEndsTheProgram(Form(), *Form().edtNLoop); }
+
+  // A screen reader names the fields by their captions and tells each
+  // button's key beside its hint.
+  void screenReaderNamesAndKeys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString none;
+    QTest::newRow("edtNLoop") << "edtNLoop" << "Rozmiar epoki" << none;
+    QTest::newRow("edtNClass") << "edtNClass" << "Liczba klas" << none;
+    QTest::newRow("btnRun") << "btnRun" << "Trening" << "Skrót klawiszowy: F5";
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Wykres Voronoia" << "Skrót klawiszowy: F6";
+    QTest::newRow("btnReset") << "btnReset" << "Inicjalizacja" << "Skrót klawiszowy: Ctrl+N";
+    QTest::newRow("btnInfo") << "btnInfo" << "Informacje o programie" << "Skrót klawiszowy: F1";
+    QTest::newRow("btnClose") << "btnClose" << "Zamknij okno" << "Skrót klawiszowy: Ctrl+Q";
+  }
+  void screenReaderNamesAndKeys() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    CheckAccessibleControl(Form(), control, name, description);
   }
 
   // btnClose closes the main window, and with it the last window: the

@@ -19,6 +19,7 @@
 #include "common/ui/icon_button.h"
 #include "common/ui/info_form.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
@@ -82,6 +83,22 @@ class FieldsAtEachBox final : public QObject {
   const QLineEdit& first_;
   const QLineEdit& second_;
 };
+
+// Everything a run or a reset shows: both plots' pixels and the fields.
+QByteArray StateOf(TpForm& form) {
+  QByteArray state;
+  for (const PlotView* plot : {form.imgL, form.imgR})
+    state += QByteArray(reinterpret_cast<const char*>(plot->Panel().Pixels()),
+                        sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
+  for (const QString& text : {form.edtN->text(), form.edtEpoch->text(), form.edtIterCount->text()})
+    state += '\0' + text.toUtf8();
+  return state;
+}
+
+QByteArray AfterThreeRuns(WendorProgram& program) {
+  for (int run = 0; run < 3; ++run) program.pForm->btnRun->click();
+  return StateOf(*program.pForm);
+}
 
 enum Trigger {
   RunButton,
@@ -393,6 +410,84 @@ class WendorWindowTest : public QObject {
     // Nothing of the demo changed.
     QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
     QVERIFY(SameRaster(Samples(), ClearedPanel()));
+  }
+
+  // The same seed gives the same three runs: samples, map and iteration
+  // total; another seed gives others.
+  void sameSeedRepeatsTheRuns() {
+    const auto first = wendor::CreateWendor({7});
+    const auto second = wendor::CreateWendor({7});
+    const auto other = wendor::CreateWendor({8});
+    const QByteArray runs = AfterThreeRuns(*first);
+    QCOMPARE(first->pForm->edtIterCount->text(), QStringLiteral("3000"));
+    QVERIFY(runs == AfterThreeRuns(*second));
+    QVERIFY(runs != AfterThreeRuns(*other));
+    QVERIFY(AfterThreeRuns(*program) != runs);  // the clock decides
+  }
+
+  // Every reset seeds again from the seed: the network starts from the
+  // same weights, so the first run after a reset repeats the first run.
+  void everyResetStartsTheSeedAgain() {
+    const auto seeded = wendor::CreateWendor({7});
+    seeded->pForm->btnRun->click();
+    const QByteArray firstRun = StateOf(*seeded->pForm);
+    seeded->pForm->btnRun->click();
+    seeded->pForm->btnReset->click();
+    seeded->pForm->btnRun->click();
+    QVERIFY(StateOf(*seeded->pForm) == firstRun);
+  }
+
+  // A key does what its button does, wherever the focus is; it types
+  // nothing into the field.
+  void keysDoWhatTheirButtonsDo_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("F5 in edtN") << "F5" << "btnRun" << "edtN";
+    QTest::newRow("F5 in edtIterCount") << "F5" << "btnRun" << "edtIterCount";
+    QTest::newRow("Ctrl+N in edtEpoch") << "Ctrl+N" << "btnReset" << "edtEpoch";
+    QTest::newRow("Ctrl+N in edtN") << "Ctrl+N" << "btnReset" << "edtN";
+  }
+  void keysDoWhatTheirButtonsDo() {
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    const auto clicked = wendor::CreateWendor({7});
+    const auto keyed = wendor::CreateWendor({7});
+    for (WendorProgram* each : {clicked.get(), keyed.get()}) {
+      each->pForm->btnRun->click();
+      each->pForm->edtN->setText(QStringLiteral("5"));
+    }
+    CheckKeyMatchesClick(*clicked->pForm, *keyed->pForm, button, focus, QKeySequence(key),
+                         [](QWidget& form) { return StateOf(static_cast<TpForm&>(form)); });
+  }
+
+  void infoKeyOpensTheAboutBox() {
+    CheckInfoKeyOpensTheAboutBox(Form(), *Form().edtIterCount, QStringLiteral("Według Borkena '87"));
+  }
+
+  void closeKeyEndsTheProgram() { CheckCloseKeyEndsTheProgram(Form(), *Form().edtEpoch); }
+
+  // A screen reader names the fields by their captions and tells each
+  // button's key beside its hint.
+  void screenReaderNamesAndKeys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString none;
+    QTest::newRow("edtN") << "edtN" << "Liczba neuronów" << none;
+    QTest::newRow("edtEpoch") << "edtEpoch" << "Rozmiar epoki" << none;
+    QTest::newRow("edtIterCount") << "edtIterCount" << "Licznik iteracji" << none;
+    QTest::newRow("btnRun") << "btnRun" << "Trening" << "Skrót klawiszowy: F5";
+    QTest::newRow("btnReset") << "btnReset" << "Inicjalizacja" << "Skrót klawiszowy: Ctrl+N";
+    QTest::newRow("btnInfo") << "btnInfo" << "Informacja o programie" << "Skrót klawiszowy: F1";
+    QTest::newRow("btnClose") << "btnClose" << "Zamknij okno" << "Skrót klawiszowy: Ctrl+Q";
+  }
+  void screenReaderNamesAndKeys() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    CheckAccessibleControl(Form(), control, name, description);
   }
 
   // btnClose closes the main window, and with it the last window: the

@@ -19,6 +19,7 @@
 #include "common/ui/icon_button.h"
 #include "common/ui/info_form.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
@@ -47,6 +48,20 @@ int CountPixels(const PlotPanel& panel, Colour colour) {
 QStringList MemoLinesOf(const QPlainTextEdit& memo) {
   const QString text = memo.toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// Everything a run or a reset shows: the plot's pixels, the fields, the report.
+QByteArray StateOf(TpForm& form) {
+  QByteArray state(reinterpret_cast<const char*>(form.img->Panel().Pixels()),
+                   sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
+  for (const QString& text : {form.edtNLoop->text(), form.edtEta->text(), form.Memo1->toPlainText()})
+    state += '\0' + text.toUtf8();
+  return state;
+}
+
+QByteArray AfterThreeRuns(TarsilProgram& program) {
+  for (int run = 0; run < 3; ++run) program.pForm->btnRun->click();
+  return StateOf(*program.pForm);
 }
 
 enum Trigger { RunButton, PlotClick, ReturnInEpoch, KeypadInEpoch, ReturnInRate, KeypadInRate };
@@ -453,6 +468,95 @@ class TarsilWindowTest : public QObject {
       QCOMPARE(TopLevelAboutBoxes(), 1);
     }
     QVERIFY(!program->InfoForm->isVisible());
+  }
+
+  // The same seed gives the same three runs, pixel for pixel and line for
+  // line; another seed gives others.
+  void sameSeedRepeatsTheRuns() {
+    const auto first = CreateTarsil({7});
+    const auto second = CreateTarsil({7});
+    const auto other = CreateTarsil({8});
+    const QByteArray runs = AfterThreeRuns(*first);
+    QCOMPARE(MemoLinesOf(*first->pForm->Memo1).size(), 4);
+    QVERIFY(runs == AfterThreeRuns(*second));
+    QVERIFY(runs != AfterThreeRuns(*other));
+    // Unseeded programs follow the clock.
+    QVERIFY(AfterThreeRuns(*program) != runs);
+  }
+
+  // Every reset seeds again from the seed, so after a reset the first run
+  // is the one seen after start-up.
+  void everyResetStartsTheSeedAgain() {
+    const auto seeded = CreateTarsil({7});
+    seeded->pForm->btnRun->click();
+    const QByteArray firstRun = StateOf(*seeded->pForm);
+    seeded->pForm->btnRun->click();
+    seeded->pForm->btnReset->click();
+    seeded->pForm->btnRun->click();
+    QVERIFY(StateOf(*seeded->pForm) == firstRun);
+  }
+
+  // A key does what its button does, wherever the focus is; it types
+  // nothing into the field.
+  void keysDoWhatTheirButtonsDo_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("F5 in edtNLoop") << "F5" << "btnRun" << "edtNLoop";
+    QTest::newRow("F5 in edtEta") << "F5" << "btnRun" << "edtEta";
+    QTest::newRow("F5 in Memo1") << "F5" << "btnRun" << "Memo1";
+    QTest::newRow("Ctrl+N in edtEta") << "Ctrl+N" << "btnReset" << "edtEta";
+    QTest::newRow("Ctrl+N in Memo1") << "Ctrl+N" << "btnReset" << "Memo1";
+  }
+  void keysDoWhatTheirButtonsDo() {
+    QFETCH(QString, key);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+    const auto clicked = CreateTarsil({7});
+    const auto keyed = CreateTarsil({7});
+    for (TarsilProgram* each : {clicked.get(), keyed.get()}) {
+      each->pForm->btnRun->click();
+      each->pForm->edtNLoop->setText(QStringLiteral("5"));
+    }
+    CheckKeyMatchesClick(*clicked->pForm, *keyed->pForm, button, focus, QKeySequence(key),
+                         [](QWidget& form) { return StateOf(static_cast<TpForm&>(form)); });
+  }
+
+  void infoKeyOpensTheAboutBox() {
+    CheckInfoKeyOpensTheAboutBox(Form(), *Form().edtEta, QStringLiteral("Według Borkena '87"));
+  }
+
+  void closeKeyEndsTheProgram() { CheckCloseKeyEndsTheProgram(Form(), *Form().edtNLoop); }
+
+  // Editing keys stay the field's: select all and type replaces the text
+  // and starts nothing.
+  void fieldsKeepTheirEditingKeys() {
+    QVERIFY(PressKey(Form(), *Form().edtNLoop, QKeySequence(QKeySequence::SelectAll)));
+    QTest::keyClicks(Form().edtNLoop, QStringLiteral("7"));
+    QCOMPARE(Form().edtNLoop->text(), QStringLiteral("7"));
+    QVERIFY(Form().Memo1->toPlainText().isEmpty());
+  }
+
+  // A screen reader names the fields by their captions and the memo as the
+  // report, and tells each button's key beside its hint.
+  void screenReaderNamesAndKeys_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const QString none;
+    QTest::newRow("edtNLoop") << "edtNLoop" << "Rozmiar epoki" << none;
+    QTest::newRow("edtEta") << "edtEta" << "Eta" << none;
+    QTest::newRow("Memo1") << "Memo1" << "Raport" << none;
+    QTest::newRow("btnRun") << "btnRun" << "Trening" << "Skrót klawiszowy: F5";
+    QTest::newRow("btnReset") << "btnReset" << "Inicjalizacja" << "Skrót klawiszowy: Ctrl+N";
+    QTest::newRow("btnInfo") << "btnInfo" << "Informacje o programie" << "Skrót klawiszowy: F1";
+    QTest::newRow("btnClose") << "btnClose" << "Zamknij okno" << "Skrót klawiszowy: Ctrl+Q";
+  }
+  void screenReaderNamesAndKeys() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    CheckAccessibleControl(Form(), control, name, description);
   }
 
   // btnClose closes the main window, and with it the last window: the

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// What the command line asks of the program that starts a window.
+struct ProgramOptions {
+  // --seed N: every clock seeding of the random source uses N instead.
+  std::optional<std::uint64_t> seed;
+};
+
+// What --help and --version say about one program (texts in UTF-8).
+struct ProgramDescription {
+  const char* name;       // "Tarsil"
+  const char* version;    // "1.0"
+  const char* lesson;     // one line: what the program teaches
+  const char* infoHint;   // the info button's hint
+  bool hasVoronoi;        // a Voronoi button (and its key)
+};
+
+// The outcome of reading the arguments: either start with `options`, or
+// end at once with `exitCode` after printing `output` to standard output
+// and `error` to standard error.
+struct CommandLine {
+  bool start = true;
+  int exitCode = 0;
+  QString output;
+  QString error;
+  ProgramOptions options;
+};
+
+// Reads `arguments` (the program's path first). Qt's own window options
+// (-platform offscreen, -style …) are accepted and left to the
+// application object. Needs no application object and no display.
+CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescription& program);
+
+// A seed as the command line takes it: decimal digits alone, 0 to 2^64 - 1.
+std::optional<std::uint64_t> ParseSeed(const QString& text);
+
+// main's first step, before any window exists: reads argv and prints what
+// it has to say. Returns the options to start with, or nothing, and then
+// `exitCode` is what main returns.
+std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,
+                                              int& exitCode);
