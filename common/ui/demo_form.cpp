@@ -1,5 +1,6 @@
 #include "common/ui/demo_form.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -22,7 +24,14 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   setFixedSize(clientSize);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
+  progress_ = std::make_unique<RunProgress>(*this);
+  // The end of the session asks the window to close like the desktop does.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
+    if (progress_->Running()) close();
+  });
 }
+
+DemoForm::~DemoForm() = default;
 
 void DemoForm::PlaceAt(QPoint position) { move(position); }
 
@@ -32,6 +41,16 @@ void DemoForm::showEvent(QShowEvent* event) {
     centreWhenShown_ = false;
     CentreOnDesktop();
   }
+}
+
+void DemoForm::closeEvent(QCloseEvent* event) {
+  if (progress_->Running()) {
+    progress_->RequestStop();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void DemoForm::CentreOnDesktop() {
@@ -108,9 +127,18 @@ IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
-  RunGuarded(this, action);
+  RunGuarded(this, [&] {
+    // Inside the guard, so that the progress box is gone before an error
+    // box shows.
+    const RunProgress::Scope watched(*progress_);
+    action();
+  });
   // The plots only store pixels; the window shows them once the action is over.
   for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
+  }
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {

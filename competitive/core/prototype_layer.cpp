@@ -43,12 +43,19 @@ std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
 }
 
 void PrototypeLayer::TrainEpoch() {
+  ProgressTicker unwatched(nullptr, 0);
+  TrainEpoch(unwatched);
+}
+
+bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
   const std::int64_t samples = SamplesPerEpoch(EpochSize);
   for (std::int64_t s = 0; s < samples; ++s) {
     const std::int32_t i = FindWinner() - 1;
     Wx[i] = (Px - Wx[i]) * LearningRate + Wx[i];
     Wy[i] = (Py - Wy[i]) * LearningRate + Wy[i];
+    if (!ticker.Stepped()) return false;
   }
+  return true;
 }
 
 void PrototypeLayer::PlotPrototype(PlotPanel& left, double x, double y) {
@@ -75,10 +82,12 @@ void PrototypeLayer::FillPalette() {
   for (Colour& entry : Palette) entry = RandomColour();
 }
 
-void PrototypeLayer::RunEpochs(PlotPanel& left) {
+void PrototypeLayer::RunEpochs(PlotPanel& left, ProgressSink* progress) {
+  ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(EpochSize));
   for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
-    TrainEpoch();
+    const bool goOn = TrainEpoch(ticker);
     DrawPrototypes(left);
+    if (!goOn) break;
   }
   left.SetPenColor(RandomColour());
 }
