@@ -82,11 +82,10 @@ void BackpropRun::Train() {
     }
     if (i > epochSize_) break;
     if (!ticker.Stepped()) {
+      // Repainting a map this step has painted gives the same pixels.
       stopped = true;
-      if (i % MapEvery != 0) {
-        DrawDecisionMap();
-        ++lastRun_.maps;
-      }
+      DrawDecisionMap();
+      ++lastRun_.maps;
       break;
     }
   }

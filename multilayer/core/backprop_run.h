@@ -40,7 +40,7 @@ std::int32_t AddIterations(std::int32_t total, std::int64_t epoch);
 // int32 limits when a run would carry it beyond them.
 //
 // A run that its progress sink stops ends after the step in progress: it
-// paints the map of that step (unless the step has just painted it) and adds
+// paints the map of the network that step leaves and adds
 // the steps it made to the iteration total, since it made no epoch.
 class BackpropRun {
  public:
