@@ -31,6 +31,17 @@ class ProgressTicker {
     return sink_->GoOn(done_, total_);
   }
 
+  // For a loop that runs in stretches: the samples left before the next
+  // question (the largest count there is without a sink) ...
+  std::int64_t BeforeAsk() const { return sink_ ? nextAsk_ - done_ : INT64_MAX; }
+  // ... and the stretch done: false when the sink ends the run.
+  bool Advanced(std::int64_t samples) {
+    done_ += samples;
+    if (done_ != nextAsk_) return true;
+    nextAsk_ += AskEvery;
+    return sink_->GoOn(done_, total_);
+  }
+
   std::int64_t Done() const { return done_; }
 
  private:

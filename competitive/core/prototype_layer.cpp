@@ -1,5 +1,7 @@
 #include "competitive/core/prototype_layer.h"
 
+#include <algorithm>
+
 #include "common/core/to_pixel.h"
 
 namespace {
@@ -49,11 +51,16 @@ void PrototypeLayer::TrainEpoch() {
 
 bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
   const std::int64_t samples = SamplesPerEpoch(EpochSize);
-  for (std::int64_t s = 0; s < samples; ++s) {
-    const std::int32_t i = FindWinner() - 1;
-    Wx[i] = (Px - Wx[i]) * LearningRate + Wx[i];
-    Wy[i] = (Py - Wy[i]) * LearningRate + Wy[i];
-    if (!ticker.Stepped()) return false;
+  // In stretches between the sink's questions, so that the sample loop
+  // itself carries no count of its own.
+  for (std::int64_t s = 0; s < samples;) {
+    const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
+    for (const std::int64_t end = s + stretch; s < end; ++s) {
+      const std::int32_t i = FindWinner() - 1;
+      Wx[i] = (Px - Wx[i]) * LearningRate + Wx[i];
+      Wy[i] = (Py - Wy[i]) * LearningRate + Wy[i];
+    }
+    if (!ticker.Advanced(stretch)) return false;
   }
   return true;
 }
