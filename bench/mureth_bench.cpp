@@ -10,13 +10,14 @@
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
 #include "competitive/core/voronoi_map.h"
+#include "watching_sink.h"
 
 namespace {
 
 // The demo as the window holds it, with the default fields.
 struct MurethSetup {
-  MurethSetup() {
-    demo.Attach({&epochField, &classField, &left, &right, &notices});
+  explicit MurethSetup(ProgressSink* progress = nullptr) {
+    demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
     demo.FormCreate();
   }
   ClockRandom random;
@@ -38,6 +39,21 @@ void BM_MurethRun(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10 * 201);
 }
 BENCHMARK(BM_MurethRun)->Unit(benchmark::kMicrosecond);
+
+// A run of 10^6 samples (10 epochs of 100000), without (0) and with (1) a
+// sink that is asked every 1024 samples.
+void BM_MurethLongRun(benchmark::State& state) {
+  WatchingSink sink;
+  MurethSetup setup(state.range(0) ? &sink : nullptr);
+  for (auto _ : state) {
+    setup.epochField.SetText("99999");
+    setup.demo.Train();
+    benchmark::DoNotOptimize(setup.left.Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * 1000000);
+  state.counters["questions"] = static_cast<double>(sink.questions);
+}
+BENCHMARK(BM_MurethLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MurethReset(benchmark::State& state) {
   MurethSetup setup;

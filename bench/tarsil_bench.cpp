@@ -9,6 +9,7 @@
 #include "common/core/random_source.h"
 #include "common/core/testing/fakes.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "watching_sink.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct TarsilRig {
   RecordingNotices notices;
   PerceptronTrainer trainer{random};
 
-  TarsilRig() {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices});
+  explicit TarsilRig(ProgressSink* progress = nullptr) {
+    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress});
     trainer.InitNet();
   }
 };
@@ -46,5 +47,19 @@ void BM_TarsilReset(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TarsilReset);
+
+// A run of 10^6 samples (the epoch 1000000 runs 1000001), without (0) and
+// with (1) a sink that is asked every 1024 samples.
+void BM_TarsilLongRun(benchmark::State& state) {
+  WatchingSink sink;
+  const auto rig = std::make_unique<TarsilRig>(state.range(0) ? &sink : nullptr);
+  for (auto _ : state) {
+    rig->epochField.SetText("1000000");
+    rig->trainer.Train();
+    benchmark::DoNotOptimize(rig->plot.Pixels());
+  }
+  state.counters["questions"] = static_cast<double>(sink.questions);
+}
+BENCHMARK(BM_TarsilLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/core/plot_panel.h"
 #include "common/core/random_source.h"
 #include "multilayer/core/backprop_run.h"
+#include "watching_sink.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ struct Window {
   BenchField edtN{"6"}, edtEpoch{"1000"}, edtIterCount;
   PlotPanel imgL, imgR;
   NoNotices notices;
-  BackpropIo Io() { return {&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices}; }
+  BackpropIo Io(ProgressSink* progress = nullptr) {
+    return {&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices, progress};
+  }
 };
 
 // One training sample: Forward then Backward, over a fixed set of points.
@@ -115,5 +118,23 @@ void BM_WendorRun(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(run.LastRun().steps);
 }
 BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
+
+// A run of 10^6 steps (epoch size 999998), without (0) and with (1) a sink
+// that is asked every 1024 steps.
+void BM_WendorLongRun(benchmark::State& state) {
+  SeededRandom random;
+  Window window;
+  WatchingSink sink;
+  BackpropRun run(random);
+  run.Attach(window.Io(state.range(0) ? &sink : nullptr));
+  run.InitNet();
+  for (auto _ : state) {
+    window.edtEpoch.SetText("999998");
+    run.Train();
+    benchmark::DoNotOptimize(window.imgL.Pixels());
+  }
+  state.counters["questions"] = static_cast<double>(sink.questions);
+}
+BENCHMARK(BM_WendorLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

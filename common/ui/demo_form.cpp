@@ -1,5 +1,6 @@
 #include "common/ui/demo_form.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "common/ui/frame_centring.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -26,7 +28,14 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   setFixedSize(clientSize);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
+  progress_ = std::make_unique<RunProgress>(*this);
+  // The end of the session asks the window to close like the desktop does.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
+    if (progress_->Running()) close();
+  });
 }
+
+DemoForm::~DemoForm() = default;
 
 void DemoForm::PlaceAt(QPoint position) { move(position); }
 
@@ -44,6 +53,16 @@ void DemoForm::showEvent(QShowEvent* event) {
     centredOnce_ = true;
     centring_->Centre();
   }
+}
+
+void DemoForm::closeEvent(QCloseEvent* event) {
+  if (progress_->Running()) {
+    progress_->RequestStop();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 QLabel* DemoForm::AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize) {
@@ -143,8 +162,20 @@ void DemoForm::RunAction(const std::function<void()>& action) {
   const auto refreshPlots = [this] {
     for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
   };
-  RunGuarded(this, action, refreshPlots);
+  RunGuarded(
+      this,
+      [&] {
+        // Inside the guard, so that the progress box is gone before an
+        // error box shows.
+        const RunProgress::Scope watched(*progress_);
+        action();
+      },
+      refreshPlots);
   refreshPlots();
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
+  }
 }
 
 void DemoForm::OpenAboutBox(const QString& caption, const QString& labelText) {

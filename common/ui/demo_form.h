@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "common/ui/button_hints.h"
 
@@ -15,6 +16,7 @@ class EditField;
 class FrameCentring;
 class IconButton;
 class QLabel;
+class RunProgress;
 
 // The main window of every demo: a fixed client size, a title bar with the
 // caption alone, the button-face background, an 11-pixel sans-serif, and
@@ -28,6 +30,7 @@ class DemoForm : public QWidget {
   static constexpr int FieldHeight = 24;
 
   DemoForm(const QString& caption, QSize clientSize);
+  ~DemoForm() override;
 
  protected:
   // Where the window stands on the screen (its frame's top left).
@@ -36,6 +39,9 @@ class DemoForm : public QWidget {
   void CentreOnDesktopWhenShown();
 
   void showEvent(QShowEvent* event) override;
+  // A close request during a long run stops the run; the window closes
+  // once the run has ended.
+  void closeEvent(QCloseEvent* event) override;
 
   // A navy bold caption of a field, 12 or 11 pixels high.
   QLabel* AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize);
@@ -56,8 +62,12 @@ class DemoForm : public QWidget {
 
   // Runs one action of the demo through the general error report, then
   // shows what it drew on the plots. Every handler that starts an action
-  // goes through here.
+  // goes through here. An action that runs long shows the progress box.
   void RunAction(const std::function<void()>& action);
+
+  // What the demo's runs report their progress to; the form hands it to
+  // the demo with the other window objects.
+  RunProgress& Progress() { return *progress_; }
 
   // The info button's about box, centred over this window, shown through
   // the general error report.
@@ -70,4 +80,6 @@ class DemoForm : public QWidget {
 
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
+  std::unique_ptr<RunProgress> progress_;
+  bool closeAfterRun_ = false;
 };

@@ -44,7 +44,7 @@ void CompetitiveDemo::InitNet() {
 
 void CompetitiveDemo::Train() {
   ReadParameters();
-  layer_.RunEpochs(*io_.imgL);
+  layer_.RunEpochs(*io_.imgL, io_.progress);
 }
 
 void CompetitiveDemo::DrawVoronoi() { ::DrawVoronoi(layer_, *io_.imgR); }

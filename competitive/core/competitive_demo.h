@@ -16,6 +16,7 @@ struct CompetitiveIo {
   PlotPanel* imgL = nullptr;       // prototype trails
   PlotPanel* imgR = nullptr;       // Voronoi map
   NoticeSink* notices = nullptr;
+  ProgressSink* progress = nullptr;  // asked now and then during a run
 };
 
 inline constexpr std::string_view MsgClassCountRange =

@@ -1,5 +1,7 @@
 #include "competitive/core/prototype_layer.h"
 
+#include <algorithm>
+
 #include "common/core/to_pixel.h"
 
 namespace {
@@ -52,12 +54,24 @@ std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
 }
 
 void PrototypeLayer::TrainEpoch() {
+  ProgressTicker unwatched(nullptr, 0);
+  TrainEpoch(unwatched);
+}
+
+bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
   const std::int64_t samples = SamplesPerEpoch(EpochSize);
-  for (std::int64_t s = 0; s < samples; ++s) {
-    const std::int32_t i = FindWinner() - 1;
-    Wx[i] = static_cast<double>((static_cast<Extended>(Px) - Wx[i]) * LearningRate + Wx[i]);
-    Wy[i] = static_cast<double>((static_cast<Extended>(Py) - Wy[i]) * LearningRate + Wy[i]);
+  // In stretches between the sink's questions, so that the sample loop
+  // itself carries no count of its own.
+  for (std::int64_t s = 0; s < samples;) {
+    const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
+    for (const std::int64_t end = s + stretch; s < end; ++s) {
+      const std::int32_t i = FindWinner() - 1;
+      Wx[i] = static_cast<double>((static_cast<Extended>(Px) - Wx[i]) * LearningRate + Wx[i]);
+      Wy[i] = static_cast<double>((static_cast<Extended>(Py) - Wy[i]) * LearningRate + Wy[i]);
+    }
+    if (!ticker.Advanced(stretch)) return false;
   }
+  return true;
 }
 
 void PrototypeLayer::PlotPrototype(PlotPanel& left, double x, double y) {
@@ -84,10 +98,12 @@ void PrototypeLayer::FillPalette() {
   for (Colour& entry : Palette) entry = RandomColour();
 }
 
-void PrototypeLayer::RunEpochs(PlotPanel& left) {
+void PrototypeLayer::RunEpochs(PlotPanel& left, ProgressSink* progress) {
+  ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(EpochSize));
   for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
-    TrainEpoch();
+    const bool goOn = TrainEpoch(ticker);
     DrawPrototypes(left);
+    if (!goOn) break;
   }
   left.SetPenColor(RandomColour());
 }

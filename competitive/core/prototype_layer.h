@@ -5,6 +5,7 @@
 
 #include "common/core/colour.h"
 #include "common/core/plot_panel.h"
+#include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 
 // Up to 100 prototype points in the plane, taught by winner-take-all
@@ -27,6 +28,9 @@ class PrototypeLayer {
   std::int32_t FindWinner();
   // SamplesPerEpoch(EpochSize) samples; each moves its winner towards it.
   void TrainEpoch();
+  // The same, counting the samples on `ticker`; false when its sink stopped
+  // the epoch after the sample in progress.
+  bool TrainEpoch(ProgressTicker& ticker);
   // EpochSize + 1 samples, none for a negative size; 2147483647 gives
   // 2147483648, so the count is widened.
   static std::int64_t SamplesPerEpoch(std::int32_t epochSize);
@@ -41,8 +45,11 @@ class PrototypeLayer {
   void FillPalette();
 
   // A training run's data side: ten epochs, each followed by drawing the
-  // prototypes, then the pen colour for the next run.
-  void RunEpochs(PlotPanel& left);
+  // prototypes, then the pen colour for the next run. `progress` is asked
+  // now and then; when it stops the run, the epoch in progress ends after
+  // its current sample and is drawn like a whole one, so the trails end
+  // where the prototypes stand, and the next run's colour is chosen.
+  void RunEpochs(PlotPanel& left, ProgressSink* progress = nullptr);
 
   std::int32_t ClassCount = 9;
   std::int32_t EpochSize = 200;

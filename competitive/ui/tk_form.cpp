@@ -6,6 +6,7 @@
 #include "common/ui/edit_field.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 #include "competitive/core/competitive_demo.h"
 
 namespace mureth {
@@ -38,7 +39,8 @@ TkForm::TkForm(CompetitiveDemo& demo)
   NameByLabel(edtNLoop, Label1);
   NameByLabel(edtNClass, Label2);
   ConnectHandlers();
-  demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_});
+  demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_,
+                &Progress()});
   FormCreate();
 }
 

@@ -17,7 +17,7 @@ constexpr std::int32_t MapEvery = 100;
 Colour ClassColour(char classLabel) { return classLabel == 'A' ? colours::Green : colours::Red; }
 }  // namespace
 
-std::int32_t AddIterations(std::int32_t total, std::int32_t epoch) {
+std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
   const std::int64_t sum = static_cast<std::int64_t>(total) + epoch;
   constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
@@ -63,6 +63,8 @@ void BackpropRun::Train() {
   epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
 
   lastRun_ = RunCounts{};
+  ProgressTicker ticker(io_.progress, (epochSize_ < -1 ? -1 : std::int64_t{epochSize_}) + 2);
+  bool stopped = false;
   // The test follows the step, so the run makes EpochSize + 2 steps; the
   // 64-bit index lets it pass the int32 range when EpochSize is at its top.
   for (std::int64_t i = 0;; ++i) {
@@ -79,9 +81,16 @@ void BackpropRun::Train() {
       ++lastRun_.maps;
     }
     if (i > epochSize_) break;
+    if (!ticker.Stepped()) {
+      // Repainting a map this step has painted gives the same pixels.
+      stopped = true;
+      DrawDecisionMap();
+      ++lastRun_.maps;
+      break;
+    }
   }
 
-  iterTotal_ = AddIterations(iterTotal_, epochSize_);
+  iterTotal_ = AddIterations(iterTotal_, stopped ? lastRun_.steps : epochSize_);
   SetFieldText(*io_.edtIterCount, FormatInteger(iterTotal_));
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
+#include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 #include "multilayer/core/two_layer_network.h"
 
@@ -16,6 +17,7 @@ struct BackpropIo {
   PlotPanel* imgL = nullptr;          // samples, 35 pixels per unit
   PlotPanel* imgR = nullptr;          // decision map, 19 x 19 cells
   NoticeSink* notices = nullptr;
+  ProgressSink* progress = nullptr;  // asked now and then during a run
 };
 
 // What the latest run did, for whoever wants to see it.
@@ -27,7 +29,7 @@ struct RunCounts {
 };
 
 // total + epoch, held at the int32 limits instead of wrapping round.
-std::int32_t AddIterations(std::int32_t total, std::int32_t epoch);
+std::int32_t AddIterations(std::int32_t total, std::int64_t epoch);
 
 // Back-propagation on points inside a circle of radius 2 ('A', target 1)
 // against the rest of the square [-4, 4)^2 ('B', target 0). Lives as long
@@ -36,6 +38,10 @@ std::int32_t AddIterations(std::int32_t total, std::int32_t epoch);
 // A neuron count above TwoLayerNetwork::MaxHidden is clamped by the run, and
 // the field then shows the count in force. The iteration total stays at the
 // int32 limits when a run would carry it beyond them.
+//
+// A run that its progress sink stops ends after the step in progress: it
+// paints the map of the network that step leaves and adds
+// the steps it made to the iteration total, since it made no epoch.
 class BackpropRun {
  public:
   explicit BackpropRun(RandomSource& random);
@@ -46,7 +52,7 @@ class BackpropRun {
   // Draws a point of the class into x[1], x[2]; returns its target.
   double NewSample(char classLabel);
   void InitNet();  // the reset
-  void Train();    // one run: EpochSize + 2 learning steps
+  void Train();    // one run: EpochSize + 2 learning steps, or fewer if stopped
 
   // A cross on imgL centred on pixel (150 + a, 150 + b).
   void DrawCross(std::int32_t a, std::int32_t b, char classLabel);

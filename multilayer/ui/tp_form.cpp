@@ -6,6 +6,7 @@
 #include "common/ui/edit_field.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace wendor {
@@ -44,7 +45,8 @@ TpForm::TpForm(BackpropRun& run)
   NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
-               &notices_});
+               &notices_, &Progress()});
+  Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps
   FormCreate();
 }
 

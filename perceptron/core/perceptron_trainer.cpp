@@ -103,6 +103,7 @@ void PerceptronTrainer::Train() {
   // A run without samples has no letters to report; it shows '-' for both.
   char inputLetter = '-';
   char outputLetter = '-';
+  ProgressTicker ticker(io_.progress, epochSize_);
   for (std::int32_t sample = 0; sample < epochSize_; ++sample) {
     const bool classA = sampleCounter_ % 2 != 0;
     const char classLabel = classA ? 'A' : 'B';
@@ -123,6 +124,8 @@ void PerceptronTrainer::Train() {
     }
     inputLetter = classLabel;
     outputLetter = y == 1.0 ? 'A' : 'B';
+    // A stopped run reports its last sample and draws its line like any run.
+    if (!ticker.Stepped()) break;
   }
 
   WriteReport(inputLetter, outputLetter);

@@ -5,6 +5,7 @@
 
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
+#include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 #include "common/core/report_lines.h"
 
@@ -16,6 +17,7 @@ struct PerceptronIo {
   PlotPanel* plot = nullptr;        // img
   ReportLines* report = nullptr;    // Memo1
   NoticeSink* notices = nullptr;
+  ProgressSink* progress = nullptr;  // asked now and then during a run
 };
 
 // One threshold unit with two inputs and a bias, taught by the perceptron

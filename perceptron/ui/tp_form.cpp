@@ -8,6 +8,7 @@
 #include "common/ui/edit_field.h"
 #include "common/ui/icon_button.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 
 TpForm::TpForm(PerceptronTrainer& trainer)
@@ -34,7 +35,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtNLoop, Label1);
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
-  trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_});
+  trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_, &Progress()});
   FormCreate();
 }
 

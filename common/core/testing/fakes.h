@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/core/param_field.h"
+#include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 #include "common/core/report_lines.h"
 
@@ -110,4 +111,18 @@ class BudgetRandom final : public RandomSource {
  private:
   std::uint64_t seed_;
   std::mt19937_64 engine_;
+};
+
+// Answers a run's progress questions: goes on until `stopAfter` samples are
+// done (never stops by default) and records every question.
+class ScriptedProgress final : public ProgressSink {
+ public:
+  bool GoOn(std::int64_t done, std::int64_t total) override {
+    asked.push_back(done);
+    totals.push_back(total);
+    return done < stopAfter;
+  }
+  std::int64_t stopAfter = std::numeric_limits<std::int64_t>::max();
+  std::vector<std::int64_t> asked;
+  std::vector<std::int64_t> totals;
 };

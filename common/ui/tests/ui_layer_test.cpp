@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringList>
@@ -30,6 +31,7 @@
 #include "common/ui/locale_watcher.h"
 #include "common/ui/notice_box.h"
 #include "common/ui/plot_view.h"
+#include "common/ui/run_progress.h"
 #include "common/ui/stretched_picture.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
@@ -502,6 +504,30 @@ class UiLayerTest : public QObject {
                             .arg(centre.x()).arg(centre.y())
                             .arg(owner.geometry().center().x()).arg(owner.geometry().center().y())));
     QCOMPARE(owner.findChildren<TInfoForm*>().size(), qsizetype{0});
+  }
+
+  // In a run's first second the sink only reads the clock: no box, and
+  // events (a timer here, a click in a program) wait until the run is over.
+  void runProgressInTheFirstSecondShowsNothingAndLetsNoEventThrough() {
+    QWidget window;
+    RunProgress progress(window);
+    bool timerFired = false;
+    QTimer::singleShot(0, &window, [&] { timerFired = true; });
+    {
+      const RunProgress::Scope watched(progress);
+      QVERIFY(progress.Running());
+      for (std::int64_t done = 1024; done <= 100 * 1024; done += 1024) {
+        QVERIFY(progress.GoOn(done, 1 << 30));
+      }
+      QVERIFY(!timerFired);
+      QVERIFY(!window.findChild<QProgressDialog*>());
+      QVERIFY(window.isEnabled());
+      progress.RequestStop();
+      QVERIFY(!progress.GoOn(100 * 1024 + 1024, 1 << 30));
+    }
+    QVERIFY(!progress.Running());
+    QTRY_VERIFY(timerFired);
+    QCOMPARE(progress.ProgressText(1048576, 21474836480), QStringLiteral("Próbki: 1048576 z 21474836480"));
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/key_checks.h"
+#include "common/ui/testing/progress_box_stopper.h"
+#include "common/ui/application_title.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/core/voronoi_map.h"
 #include "competitive/ui/mureth_program.h"
@@ -528,6 +531,36 @@ class MurethWindowTest : public QObject {
   void closeButtonEndsTheProgram() {
     TkForm& form = Form();
     CheckCloseButtonEndsTheProgram(form, *form.btnClose);
+  }
+
+  // The longest run shows its box after a second; Escape in the box ends
+  // it inside its first epoch, whose circles the run still draws.
+  void longRunShowsItsBoxAndEscapeEndsIt() {
+    TkForm& form = Form();
+    form.edtNLoop->setText(QStringLiteral("2147483647"));
+    ProgressBoxStopper stopper(form, ProgressBoxStopper::How::Escape);
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(stopper.seen);
+    QCOMPARE(stopper.title, ApplicationTitle());
+    QVERIFY2(stopper.label.startsWith(QStringLiteral("Próbki: ")), qPrintable(stopper.label));
+    QVERIFY2(stopper.label.endsWith(QStringLiteral(" z 21474836480")), qPrintable(stopper.label));
+    QCOMPARE(stopper.button, QStringLiteral("Przerwij"));
+    QVERIFY(!stopper.windowEnabled);
+
+    QVERIFY(form.isEnabled());
+    QVERIFY(!form.findChild<QProgressDialog*>());
+    // The first run after the reset draws its one ring of circles in black.
+    int black = 0;
+    for (int i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) black += Left().Pixels()[i] == 0;
+    QVERIFY(black > 100);
+
+    // The window answers again: a default run draws in the next colour.
+    const Colour next = Left().PenColor();
+    form.edtNLoop->setText(QStringLiteral("200"));
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    int drawn = 0;
+    for (int i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) drawn += Left().Pixels()[i] == next;
+    QVERIFY(drawn > 100);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -22,6 +23,8 @@
 #include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/progress_box_stopper.h"
+#include "common/ui/application_title.h"
 #include "common/ui/testing/window_test_main.h"
 #include "multilayer/ui/wendor_program.h"
 
@@ -495,6 +498,35 @@ class WendorWindowTest : public QObject {
   void closeButtonEndsTheProgram() {
     TpForm& form = Form();
     CheckCloseButtonEndsTheProgram(form, *form.btnClose);
+  }
+
+  // The longest run shows its box after a second; Przerwij ends it after
+  // some thousands of steps, which the map and the iteration total show.
+  void longRunShowsItsBoxAndPrzerwijEndsIt() {
+    TpForm& form = Form();
+    form.edtEpoch->setText(QStringLiteral("2147483647"));
+    ProgressBoxStopper stopper(form);
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(stopper.seen);
+    QCOMPARE(stopper.title, ApplicationTitle());
+    QVERIFY2(stopper.label.startsWith(QStringLiteral("Kroki: ")), qPrintable(stopper.label));
+    QVERIFY2(stopper.label.endsWith(QStringLiteral(" z 2147483649")), qPrintable(stopper.label));
+    QCOMPARE(stopper.button, QStringLiteral("Przerwij"));
+    QVERIFY(!stopper.windowEnabled);
+
+    QVERIFY(form.isEnabled());
+    QVERIFY(!form.findChild<QProgressDialog*>());
+    const RunCounts counts = program->run.LastRun();
+    QVERIFY(counts.steps >= 1024 && counts.steps < 2147483647);
+    // A map every hundred steps, and one of the last step.
+    QCOMPARE(counts.maps, static_cast<std::int32_t>((counts.steps - 1) / 100 + 2));
+    QCOMPARE(form.edtIterCount->text(), QString::number(counts.steps));
+
+    // The window answers again, and the next run adds its epoch size.
+    form.edtEpoch->setText(QStringLiteral("10"));
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QCOMPARE(program->run.LastRun().steps, 12);
+    QCOMPARE(form.edtIterCount->text(), QString::number(counts.steps + 10));
   }
 };
 

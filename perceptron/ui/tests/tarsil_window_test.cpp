@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -22,6 +23,8 @@
 #include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/progress_box_stopper.h"
+#include "common/ui/application_title.h"
 #include "common/ui/testing/window_test_main.h"
 #include "perceptron/ui/tarsil_program.h"
 
@@ -557,6 +560,53 @@ class TarsilWindowTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, description);
     CheckAccessibleControl(Form(), control, name, description);
+  }
+
+  // The longest run shows its box after a second; Przerwij ends it after
+  // some thousands of samples, which the report and the next run show.
+  void longRunShowsItsBoxAndPrzerwijEndsIt() {
+    TpForm& form = Form();
+    form.edtNLoop->setText(QStringLiteral("2147483647"));
+    ProgressBoxStopper stopper(form);
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(stopper.seen);
+    QCOMPARE(stopper.title, ApplicationTitle());
+    QVERIFY2(stopper.label.startsWith(QStringLiteral("Próbki: ")), qPrintable(stopper.label));
+    QVERIFY2(stopper.label.endsWith(QStringLiteral(" z 2147483647")), qPrintable(stopper.label));
+    QCOMPARE(stopper.button, QStringLiteral("Przerwij"));
+    QVERIFY(!stopper.windowEnabled);
+    QVERIFY(stopper.boxEnabled);
+
+    QVERIFY(form.isEnabled());
+    QVERIFY(!form.findChild<QProgressDialog*>());
+    const std::int32_t samples = program->trainer.SampleCounter() - 1;
+    QVERIFY(samples >= 1024 && samples < 2147483647);
+    // The report of the last sample (an even one, class B) and the line.
+    const QStringList lines = MemoLinesOf(*form.Memo1);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Wejście: B")), qPrintable(lines[0]));
+    QVERIFY(CountPixels(Plot(), colours::Red) > 0);
+    QVERIFY(CountPixels(Plot(), form.img->Panel().PenColor()) > 0);
+
+    // The window answers again, and the next run goes on from there.
+    form.edtNLoop->setText(QStringLiteral("11"));
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QCOMPARE(program->trainer.SampleCounter() - 1, samples + 11);
+    QVERIFY(MemoLinesOf(*form.Memo1)[0].startsWith(QStringLiteral("Wejście: A")));
+  }
+
+  // A close request during a long run ends the run, then the window.
+  void closeRequestDuringALongRunEndsTheRunThenTheProgram() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.edtNLoop->setText(QStringLiteral("2147483647"));
+    ProgressBoxStopper stopper(form, ProgressBoxStopper::How::CloseWindow);
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(stopper.seen);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(MemoLinesOf(*form.Memo1).size(), 4);  // the run ended as a run ends
+    QVERIFY(program->trainer.SampleCounter() - 1 < 2147483647);
   }
 
   // btnClose closes the main window, and with it the last window: the

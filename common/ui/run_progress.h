@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "common/core/progress_sink.h"
+
+class QProgressDialog;
+class QWidget;
+
+// The window side of a long run. For the first second it only looks at a
+// steady clock, so a quick run looks and behaves as if it were not watched:
+// no box, and input that arrives during it waits until it is over. After
+// that it shows a small box over the window ("Próbki: 5 120 z …" with a bar
+// and "Przerwij"), keeps the window from taking input, lets the plots show
+// what the run has drawn so far and ends the run when asked.
+class RunProgress final : public ProgressSink {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration ShowAfter = std::chrono::seconds(1);
+  static constexpr Clock::duration RefreshEvery = std::chrono::milliseconds(100);
+  static constexpr Clock::duration EventsEvery = std::chrono::milliseconds(20);
+
+  // `unit` names what the runs count, as the box's line begins ("Próbki").
+  explicit RunProgress(QWidget& window, QString unit = QStringLiteral("Próbki"));
+  ~RunProgress() override;
+
+  // Watches one action of the window from its start to its end.
+  class Scope {
+   public:
+    explicit Scope(RunProgress& progress) : progress_(progress) { progress_.Begin(); }
+    ~Scope() { progress_.End(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    RunProgress& progress_;
+  };
+
+  void SetUnit(const QString& unit) { unit_ = unit; }
+  bool Running() const { return running_; }
+  // Ends the run at its next question (Przerwij, Escape, a close request).
+  void RequestStop() { stopRequested_ = true; }
+
+  bool GoOn(std::int64_t done, std::int64_t total) override;
+
+  // The line the box shows, e.g. "Próbki: 2048 z 2147483647".
+  QString ProgressText(std::int64_t done, std::int64_t total) const;
+
+ private:
+  void Begin();
+  void End();
+  void OpenBox();
+  void ShowProgress(std::int64_t done, std::int64_t total);
+
+  QWidget& window_;
+  QString unit_;
+  bool running_ = false;
+  bool stopRequested_ = false;
+  Clock::time_point start_{};
+  Clock::time_point nextRefresh_{};
+  Clock::time_point nextEvents_{};
+  std::unique_ptr<QProgressDialog> box_;
+  QPointer<QWidget> focus_;  // the window's focus before the box took it
+};

@@ -1,0 +1,94 @@
+// Long runs under a progress sink: a sink that lets the run go on changes
+// nothing; one that stops it ends the epoch in progress after its current
+// sample, draws the prototypes where they stand and picks the next colour.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "common/core/testing/fakes.h"
+#include "competitive/core/competitive_demo.h"
+#include "competitive/core/prototype_layer.h"
+
+namespace {
+
+bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
+  return std::vector<Colour>(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size) ==
+         std::vector<Colour>(b.Pixels(), b.Pixels() + PlotPanel::Size * PlotPanel::Size);
+}
+
+void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
+  EXPECT_EQ(a.Wx, b.Wx);
+  EXPECT_EQ(a.Wy, b.Wy);
+  EXPECT_EQ(a.Px, b.Px);
+  EXPECT_EQ(a.Py, b.Py);
+}
+
+struct DemoRig {
+  explicit DemoRig(ProgressSink* progress = nullptr) {
+    demo.Attach({&edtNLoop, &edtNClass, &imgL, &imgR, &notices, progress});
+    demo.FormCreate();
+  }
+  ScriptedRandom random;
+  FakeField edtNLoop, edtNClass;
+  PlotPanel imgL, imgR;
+  RecordingNotices notices;
+  CompetitiveDemo demo{random};
+};
+
+TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Samples) {
+  ScriptedProgress progress;
+  DemoRig watched(&progress);
+  DemoRig plain;
+  for (const char* epoch : {"300", "200", "-1"}) {
+    watched.edtNLoop.SetText(epoch);
+    plain.edtNLoop.SetText(epoch);
+    watched.demo.Train();
+    plain.demo.Train();
+    ExpectSameLayer(watched.demo.Layer(), plain.demo.Layer());
+    EXPECT_EQ(watched.random.calls, plain.random.calls);
+    EXPECT_EQ(watched.imgL.PenColor(), plain.imgL.PenColor());
+    EXPECT_TRUE(SameRaster(watched.imgL, plain.imgL));
+  }
+  // 10 x 301 samples: asked after 1024, 2048; 10 x 201: after 1024; none.
+  EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048, 1024}));
+  EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{3010, 3010, 2010}));
+}
+
+TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextColour) {
+  constexpr std::int64_t k = 2048;  // two epochs of 1001 samples and 46 of the third
+  ScriptedProgress progress;
+  progress.stopAfter = k;
+  ScriptedRandom stoppedRandom;
+  PrototypeLayer stopped(stoppedRandom);
+  PlotPanel stoppedPanel;
+  stopped.EpochSize = 1000;
+  stopped.InitPrototypes();
+  stopped.RunEpochs(stoppedPanel, &progress);
+  EXPECT_EQ(progress.totals.back(), 10 * 1001);
+
+  // The loop ended after k samples: two whole epochs and one of 46, each
+  // drawn, then the colour for the next run.
+  ScriptedRandom wholeRandom;
+  PrototypeLayer whole(wholeRandom);
+  PlotPanel wholePanel;
+  whole.EpochSize = 1000;
+  whole.InitPrototypes();
+  for (int epoch = 0; epoch < 2; ++epoch) {
+    whole.TrainEpoch();
+    whole.DrawPrototypes(wholePanel);
+  }
+  whole.EpochSize = 45;
+  whole.TrainEpoch();
+  whole.DrawPrototypes(wholePanel);
+  wholePanel.SetPenColor(whole.RandomColour());
+
+  ExpectSameLayer(stopped, whole);
+  EXPECT_EQ(stoppedRandom.calls, wholeRandom.calls);
+  EXPECT_EQ(stoppedPanel.PenColor(), wholePanel.PenColor());
+  EXPECT_TRUE(SameRaster(stoppedPanel, wholePanel));
+  EXPECT_EQ(stopped.EpochSize, 1000);  // the run's parameters stay
+}
+
+}  // namespace
