@@ -67,6 +67,7 @@ void PerceptronTrainer::InitNet() {
   }
   io_.plot->ClearPanel();
   io_.plot->SetPenWidth(kPenWidth);
+  lastLine_.reset();
 }
 
 double PerceptronTrainer::Gauss(double sigma) {
@@ -139,6 +140,7 @@ void PerceptronTrainer::Train() {
 
   io_.plot->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
   DrawDecisionLine(yl, yr);
+  lastLine_ = DecisionLine{yl, yr};
 }
 
 void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
