@@ -14,6 +14,7 @@
 #include "common/ui/edit_field.h"
 #include "common/ui/error_report.h"
 #include "common/ui/icon_button.h"
+#include "common/ui/plot_menu.h"
 #include "common/ui/plot_view.h"
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
@@ -105,6 +106,10 @@ IconButton* DemoForm::AddCloseButton(QRect geometry) {
 IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
   return new IconButton(this, "SpeedButton1", geometry, QString::fromUtf8(hints::Voronoi),
                         VoronoiPicture(), VoronoiPictureDisabled());
+}
+
+void DemoForm::OfferPlotMenus(const StateTable& table) {
+  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table);
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {

@@ -30,12 +30,14 @@ TkForm::TkForm(CompetitiveDemo& demo)
       btnInfo(AddInfoButton(QRect(554, ButtonTop, 33, 33))),
       btnClose(AddCloseButton(QRect(587, ButtonTop, 33, 33))),
       demo_(demo),
+      state_(demo),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
   CentreOnDesktopWhenShown();
   setTabOrder(edtNLoop, edtNClass);
   edtNLoop->setFocus();
   ConnectHandlers();
+  OfferPlotMenus(state_);
   demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_});
   FormCreate();
 }

@@ -33,6 +33,7 @@ TpForm::TpForm(BackpropRun& run)
       btnInfo(AddInfoButton(QRect(553, ButtonTop, 33, 33), InfoHint)),
       btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
       run_(run),
+      state_(run),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
@@ -42,6 +43,7 @@ TpForm::TpForm(BackpropRun& run)
   setTabOrder(edtIterCount, edtEpoch);
   edtN->setFocus();
   ConnectHandlers();
+  OfferPlotMenus(state_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
                &notices_});
   FormCreate();

@@ -24,6 +24,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       btnReset(AddResetButton(QRect(207, 317, 38, 33))),
       btnRun(AddRunButton(QRect(178, 317, 29, 33))),
       trainer_(trainer),
+      state_(trainer),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -32,6 +33,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   setTabOrder(edtNLoop, edtEta);
   Memo1->setFocus();
   ConnectHandlers();
+  OfferPlotMenus(state_);
   trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_});
   FormCreate();
 }
