@@ -2,6 +2,7 @@
 
 #include "common/ui/application_title.h"
 #include "common/ui/icon_button.h"
+#include "common/ui/plot_view.h"
 #include "competitive/ui/mureth_program.h"
 #include "tools/screenshot_helpers.h"
 
@@ -14,5 +15,6 @@ bool SaveMurethScreenshots(const QDir& folder) {
   for (int run = 0; run < 2; ++run) form.btnRun->click();
   form.SpeedButton1->click();
   ok = SaveWindow(form, folder, "mureth-run.png") && ok;
+  ok = SavePlotMenu(*form.imgL, QPoint(150, 150), folder, "mureth-menu.png") && ok;
   return SaveAboutBox(*form.btnInfo, folder, "mureth-about.png") && ok;
 }

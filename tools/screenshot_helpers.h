@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+class PlotView;
 class QAbstractButton;
 class QWidget;
 
@@ -10,6 +11,10 @@ bool SaveWindow(QWidget& window, const QDir& folder, const char* fileName);
 
 // Clicks the info button and grabs the about box it opens, then closes it.
 bool SaveAboutBox(QAbstractButton& infoButton, const QDir& folder, const char* fileName);
+
+// Opens the context menu of `view` at `at` and saves the window with the
+// menu over it, then closes the menu.
+bool SavePlotMenu(PlotView& view, QPoint at, const QDir& folder, const char* fileName);
 
 // One function a program: start-up, after runs, the about box.
 bool SaveTarsilScreenshots(const QDir& folder);

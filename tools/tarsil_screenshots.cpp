@@ -2,6 +2,7 @@
 
 #include "common/ui/application_title.h"
 #include "common/ui/icon_button.h"
+#include "common/ui/plot_view.h"
 #include "perceptron/ui/tarsil_program.h"
 #include "tools/screenshot_helpers.h"
 
@@ -13,5 +14,6 @@ bool SaveTarsilScreenshots(const QDir& folder) {
   bool ok = SaveWindow(form, folder, "tarsil-start.png");
   for (int run = 0; run < 4; ++run) form.btnRun->click();
   ok = SaveWindow(form, folder, "tarsil-run.png") && ok;
+  ok = SavePlotMenu(*form.img, QPoint(200, 60), folder, "tarsil-menu.png") && ok;
   return SaveAboutBox(*form.btnInfo, folder, "tarsil-about.png") && ok;
 }

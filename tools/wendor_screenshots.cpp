@@ -2,6 +2,7 @@
 
 #include "common/ui/application_title.h"
 #include "common/ui/icon_button.h"
+#include "common/ui/plot_view.h"
 #include "multilayer/ui/wendor_program.h"
 #include "tools/screenshot_helpers.h"
 
@@ -13,5 +14,6 @@ bool SaveWendorScreenshots(const QDir& folder) {
   bool ok = SaveWindow(form, folder, "wendor-start.png");
   form.btnRun->click();
   ok = SaveWindow(form, folder, "wendor-run.png") && ok;
+  ok = SavePlotMenu(*form.imgR, QPoint(120, 90), folder, "wendor-menu.png") && ok;
   return SaveAboutBox(*form.btnInfo, folder, "wendor-about.png") && ok;
 }

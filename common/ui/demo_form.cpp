@@ -19,6 +19,7 @@
 #include "common/ui/error_report.h"
 #include "common/ui/frame_centring.h"
 #include "common/ui/icon_button.h"
+#include "common/ui/plot_menu.h"
 #include "common/ui/plot_view.h"
 #include "common/ui/run_progress.h"
 
@@ -154,6 +155,10 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
   button->setAccessibleDescription(
       QStringLiteral("Skrót klawiszowy: %1").arg(sequence.toString(QKeySequence::NativeText)));
   return button;
+}
+
+void DemoForm::OfferPlotMenus(const StateTable& table) {
+  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table);
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {

@@ -17,6 +17,7 @@ class FrameCentring;
 class IconButton;
 class QLabel;
 class RunProgress;
+class StateTable;
 
 // The main window of every demo: a fixed client size, a title bar with the
 // caption alone, the button-face background, an 11-pixel sans-serif, and
@@ -59,6 +60,10 @@ class DemoForm : public QWidget {
   IconButton* AddInfoButton(QRect geometry, const char* hint = hints::Info);
   IconButton* AddCloseButton(QRect geometry);
   IconButton* AddVoronoiButton(QRect geometry);
+
+  // Gives every plot view added so far its context menu, whose items save
+  // the pictures and what `table` holds; `table` must outlive the window.
+  void OfferPlotMenus(const StateTable& table);
 
   // Runs one action of the demo through the general error report, then
   // shows what it drew on the plots. Every handler that starts an action

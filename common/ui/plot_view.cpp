@@ -3,15 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-// 0x00BBGGRR to Qt's 0xAARRGGBB, opaque.
-constexpr QRgb ToQtRgb(Colour colour) {
-  const std::uint32_t red = colour & 0xFFu;
-  const std::uint32_t green = (colour >> 8) & 0xFFu;
-  const std::uint32_t blue = (colour >> 16) & 0xFFu;
-  return 0xFF000000u | (red << 16) | (green << 8) | blue;
-}
-}  // namespace
+#include "common/ui/panel_image.h"
 
 PlotView::PlotView(QWidget* parent, PlotPanel* panel)
     : QWidget(parent),
@@ -26,11 +18,7 @@ PlotView::PlotView(QWidget* parent, PlotPanel* panel)
 PlotView::~PlotView() = default;
 
 void PlotView::paintEvent(QPaintEvent*) {
-  const Colour* source = panel_->Pixels();
-  for (int y = 0; y < PlotPanel::Size; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-    for (int x = 0; x < PlotPanel::Size; ++x) line[x] = ToQtRgb(source[y * PlotPanel::Size + x]);
-  }
+  CopyPanelInto(*panel_, frame_);
   QPainter painter(this);
   // Nearest neighbour: on a high-density screen every raster pixel becomes
   // a clean block of device pixels.

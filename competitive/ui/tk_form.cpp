@@ -31,6 +31,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       btnInfo(AddInfoButton(QRect(554, ButtonTop, 33, 33))),
       btnClose(AddCloseButton(QRect(587, ButtonTop, 33, 33))),
       demo_(demo),
+      state_(demo),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
   CentreOnDesktopWhenShown();
@@ -39,6 +40,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   NameByLabel(edtNLoop, Label1);
   NameByLabel(edtNClass, Label2);
   ConnectHandlers();
+  OfferPlotMenus(state_);
   demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_,
                 &Progress()});
   FormCreate();

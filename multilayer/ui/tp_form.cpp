@@ -32,6 +32,7 @@ TpForm::TpForm(BackpropRun& run)
       btnInfo(AddInfoButton(QRect(553, ButtonTop, 33, 33), InfoHint)),
       btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
       run_(run),
+      state_(run),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
@@ -44,6 +45,7 @@ TpForm::TpForm(BackpropRun& run)
   NameByLabel(edtEpoch, Label3);
   NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
+  OfferPlotMenus(state_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
                &notices_, &Progress()});
   Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps

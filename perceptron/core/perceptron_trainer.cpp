@@ -65,6 +65,7 @@ void PerceptronTrainer::InitNet() {
   }
   io_.plot->ClearPanel();
   io_.plot->SetPenWidth(kPenWidth);
+  lastLine_.reset();
 }
 
 double PerceptronTrainer::Gauss(double sigma) {
@@ -140,6 +141,7 @@ void PerceptronTrainer::Train() {
 
   io_.plot->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
   DrawDecisionLine(yl, yr);
+  lastLine_ = DecisionLine{yl, yr};
 }
 
 void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {

@@ -2,12 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 #include "common/core/report_lines.h"
+
+// The rows at the data-space ends x = -0.5 (yl) and x = +0.5 (yr) of a
+// decision line, as the run computed them.
+struct DecisionLine {
+  double yl = 0.0;
+  double yr = 0.0;
+};
 
 // What the window hands the trainer: its two fields, the plot, the report
 // and the notice box. The window owns them; the trainer only uses them.
@@ -41,6 +49,8 @@ class PerceptronTrainer {
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t SampleCounter() const { return sampleCounter_; }
   double LearningRate() const { return learningRate_; }
+  // The line last drawn; none since the reset cleared the plot.
+  const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
@@ -58,4 +68,5 @@ class PerceptronTrainer {
   std::int32_t epochSize_ = 0;
   std::int32_t sampleCounter_ = 0;
   double learningRate_ = 0.0;
+  std::optional<DecisionLine> lastLine_;
 };

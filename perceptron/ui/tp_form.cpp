@@ -25,6 +25,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       btnReset(AddResetButton(QRect(207, 317, 38, 33))),
       btnRun(AddRunButton(QRect(178, 317, 29, 33))),
       trainer_(trainer),
+      state_(trainer),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -35,6 +36,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtNLoop, Label1);
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
+  OfferPlotMenus(state_);
   trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_, &Progress()});
   FormCreate();
 }

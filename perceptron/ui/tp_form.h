@@ -4,6 +4,7 @@
 #include "common/ui/line_edit_text.h"
 #include "common/ui/memo_lines.h"
 #include "common/ui/notice_box.h"
+#include "perceptron/core/perceptron_state.h"
 
 class BevelPanel;
 class EditField;
@@ -50,6 +51,7 @@ class TpForm final : public DemoForm {
   void ConnectHandlers();
 
   PerceptronTrainer& trainer_;
+  PerceptronState state_;
   LineEditText epochField_;
   LineEditText rateField_;
   MemoLines report_;

@@ -1,0 +1,75 @@
+#include "common/core/csv_writer.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+void AppendCell(std::string& out, const StateCell& cell) {
+  // Shortest round-trip reals need at most 24 characters, 64-bit integers 20.
+  std::array<char, 32> digits{};
+  switch (cell.kind) {
+    case StateCell::Kind::Empty:
+      return;
+    case StateCell::Kind::Integer: {
+      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), cell.integer).ptr;
+      out.append(digits.data(), end);
+      return;
+    }
+    case StateCell::Kind::Real: {
+      // to_chars ignores the locale: the point is always a full stop.
+      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), cell.real).ptr;
+      out.append(digits.data(), end);
+      return;
+    }
+    case StateCell::Kind::Text:
+      AppendCsvField(out, cell.text);
+      return;
+  }
+}
+
+class CsvLines final : public StateRowSink {
+ public:
+  explicit CsvLines(std::string& out) : out_(out) {}
+
+  void Row(std::span<const StateCell> cells) override {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) out_ += ',';
+      AppendCell(out_, cells[i]);
+    }
+    out_ += LineEnd;
+  }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+void AppendCsvField(std::string& line, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line += text;
+    return;
+  }
+  line += '"';
+  for (const char c : text) {
+    if (c == '"') line += '"';
+    line += c;
+  }
+  line += '"';
+}
+
+std::string StateTableCsv(const StateTable& table) {
+  std::string out;
+  const auto columns = table.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendCsvField(out, columns[i]);
+  }
+  out += LineEnd;
+  CsvLines lines(out);
+  table.Rows(lines);
+  return out;
+}
