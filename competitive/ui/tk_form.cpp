@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "common/ui/bevel_panel.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
 
 namespace mureth {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ui/demo_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/notice_box.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/notice_box.h"
 #include "multilayer/core/backprop_state.h"
 
 class BackpropRun;

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "common/ui/bevel_panel.h"
-#include "common/ui/demo_fonts.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/form/demo_fonts.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 
 TpForm::TpForm(PerceptronTrainer& trainer)

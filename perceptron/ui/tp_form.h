@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/ui/demo_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/memo_lines.h"
-#include "common/ui/notice_box.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/memo_lines.h"
+#include "common/ui/adapters/notice_box.h"
 #include "perceptron/core/perceptron_state.h"
 
 class BevelPanel;

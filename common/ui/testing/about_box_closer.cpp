@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/ui/info_form.h"
+#include "common/ui/about/info_form.h"
 
 AboutBoxCloser::AboutBoxCloser() { qApp->installEventFilter(this); }
 

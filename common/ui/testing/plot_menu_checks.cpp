@@ -16,9 +16,9 @@
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
-#include "common/ui/application_title.h"
-#include "common/ui/plot_menu.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/messages/application_title.h"
+#include "common/ui/export/plot_menu.h"
+#include "common/ui/widgets/plot_view.h"
 #include "common/ui/testing/modal_answerer.h"
 
 namespace {

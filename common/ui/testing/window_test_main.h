@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/demo_application.h"
+#include "common/ui/program/demo_application.h"
 
 // Starts the application as the program `programName` would be started
 // (with that title, whatever the test's own file is called) on the

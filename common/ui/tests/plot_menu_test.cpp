@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "common/core/csv_writer.h"
-#include "common/ui/bevel_panel.h"
-#include "common/ui/demo_form.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/save_file_name.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/export/save_file_name.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/window_test_main.h"

@@ -8,9 +8,9 @@
 
 #include "common/core/decimal_separator.h"
 #include "common/core/testing/csv_reader.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/core/competitive_state.h"
