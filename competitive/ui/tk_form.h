@@ -5,7 +5,7 @@
 #include "common/ui/adapters/notice_box.h"
 #include "competitive/core/competitive_state.h"
 
-class BevelPanel;
+class BevelledFrame;
 class CompetitiveDemo;
 class EditField;
 class IconButton;
@@ -26,9 +26,9 @@ class TkForm final : public DemoForm {
   // Builds the controls, hands them to the demo and runs FormCreate.
   explicit TkForm(CompetitiveDemo& demo);
 
-  BevelPanel* Panel1;
+  BevelledFrame* Panel1;
   PlotView* imgL;
-  BevelPanel* Panel2;
+  BevelledFrame* Panel2;
   PlotView* imgR;
   QLabel* Label1;
   QLabel* Label2;

@@ -1,6 +1,6 @@
 #include "perceptron/ui/tarsil_program.h"
 
-#include "common/ui/form/button_hints.h"
+#include "common/ui/form/button_texts.h"
 
 const ProgramDescription TarsilDescription{
     "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",

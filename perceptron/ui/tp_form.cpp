@@ -13,7 +13,7 @@
 
 TpForm::TpForm(PerceptronTrainer& trainer)
     : DemoForm(QStringLiteral("Perceptron demo"), QSize(315, 443)),
-      Panel1(AddPlotPanel("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
+      Panel1(AddPlot("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
       img(Panel1->View()),
       Memo1(AddMemo()),
       edtNLoop(AddField("edtNLoop", QPoint(6, FieldTop), 82)),
@@ -37,7 +37,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
-  trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_, &Progress()});
+  trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();
 }
 

@@ -6,7 +6,7 @@
 #include "common/ui/adapters/notice_box.h"
 #include "perceptron/core/perceptron_state.h"
 
-class BevelPanel;
+class BevelledFrame;
 class EditField;
 class IconButton;
 class PerceptronTrainer;
@@ -25,7 +25,7 @@ class TpForm final : public DemoForm {
   // Builds the controls, hands them to the trainer and runs FormCreate.
   explicit TpForm(PerceptronTrainer& trainer);
 
-  BevelPanel* Panel1;
+  BevelledFrame* Panel1;
   PlotView* img;
   QPlainTextEdit* Memo1;
   EditField* edtNLoop;

@@ -44,7 +44,7 @@ PlotMenu::PlotMenu(PlotView& view, const StateTable& table)
           [this](const QPoint& at) { menu_->popup(view_.mapToGlobal(at)); });
 }
 
-void PlotMenu::CopyImage() { QGuiApplication::clipboard()->setImage(PanelImage(view_.Panel())); }
+void PlotMenu::CopyImage() { QGuiApplication::clipboard()->setImage(RasterImage(view_.Raster())); }
 
 void PlotMenu::SaveImage() {
   QWidget* window = view_.window();
@@ -54,7 +54,7 @@ void PlotMenu::SaveImage() {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  PanelImage(view_.Panel()).save(&buffer, "PNG");
+  RasterImage(view_.Raster()).save(&buffer, "PNG");
   WriteResultFile(window, path, bytes);
 }
 

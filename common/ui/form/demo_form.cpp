@@ -12,7 +12,7 @@
 #include "common/ui/about/about_box.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/form/button_face.h"
-#include "common/ui/form/button_keys.h"
+#include "common/ui/form/button_texts.h"
 #include "common/ui/pictures/button_pictures.h"
 #include "common/ui/form/demo_fonts.h"
 #include "common/ui/widgets/edit_field.h"
@@ -105,9 +105,9 @@ void DemoForm::NameByLabel(QWidget* field, QLabel* label) {
   label->setBuddy(field);
 }
 
-BevelPanel* DemoForm::AddPlotPanel(const char* panelName, const char* plotName, QPoint position,
+BevelledFrame* DemoForm::AddPlot(const char* panelName, const char* plotName, QPoint position,
                                    const QString& accessibleName) {
-  auto* panel = new BevelPanel(this, position);
+  auto* panel = new BevelledFrame(this, position);
   panel->setObjectName(QString::fromLatin1(panelName));
   panel->View()->setObjectName(QString::fromLatin1(plotName));
   panel->View()->setAccessibleName(accessibleName);

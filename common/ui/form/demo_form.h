@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/ui/form/button_hints.h"
+#include "common/ui/form/button_texts.h"
 
-class BevelPanel;
+class BevelledFrame;
 class EditField;
 class FrameCentring;
 class IconButton;
@@ -52,7 +52,7 @@ class DemoForm : public QWidget {
   // caption's trailing rule of underscores.
   static void NameByLabel(QWidget* field, QLabel* label);
   // A plot in its bevelled panel; `accessibleName` names the plot.
-  BevelPanel* AddPlotPanel(const char* panelName, const char* plotName, QPoint position,
+  BevelledFrame* AddPlot(const char* panelName, const char* plotName, QPoint position,
                            const QString& accessibleName);
 
   IconButton* AddRunButton(QRect geometry);

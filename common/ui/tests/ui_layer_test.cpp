@@ -213,7 +213,7 @@ class UiLayerTest : public QObject {
 
   void plotViewShowsTheRasterOneToOne() {
     PlotView view(nullptr);
-    PlotPanel& panel = view.Panel();
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
     panel.SetPixel(10, 20, colours::Red);
     panel.SetPixel(299, 299, 0x123456);
@@ -233,7 +233,7 @@ class UiLayerTest : public QObject {
   // clean 2 x 2 block: no smoothing into its neighbours.
   void plotViewIsCrispAtDoubleDensity() {
     PlotView view(nullptr);
-    PlotPanel& panel = view.Panel();
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
     for (int x = 100; x < 110; x += 2) panel.SetPixel(x, 50, colours::Black);
     QImage target(600, 600, QImage::Format_ARGB32);
@@ -250,7 +250,7 @@ class UiLayerTest : public QObject {
     PlotPanel panel;
     panel.ClearPanel();
     PlotView view(nullptr, &panel);
-    QCOMPARE(&view.Panel(), &panel);
+    QCOMPARE(&view.Raster(), &panel);
     panel.SetPixel(150, 150, colours::Green);
     QCOMPARE(view.grab().toImage().pixel(150, 150), qRgb(0, 128, 0));
   }
@@ -268,7 +268,7 @@ class UiLayerTest : public QObject {
 
   void bevelPanelHoldsTheViewAtTwoTwo() {
     QWidget window;
-    BevelPanel panel(&window, QPoint(6, 7));
+    BevelledFrame panel(&window, QPoint(6, 7));
     QCOMPARE(panel.geometry(), QRect(6, 7, 304, 304));
     QCOMPARE(panel.frameShape(), QFrame::Panel);
     QCOMPARE(panel.frameShadow(), QFrame::Sunken);

@@ -2,7 +2,7 @@
 
 #include "common/ui/widgets/plot_view.h"
 
-BevelPanel::BevelPanel(QWidget* parent, QPoint position, PlotPanel* panel)
+BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
     : QFrame(parent), view_(new PlotView(this, panel)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);

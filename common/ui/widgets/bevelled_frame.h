@@ -5,14 +5,14 @@
 class PlotView;
 class PlotPanel;
 
-// A 304 x 304 panel with a lowered one-pixel inner bevel and its plot view
+// A 304 x 304 frame with a lowered one-pixel inner bevel and its plot view
 // at 2, 2 inside.
-class BevelPanel final : public QFrame {
+class BevelledFrame final : public QFrame {
  public:
   static constexpr int Side = 304;
   static constexpr int ViewOffset = 2;
 
-  BevelPanel(QWidget* parent, QPoint position, PlotPanel* panel = nullptr);
+  BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel = nullptr);
 
   PlotView* View() const { return view_; }
 

@@ -18,7 +18,7 @@ PlotView::PlotView(QWidget* parent, PlotPanel* panel)
 PlotView::~PlotView() = default;
 
 void PlotView::paintEvent(QPaintEvent*) {
-  CopyPanelInto(*panel_, frame_);
+  CopyRasterInto(*panel_, frame_);
   QPainter painter(this);
   // Nearest neighbour: on a high-density screen every raster pixel becomes
   // a clean block of device pixels.

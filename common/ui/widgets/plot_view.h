@@ -17,8 +17,8 @@ class PlotView final : public QWidget {
   explicit PlotView(QWidget* parent, PlotPanel* panel = nullptr);
   ~PlotView() override;
 
-  PlotPanel& Panel() { return *panel_; }
-  const PlotPanel& Panel() const { return *panel_; }
+  PlotPanel& Raster() { return *panel_; }
+  const PlotPanel& Raster() const { return *panel_; }
   void Refresh() { update(); }
 
  signals:

@@ -12,7 +12,7 @@ constexpr QRgb ToQtRgb(Colour colour) {
 }
 }  // namespace
 
-void CopyPanelInto(const PlotPanel& panel, QImage& image) {
+void CopyRasterInto(const PlotPanel& panel, QImage& image) {
   const Colour* source = panel.Pixels();
   for (int y = 0; y < PlotPanel::Size; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -20,8 +20,8 @@ void CopyPanelInto(const PlotPanel& panel, QImage& image) {
   }
 }
 
-QImage PanelImage(const PlotPanel& panel) {
+QImage RasterImage(const PlotPanel& panel) {
   QImage image(PlotPanel::Size, PlotPanel::Size, QImage::Format_RGB32);
-  CopyPanelInto(panel, image);
+  CopyRasterInto(panel, image);
   return image;
 }

@@ -6,7 +6,7 @@ class PlotPanel;
 
 // Writes the raster into `image` (300 x 300, 32 bits a pixel), each colour
 // 0x00BBGGRR as Qt's opaque 0xFFRRGGBB.
-void CopyPanelInto(const PlotPanel& panel, QImage& image);
+void CopyRasterInto(const PlotPanel& panel, QImage& image);
 
 // The raster as a picture of its own, pixel for pixel, with no alpha channel.
-QImage PanelImage(const PlotPanel& panel);
+QImage RasterImage(const PlotPanel& panel);

@@ -65,12 +65,12 @@ class MurethSoakTest : public QObject {
 
     // Still a working program: a run draws trails on the plot the last
     // reset cleared, and the Voronoi button paints the other.
-    const PlotPanel trailsBefore = form.imgL->Panel();
+    const PlotPanel trailsBefore = form.imgL->Raster();
     QTest::mouseClick(form.btnRun, Qt::LeftButton);
-    QVERIFY(!SameRaster(form.imgL->Panel(), trailsBefore));
-    const PlotPanel mapBefore = form.imgR->Panel();
+    QVERIFY(!SameRaster(form.imgL->Raster(), trailsBefore));
+    const PlotPanel mapBefore = form.imgR->Raster();
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    QVERIFY(!SameRaster(form.imgR->Panel(), mapBefore));
+    QVERIFY(!SameRaster(form.imgR->Raster(), mapBefore));
   }
 };
 

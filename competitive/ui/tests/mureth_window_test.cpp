@@ -67,7 +67,7 @@ int CountInside(const PlotPanel& panel, Colour colour) {
 QByteArray StateOf(TkForm& form) {
   QByteArray state;
   for (const PlotView* plot : {form.imgL, form.imgR})
-    state += QByteArray(reinterpret_cast<const char*>(plot->Panel().Pixels()),
+    state += QByteArray(reinterpret_cast<const char*>(plot->Raster().Pixels()),
                         sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
   for (const QString& text : {form.edtNLoop->text(), form.edtNClass->text()}) state += '\0' + text.toUtf8();
   return state;
@@ -97,8 +97,8 @@ class MurethWindowTest : public QObject {
  private:
   std::unique_ptr<MurethProgram> program;
   TkForm& Form() { return *program->kForm; }
-  const PlotPanel& Left() { return Form().imgL->Panel(); }
-  const PlotPanel& Right() { return Form().imgR->Panel(); }
+  const PlotPanel& Left() { return Form().imgL->Raster(); }
+  const PlotPanel& Right() { return Form().imgR->Raster(); }
   const PrototypeLayer& Layer() { return program->demo.Layer(); }
 
   void Fire(Trigger trigger) {
@@ -193,7 +193,7 @@ class MurethWindowTest : public QObject {
     TkForm& form = Form();
     struct Plot {
       PlotView* view;
-      BevelPanel* panel;
+      BevelledFrame* panel;
       const char* name;
       QString accessibleName;
     };
@@ -449,7 +449,7 @@ class MurethWindowTest : public QObject {
     const auto second = mureth::CreateMureth({7});
     const auto other = mureth::CreateMureth({8});
     const QByteArray runs = AfterThreeRunsAndAMap(*first);
-    QVERIFY(!SameRaster(first->kForm->imgR->Panel(), ClearedPanel()));
+    QVERIFY(!SameRaster(first->kForm->imgR->Raster(), ClearedPanel()));
     QVERIFY(runs == AfterThreeRunsAndAMap(*second));
     QVERIFY(runs != AfterThreeRunsAndAMap(*other));
     QVERIFY(AfterThreeRunsAndAMap(*program) != runs);  // the clock decides

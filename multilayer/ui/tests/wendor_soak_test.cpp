@@ -63,11 +63,11 @@ class WendorSoakTest : public QObject {
     QVERIFY(!program->InfoForm->isVisible());
 
     // Still a working program: a run marks both plots the last reset cleared.
-    const PlotPanel samplesBefore = form.imgL->Panel();
-    const PlotPanel mapBefore = form.imgR->Panel();
+    const PlotPanel samplesBefore = form.imgL->Raster();
+    const PlotPanel mapBefore = form.imgR->Raster();
     QTest::mouseClick(form.btnRun, Qt::LeftButton);
-    QVERIFY(!SameRaster(form.imgL->Panel(), samplesBefore));
-    QVERIFY(!SameRaster(form.imgR->Panel(), mapBefore));
+    QVERIFY(!SameRaster(form.imgL->Raster(), samplesBefore));
+    QVERIFY(!SameRaster(form.imgR->Raster(), mapBefore));
   }
 };
 

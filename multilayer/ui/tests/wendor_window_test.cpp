@@ -91,7 +91,7 @@ class FieldsAtEachBox final : public QObject {
 QByteArray StateOf(TpForm& form) {
   QByteArray state;
   for (const PlotView* plot : {form.imgL, form.imgR})
-    state += QByteArray(reinterpret_cast<const char*>(plot->Panel().Pixels()),
+    state += QByteArray(reinterpret_cast<const char*>(plot->Raster().Pixels()),
                         sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
   for (const QString& text : {form.edtN->text(), form.edtEpoch->text(), form.edtIterCount->text()})
     state += '\0' + text.toUtf8();
@@ -122,8 +122,8 @@ class WendorWindowTest : public QObject {
  private:
   std::unique_ptr<WendorProgram> program;
   TpForm& Form() { return *program->pForm; }
-  const PlotPanel& Samples() { return Form().imgL->Panel(); }
-  const PlotPanel& Map() { return Form().imgR->Panel(); }
+  const PlotPanel& Samples() { return Form().imgL->Raster(); }
+  const PlotPanel& Map() { return Form().imgR->Raster(); }
 
   void Fire(Trigger trigger) {
     TpForm& form = Form();
@@ -196,7 +196,7 @@ class WendorWindowTest : public QObject {
 
   void plotsSitInTheirPanels() {
     const struct {
-      BevelPanel* panel;
+      BevelledFrame* panel;
       PlotView* view;
       const char* name;
       QString accessibleName;

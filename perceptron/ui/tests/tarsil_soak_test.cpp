@@ -64,9 +64,9 @@ class TarsilSoakTest : public QObject {
     QVERIFY(!program->InfoForm->isVisible());
 
     // Still a working program: a run marks the plot the last reset cleared.
-    const PlotPanel before = form.img->Panel();
+    const PlotPanel before = form.img->Raster();
     QTest::mouseClick(form.btnRun, Qt::LeftButton);
-    QVERIFY(!SameRaster(form.img->Panel(), before));
+    QVERIFY(!SameRaster(form.img->Raster(), before));
   }
 };
 

@@ -55,7 +55,7 @@ QStringList MemoLinesOf(const QPlainTextEdit& memo) {
 
 // Everything a run or a reset shows: the plot's pixels, the fields, the report.
 QByteArray StateOf(TpForm& form) {
-  QByteArray state(reinterpret_cast<const char*>(form.img->Panel().Pixels()),
+  QByteArray state(reinterpret_cast<const char*>(form.img->Raster().Pixels()),
                    sizeof(Colour) * PlotPanel::Size * PlotPanel::Size);
   for (const QString& text : {form.edtNLoop->text(), form.edtEta->text(), form.Memo1->toPlainText()})
     state += '\0' + text.toUtf8();
@@ -76,7 +76,7 @@ class TarsilWindowTest : public QObject {
  private:
   std::unique_ptr<TarsilProgram> program;
   TpForm& Form() { return *program->pForm; }
-  const PlotPanel& Plot() { return Form().img->Panel(); }
+  const PlotPanel& Plot() { return Form().img->Raster(); }
 
   void Fire(Trigger trigger) {
     TpForm& form = Form();
@@ -586,7 +586,7 @@ class TarsilWindowTest : public QObject {
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Wejście: B")), qPrintable(lines[0]));
     QVERIFY(CountPixels(Plot(), colours::Red) > 0);
-    QVERIFY(CountPixels(Plot(), form.img->Panel().PenColor()) > 0);
+    QVERIFY(CountPixels(Plot(), form.img->Raster().PenColor()) > 0);
 
     // The window answers again, and the next run goes on from there.
     form.edtNLoop->setText(QStringLiteral("11"));
