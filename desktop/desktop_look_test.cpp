@@ -124,7 +124,7 @@ struct Program {
 using ProgramMaker = std::function<Program()>;
 
 Program Tarsil() {
-  std::shared_ptr<TarsilProgram> p = CreateTarsil();
+  std::shared_ptr<tarsil::TarsilProgram> p = tarsil::CreateTarsil();
   return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0")};
 }
 Program Wendor() {

@@ -8,8 +8,8 @@
 
 bool SaveTarsilScreenshots(const QDir& folder) {
   SetApplicationTitle(QStringLiteral("Tarsil"));
-  const auto program = CreateTarsil();
-  TpForm& form = *program->pForm;
+  const auto program = tarsil::CreateTarsil();
+  tarsil::TpForm& form = *program->pForm;
   form.show();
   bool ok = SaveWindow(form, folder, "tarsil-start.png");
   for (int run = 0; run < 4; ++run) form.btnRun->click();

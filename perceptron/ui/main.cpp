@@ -9,12 +9,12 @@ int main(int argc, char** argv) {
   // Before the application object: --help, --version and a bad option need
   // no display, and no window opens for them.
   int exitCode = 0;
-  const auto options = ReadCommandLine(argc, argv, TarsilDescription, exitCode);
+  const auto options = ReadCommandLine(argc, argv, tarsil::TarsilDescription, exitCode);
   if (!options) return exitCode;
   if (ReportMissingDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
   PrepareApplication(application);
-  const auto program = CreateTarsil(*options);
+  const auto program = tarsil::CreateTarsil(*options);
   program->pForm->show();
   return application.exec();
 }

@@ -8,6 +8,8 @@
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tp_form.h"
 
+namespace tarsil {
+
 // Everything program Tarsil consists of, in the order it comes to life: the
 // generator and the trainer (the demo's state, for the program's whole
 // life), the main window, and the start-up about box that is never shown.
@@ -25,3 +27,5 @@ extern const ProgramDescription TarsilDescription;
 // `options` come from the command line. main and the window tests start it
 // the same way.
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options = {});
+
+}  // namespace tarsil

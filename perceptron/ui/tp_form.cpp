@@ -11,6 +11,8 @@
 #include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 
+namespace tarsil {
+
 TpForm::TpForm(PerceptronTrainer& trainer)
     : DemoForm(QStringLiteral("Perceptron demo"), QSize(315, 443)),
       Panel1(AddPlot("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
@@ -97,3 +99,5 @@ void TpForm::btnInfoClick() {
 }
 
 void TpForm::btnCloseClick() { close(); }
+
+}  // namespace tarsil

@@ -14,6 +14,8 @@ class PlotView;
 class QLabel;
 class QPlainTextEdit;
 
+namespace tarsil {
+
 // Tarsil's main window: the plot, the epoch-size and learning-rate fields,
 // the report memo and the four buttons. It holds only its controls; the
 // perceptron's state is the trainer's.
@@ -57,3 +59,5 @@ class TpForm final : public DemoForm {
   MemoLines report_;
   NoticeBox notices_;
 };
+
+}  // namespace tarsil

@@ -15,6 +15,10 @@
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/ui/tarsil_program.h"
 
+using tarsil::CreateTarsil;
+using tarsil::TarsilProgram;
+using tarsil::TpForm;
+
 class TarsilPlotMenuTest : public QObject {
   Q_OBJECT
 

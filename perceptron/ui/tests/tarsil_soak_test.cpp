@@ -18,6 +18,10 @@
 #include "common/ui/testing/window_test_main.h"
 #include "perceptron/ui/tarsil_program.h"
 
+using tarsil::CreateTarsil;
+using tarsil::TarsilProgram;
+using tarsil::TpForm;
+
 namespace {
 bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
   return std::memcmp(a.Pixels(), b.Pixels(), sizeof(Colour) * PlotPanel::Size * PlotPanel::Size) == 0;

@@ -28,6 +28,10 @@
 #include "common/ui/testing/window_test_main.h"
 #include "perceptron/ui/tarsil_program.h"
 
+using tarsil::CreateTarsil;
+using tarsil::TarsilProgram;
+using tarsil::TpForm;
+
 namespace {
 const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
 const QString NotReal = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu float ..");
