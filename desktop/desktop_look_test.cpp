@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "common/core/decimal_separator.h"
-#include "common/ui/centred_message_box.h"
-#include "common/ui/info_form.h"
-#include "common/ui/light_palette.h"
+#include "common/ui/messages/centred_message_box.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/form/light_palette.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/ui/mureth_program.h"
 #include "multilayer/ui/wendor_program.h"
@@ -124,7 +124,7 @@ struct Program {
 using ProgramMaker = std::function<Program()>;
 
 Program Tarsil() {
-  std::shared_ptr<TarsilProgram> p = CreateTarsil();
+  std::shared_ptr<tarsil::TarsilProgram> p = tarsil::CreateTarsil();
   return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0")};
 }
 Program Wendor() {

@@ -1,8 +1,8 @@
 #include <QAbstractButton>
 
-#include "common/ui/application_title.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/messages/application_title.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
 #include "competitive/ui/mureth_program.h"
 #include "tools/screenshot_helpers.h"
 

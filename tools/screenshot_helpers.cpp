@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "common/ui/info_form.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/widgets/plot_view.h"
 
 bool SaveWindow(QWidget& window, const QDir& folder, const char* fileName) {
   const QString path = folder.filePath(QString::fromLatin1(fileName));

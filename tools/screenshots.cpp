@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "common/core/decimal_separator.h"
-#include "common/ui/demo_application.h"
+#include "common/ui/program/demo_application.h"
 #include "tools/screenshot_helpers.h"
 
 namespace {

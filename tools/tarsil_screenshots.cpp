@@ -1,15 +1,15 @@
 #include <QAbstractButton>
 
-#include "common/ui/application_title.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/messages/application_title.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
 #include "perceptron/ui/tarsil_program.h"
 #include "tools/screenshot_helpers.h"
 
 bool SaveTarsilScreenshots(const QDir& folder) {
   SetApplicationTitle(QStringLiteral("Tarsil"));
-  const auto program = CreateTarsil();
-  TpForm& form = *program->pForm;
+  const auto program = tarsil::CreateTarsil();
+  tarsil::TpForm& form = *program->pForm;
   form.show();
   bool ok = SaveWindow(form, folder, "tarsil-start.png");
   for (int run = 0; run < 4; ++run) form.btnRun->click();

@@ -1,6 +1,6 @@
 #include "competitive/ui/mureth_program.h"
 
-#include "common/ui/button_hints.h"
+#include "common/ui/form/button_texts.h"
 
 namespace mureth {
 

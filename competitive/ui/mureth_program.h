@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/core/random_source.h"
-#include "common/ui/command_line.h"
-#include "common/ui/info_form.h"
+#include "common/ui/program/command_line.h"
+#include "common/ui/about/info_form.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/ui/tk_form.h"
 

@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "common/ui/bevel_panel.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
 
 namespace mureth {
@@ -17,9 +17,9 @@ constexpr int ButtonTop = 317;
 
 TkForm::TkForm(CompetitiveDemo& demo)
     : DemoForm(QStringLiteral("Sieć Kohonena"), QSize(625, 353)),
-      Panel1(AddPlotPanel("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Ślady prototypów"))),
+      Panel1(AddPlot("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Ślady prototypów"))),
       imgL(Panel1->View()),
-      Panel2(AddPlotPanel("Panel2", "imgR", QPoint(316, 7), QStringLiteral("Wykres Voronoia"))),
+      Panel2(AddPlot("Panel2", "imgR", QPoint(316, 7), QStringLiteral("Wykres Voronoia"))),
       imgR(Panel2->View()),
       Label1(AddLabel("Label1", QRect(7, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
       Label2(AddLabel("Label2", QRect(103, LabelTop, 65, 13), QStringLiteral("Liczba klas"), 11)),
@@ -41,7 +41,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   NameByLabel(edtNClass, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
-  demo_.Attach({&epochField_, &classField_, &imgL->Panel(), &imgR->Panel(), &notices_,
+  demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();
 }

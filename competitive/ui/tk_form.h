@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/ui/demo_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/notice_box.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/notice_box.h"
 #include "competitive/core/competitive_state.h"
 
-class BevelPanel;
+class BevelledFrame;
 class CompetitiveDemo;
 class EditField;
 class IconButton;
@@ -26,9 +26,9 @@ class TkForm final : public DemoForm {
   // Builds the controls, hands them to the demo and runs FormCreate.
   explicit TkForm(CompetitiveDemo& demo);
 
-  BevelPanel* Panel1;
+  BevelledFrame* Panel1;
   PlotView* imgL;
-  BevelPanel* Panel2;
+  BevelledFrame* Panel2;
   PlotView* imgR;
   QLabel* Label1;
   QLabel* Label2;

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "common/ui/command_line.h"
-#include "common/ui/demo_application.h"
-#include "common/ui/display_check.h"
+#include "common/ui/program/command_line.h"
+#include "common/ui/program/demo_application.h"
+#include "common/ui/program/display_check.h"
 #include "multilayer/ui/wendor_program.h"
 
 int main(int argc, char** argv) {

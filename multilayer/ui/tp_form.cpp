@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "common/ui/bevel_panel.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace wendor {
@@ -17,9 +17,9 @@ constexpr int ButtonTop = 319;
 
 TpForm::TpForm(BackpropRun& run)
     : DemoForm(QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356)),
-      Panel1(AddPlotPanel("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Próbki"))),
+      Panel1(AddPlot("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Próbki"))),
       imgL(Panel1->View()),
-      Panel2(AddPlotPanel("Panel2", "imgR", QPoint(315, 7), QStringLiteral("Mapa decyzyjna"))),
+      Panel2(AddPlot("Panel2", "imgR", QPoint(315, 7), QStringLiteral("Mapa decyzyjna"))),
       imgR(Panel2->View()),
       Label1(AddLabel("Label1", QRect(7, LabelTop, 97, 13), QStringLiteral("Liczba neuronów"), 12)),
       Label3(AddLabel("Label3", QRect(112, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
@@ -46,7 +46,7 @@ TpForm::TpForm(BackpropRun& run)
   NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
-  run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Panel(), &imgR->Panel(),
+  run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
   Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps
   FormCreate();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/ui/demo_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/notice_box.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/notice_box.h"
 #include "multilayer/core/backprop_state.h"
 
 class BackpropRun;
-class BevelPanel;
+class BevelledFrame;
 class EditField;
 class IconButton;
 class PlotView;
@@ -27,9 +27,9 @@ class TpForm final : public DemoForm {
   // Builds the controls, hands them to the run and runs FormCreate.
   explicit TpForm(BackpropRun& run);
 
-  BevelPanel* Panel1;
+  BevelledFrame* Panel1;
   PlotView* imgL;
-  BevelPanel* Panel2;
+  BevelledFrame* Panel2;
   PlotView* imgR;
   QLabel* Label1;
   QLabel* Label3;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/core/random_source.h"
-#include "common/ui/command_line.h"
-#include "common/ui/info_form.h"
+#include "common/ui/program/command_line.h"
+#include "common/ui/about/info_form.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/tp_form.h"
 

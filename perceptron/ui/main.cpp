@@ -1,20 +1,20 @@
 #include <QApplication>
 
-#include "common/ui/command_line.h"
-#include "common/ui/demo_application.h"
-#include "common/ui/display_check.h"
+#include "common/ui/program/command_line.h"
+#include "common/ui/program/demo_application.h"
+#include "common/ui/program/display_check.h"
 #include "perceptron/ui/tarsil_program.h"
 
 int main(int argc, char** argv) {
   // Before the application object: --help, --version and a bad option need
   // no display, and no window opens for them.
   int exitCode = 0;
-  const auto options = ReadCommandLine(argc, argv, TarsilDescription, exitCode);
+  const auto options = ReadCommandLine(argc, argv, tarsil::TarsilDescription, exitCode);
   if (!options) return exitCode;
   if (ReportMissingDisplay(argc, argv)) return 1;
   QApplication application(argc, argv);
   PrepareApplication(application);
-  const auto program = CreateTarsil(*options);
+  const auto program = tarsil::CreateTarsil(*options);
   program->pForm->show();
   return application.exec();
 }

@@ -1,6 +1,8 @@
 #include "perceptron/ui/tarsil_program.h"
 
-#include "common/ui/button_hints.h"
+#include "common/ui/form/button_texts.h"
+
+namespace tarsil {
 
 const ProgramDescription TarsilDescription{
     "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
@@ -14,3 +16,5 @@ std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;
 }
+
+}  // namespace tarsil

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "common/core/random_source.h"
-#include "common/ui/command_line.h"
-#include "common/ui/info_form.h"
+#include "common/ui/program/command_line.h"
+#include "common/ui/about/info_form.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tp_form.h"
+
+namespace tarsil {
 
 // Everything program Tarsil consists of, in the order it comes to life: the
 // generator and the trainer (the demo's state, for the program's whole
@@ -25,3 +27,5 @@ extern const ProgramDescription TarsilDescription;
 // `options` come from the command line. main and the window tests start it
 // the same way.
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options = {});
+
+}  // namespace tarsil

@@ -3,17 +3,19 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "common/ui/bevel_panel.h"
-#include "common/ui/demo_fonts.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/icon_button.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/form/demo_fonts.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
+
+namespace tarsil {
 
 TpForm::TpForm(PerceptronTrainer& trainer)
     : DemoForm(QStringLiteral("Perceptron demo"), QSize(315, 443)),
-      Panel1(AddPlotPanel("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
+      Panel1(AddPlot("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
       img(Panel1->View()),
       Memo1(AddMemo()),
       edtNLoop(AddField("edtNLoop", QPoint(6, FieldTop), 82)),
@@ -37,7 +39,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
-  trainer_.Attach({&epochField_, &rateField_, &img->Panel(), &report_, &notices_, &Progress()});
+  trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();
 }
 
@@ -97,3 +99,5 @@ void TpForm::btnInfoClick() {
 }
 
 void TpForm::btnCloseClick() { close(); }
+
+}  // namespace tarsil

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "common/ui/demo_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/memo_lines.h"
-#include "common/ui/notice_box.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/memo_lines.h"
+#include "common/ui/adapters/notice_box.h"
 #include "perceptron/core/perceptron_state.h"
 
-class BevelPanel;
+class BevelledFrame;
 class EditField;
 class IconButton;
 class PerceptronTrainer;
 class PlotView;
 class QLabel;
 class QPlainTextEdit;
+
+namespace tarsil {
 
 // Tarsil's main window: the plot, the epoch-size and learning-rate fields,
 // the report memo and the four buttons. It holds only its controls; the
@@ -25,7 +27,7 @@ class TpForm final : public DemoForm {
   // Builds the controls, hands them to the trainer and runs FormCreate.
   explicit TpForm(PerceptronTrainer& trainer);
 
-  BevelPanel* Panel1;
+  BevelledFrame* Panel1;
   PlotView* img;
   QPlainTextEdit* Memo1;
   EditField* edtNLoop;
@@ -57,3 +59,5 @@ class TpForm final : public DemoForm {
   MemoLines report_;
   NoticeBox notices_;
 };
+
+}  // namespace tarsil

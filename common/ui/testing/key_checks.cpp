@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/ui/info_form.h"
+#include "common/ui/about/info_form.h"
 #include "common/ui/testing/modal_answerer.h"
 
 bool PressKey(QWidget& form, QWidget& focus, const QKeySequence& key) {

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "common/ui/info_form.h"
+#include "common/ui/about/info_form.h"
 
 QRect InkOf(const QLabel& label) {
   constexpr int Border = 20;

@@ -11,7 +11,7 @@
 #include <thread>
 #include <unordered_set>
 
-#include "common/ui/info_form.h"
+#include "common/ui/about/info_form.h"
 
 // Qt's table of debugging hooks (QtCore's qhooks_p.h, the interface object
 // inspectors use): QObject's constructor and destructor call the functions

@@ -16,9 +16,9 @@
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
-#include "common/ui/application_title.h"
-#include "common/ui/plot_menu.h"
-#include "common/ui/plot_view.h"
+#include "common/ui/messages/application_title.h"
+#include "common/ui/export/plot_menu.h"
+#include "common/ui/widgets/plot_view.h"
 #include "common/ui/testing/modal_answerer.h"
 
 namespace {
@@ -92,7 +92,7 @@ bool ImageShowsRaster(const QImage& image, const PlotPanel& panel, QString* why)
 FormSnapshot Snapshot(QWidget& form, const StateTable& table) {
   FormSnapshot snapshot;
   for (const PlotView* view : form.findChildren<PlotView*>()) {
-    const PlotPanel& panel = view->Panel();
+    const PlotPanel& panel = view->Raster();
     std::vector<Colour> raster(panel.Pixels(), panel.Pixels() + PlotPanel::Size * PlotPanel::Size);
     raster.push_back(panel.PenColor());
     raster.push_back(static_cast<Colour>(panel.PenWidth()));
@@ -131,7 +131,7 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
   QVERIFY(ChooseItem(*menu, kItems[0]));
   QVERIFY(!menu->isVisible());
   QString why;
-  QVERIFY2(ImageShowsRaster(QApplication::clipboard()->image(), view.Panel(), &why), qPrintable(why));
+  QVERIFY2(ImageShowsRaster(QApplication::clipboard()->image(), view.Raster(), &why), qPrintable(why));
 
   const QString png = QDir(folder).filePath(QStringLiteral("obraz.png"));
   const QString data = QDir(folder).filePath(QStringLiteral("dane.csv"));
@@ -144,7 +144,7 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
                   StartFolder(QStandardPaths::PicturesLocation));
     QImage written;
     QVERIFY(written.load(png, "PNG"));
-    QVERIFY2(ImageShowsRaster(written, view.Panel(), &why), qPrintable(why));
+    QVERIFY2(ImageShowsRaster(written, view.Raster(), &why), qPrintable(why));
     QVERIFY(!written.hasAlphaChannel());
 
     answers.answer = data;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/core/colour.h"
-#include "common/ui/save_file_name.h"
+#include "common/ui/export/save_file_name.h"
 
 class PlotPanel;
 class PlotView;

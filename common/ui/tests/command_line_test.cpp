@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "common/ui/command_line.h"
+#include "common/ui/program/command_line.h"
 
 namespace {
 const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",

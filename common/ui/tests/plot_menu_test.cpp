@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "common/core/csv_writer.h"
-#include "common/ui/bevel_panel.h"
-#include "common/ui/demo_form.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/save_file_name.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/export/save_file_name.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/window_test_main.h"
@@ -43,9 +43,9 @@ class OneRow final : public StateTable {
 class MenuForm final : public DemoForm {
  public:
   explicit MenuForm(const StateTable& table) : DemoForm(QStringLiteral("Menu"), QSize(316, 316)) {
-    view = AddPlotPanel("Panel1", "img", QPoint(6, 6), QStringLiteral("Wykres"))->View();
+    view = AddPlot("Panel1", "img", QPoint(6, 6), QStringLiteral("Wykres"))->View();
     OfferPlotMenus(table);
-    PlotPanel& panel = view->Panel();
+    PlotPanel& panel = view->Raster();
     panel.ClearPanel();
     panel.SetPenWidth(2);
     panel.SetPenColor(0x123456);
@@ -181,7 +181,7 @@ class PlotMenuTest : public QObject {
     QImage written;
     QVERIFY(written.load(QDir(pictures).filePath(QStringLiteral("wykres.png")), "PNG"));
     QString why;
-    QVERIFY2(ImageShowsRaster(written, form->view->Panel(), &why), qPrintable(why));
+    QVERIFY2(ImageShowsRaster(written, form->view->Raster(), &why), qPrintable(why));
     QVERIFY(answerer.boxes.empty());
   }
 
@@ -209,7 +209,7 @@ class PlotMenuTest : public QObject {
 
   void failedSavesShowTheMessageAndTheFormGoesOn() {
     CheckFailedSaves(*form, *form->view, table, folder.path(), [&] {
-      form->view->Panel().SetPixel(5, 5, 0x0000FF);
+      form->view->Raster().SetPixel(5, 5, 0x0000FF);
     });
   }
 };

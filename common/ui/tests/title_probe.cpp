@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "common/ui/centred_message_box.h"
-#include "common/ui/demo_application.h"
+#include "common/ui/messages/centred_message_box.h"
+#include "common/ui/program/demo_application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

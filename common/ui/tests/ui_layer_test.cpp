@@ -18,21 +18,21 @@
 
 #include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
-#include "common/ui/about_box.h"
-#include "common/ui/about_picture.h"
-#include "common/ui/application_title.h"
-#include "common/ui/bevel_panel.h"
-#include "common/ui/button_pictures.h"
-#include "common/ui/edit_field.h"
-#include "common/ui/error_report.h"
-#include "common/ui/hint_style.h"
-#include "common/ui/info_form.h"
-#include "common/ui/line_edit_text.h"
-#include "common/ui/locale_watcher.h"
-#include "common/ui/notice_box.h"
-#include "common/ui/plot_view.h"
-#include "common/ui/run_progress.h"
-#include "common/ui/stretched_picture.h"
+#include "common/ui/about/about_box.h"
+#include "common/ui/pictures/about_picture.h"
+#include "common/ui/messages/application_title.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/pictures/button_pictures.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/messages/error_report.h"
+#include "common/ui/form/hint_style.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/locale_watcher.h"
+#include "common/ui/adapters/notice_box.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/run_progress.h"
+#include "common/ui/widgets/stretched_picture.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
 
@@ -213,7 +213,7 @@ class UiLayerTest : public QObject {
 
   void plotViewShowsTheRasterOneToOne() {
     PlotView view(nullptr);
-    PlotPanel& panel = view.Panel();
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
     panel.SetPixel(10, 20, colours::Red);
     panel.SetPixel(299, 299, 0x123456);
@@ -233,7 +233,7 @@ class UiLayerTest : public QObject {
   // clean 2 x 2 block: no smoothing into its neighbours.
   void plotViewIsCrispAtDoubleDensity() {
     PlotView view(nullptr);
-    PlotPanel& panel = view.Panel();
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
     for (int x = 100; x < 110; x += 2) panel.SetPixel(x, 50, colours::Black);
     QImage target(600, 600, QImage::Format_ARGB32);
@@ -250,7 +250,7 @@ class UiLayerTest : public QObject {
     PlotPanel panel;
     panel.ClearPanel();
     PlotView view(nullptr, &panel);
-    QCOMPARE(&view.Panel(), &panel);
+    QCOMPARE(&view.Raster(), &panel);
     panel.SetPixel(150, 150, colours::Green);
     QCOMPARE(view.grab().toImage().pixel(150, 150), qRgb(0, 128, 0));
   }
@@ -268,7 +268,7 @@ class UiLayerTest : public QObject {
 
   void bevelPanelHoldsTheViewAtTwoTwo() {
     QWidget window;
-    BevelPanel panel(&window, QPoint(6, 7));
+    BevelledFrame panel(&window, QPoint(6, 7));
     QCOMPARE(panel.geometry(), QRect(6, 7, 304, 304));
     QCOMPARE(panel.frameShape(), QFrame::Panel);
     QCOMPARE(panel.frameShadow(), QFrame::Sunken);

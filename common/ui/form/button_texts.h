@@ -1,0 +1,20 @@
+#pragma once
+
+// The hints of the standard buttons (UTF-8).
+namespace hints {
+inline constexpr const char* Run = "Trening";
+inline constexpr const char* Reset = "Inicjalizacja";
+inline constexpr const char* Info = "Informacje o programie";
+inline constexpr const char* Close = "Zamknij okno";
+inline constexpr const char* Voronoi = "Wykres Voronoia";
+}  // namespace hints
+
+// The keys of the standard buttons, in Qt's portable key-sequence text.
+// Each works anywhere in the main window and does what a click does.
+namespace keys {
+inline constexpr const char* Run = "F5";
+inline constexpr const char* Voronoi = "F6";
+inline constexpr const char* Reset = "Ctrl+N";
+inline constexpr const char* Info = "F1";
+inline constexpr const char* Close = "Ctrl+Q";
+}  // namespace keys

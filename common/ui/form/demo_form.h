@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/ui/form/button_texts.h"
+
+class BevelledFrame;
+class EditField;
+class FrameCentring;
+class IconButton;
+class QLabel;
+class RunProgress;
+class StateTable;
+
+// The main window of every demo: a fixed client size, a title bar with the
+// caption alone, the button-face background, an 11-pixel sans-serif, and
+// controls placed at their pixel positions.
+class DemoForm : public QWidget {
+ public:
+  // Navy, the labels' colour.
+  static inline const QColor LabelColour{0, 0, 128};
+  static constexpr int LabelTop = 313;
+  static constexpr int FieldTop = 326;
+  static constexpr int FieldHeight = 24;
+
+  DemoForm(const QString& caption, QSize clientSize);
+  ~DemoForm() override;
+
+ protected:
+  // Where the window stands on the screen (its frame's top left).
+  void PlaceAt(QPoint position);
+  // Centres the window's frame on the desktop when it is first shown.
+  void CentreOnDesktopWhenShown();
+
+  void showEvent(QShowEvent* event) override;
+  // A close request during a long run stops the run; the window closes
+  // once the run has ended.
+  void closeEvent(QCloseEvent* event) override;
+
+  // A navy bold caption of a field, 12 or 11 pixels high.
+  QLabel* AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize);
+  // A parameter field: bold 13 pixels in the window-text colour.
+  EditField* AddField(const char* name, QPoint position, int width);
+  // Gives `field` the accessible name its caption shows, without the
+  // caption's trailing rule of underscores.
+  static void NameByLabel(QWidget* field, QLabel* label);
+  // A plot in its bevelled panel; `accessibleName` names the plot.
+  BevelledFrame* AddPlot(const char* panelName, const char* plotName, QPoint position,
+                           const QString& accessibleName);
+
+  IconButton* AddRunButton(QRect geometry);
+  IconButton* AddResetButton(QRect geometry);
+  IconButton* AddInfoButton(QRect geometry, const char* hint = hints::Info);
+  IconButton* AddCloseButton(QRect geometry);
+  IconButton* AddVoronoiButton(QRect geometry);
+
+  // Gives every plot view added so far its context menu, whose items save
+  // the pictures and what `table` holds; `table` must outlive the window.
+  void OfferPlotMenus(const StateTable& table);
+
+  // Runs one action of the demo through the general error report, then
+  // shows what it drew on the plots. Every handler that starts an action
+  // goes through here. An action that runs long shows the progress box.
+  void RunAction(const std::function<void()>& action);
+
+  // What the demo's runs report their progress to; the form hands it to
+  // the demo with the other window objects.
+  RunProgress& Progress() { return *progress_; }
+
+  // The info button's about box, centred over this window, shown through
+  // the general error report.
+  void OpenAboutBox(const QString& caption, const QString& labelText);
+
+ private:
+  // Binds `key` (portable key text) to `button` anywhere in this window and
+  // names the key in the button's accessible description.
+  IconButton* WithKey(IconButton* button, const char* key);
+
+  FrameCentring* centring_ = nullptr;
+  bool centredOnce_ = false;
+  std::unique_ptr<RunProgress> progress_;
+  bool closeAfterRun_ = false;
+};

@@ -1,7 +1,0 @@
-#include "common/ui/line_edit_text.h"
-
-#include <QLineEdit>
-
-std::string LineEditText::Text() const { return edit_.text().toStdString(); }
-
-void LineEditText::SetText(const std::string& text) { edit_.setText(QString::fromStdString(text)); }

@@ -1,0 +1,12 @@
+#include "common/ui/widgets/bevelled_frame.h"
+
+#include "common/ui/widgets/plot_view.h"
+
+BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
+    : QFrame(parent), view_(new PlotView(this, panel)) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(position.x(), position.y(), Side, Side);
+  view_->move(ViewOffset, ViewOffset);
+}
