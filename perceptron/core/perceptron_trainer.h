@@ -20,10 +20,10 @@ struct DecisionLine {
 // What the window hands the trainer: its two fields, the plot, the report
 // and the notice box. The window owns them; the trainer only uses them.
 struct PerceptronIo {
-  TextField* epochField = nullptr;  // edtNLoop
-  TextField* rateField = nullptr;   // edtEta
-  PlotPanel* plot = nullptr;        // img
-  ReportLines* report = nullptr;    // Memo1
+  TextField* edtNLoop = nullptr;  // epoch size
+  TextField* edtEta = nullptr;    // learning rate
+  PlotPanel* img = nullptr;       // samples and decision lines
+  ReportLines* Memo1 = nullptr;   // the four-line report
   NoticeSink* notices = nullptr;
   ProgressSink* progress = nullptr;  // asked now and then during a run
 };
