@@ -14,6 +14,15 @@ constexpr std::int32_t ClassFallback = 9;
 constexpr std::int32_t TrailPenWidth = 2;
 }  // namespace
 
+void CompetitiveDemo::Attach(const CompetitiveIo& io) {
+  RequireAttached(io.edtNLoop, "CompetitiveDemo", "edtNLoop");
+  RequireAttached(io.edtNClass, "CompetitiveDemo", "edtNClass");
+  RequireAttached(io.imgL, "CompetitiveDemo", "imgL");
+  RequireAttached(io.imgR, "CompetitiveDemo", "imgR");
+  RequireAttached(io.notices, "CompetitiveDemo", "notices");
+  io_ = io;
+}
+
 void CompetitiveDemo::FormCreate() {
   SetFieldText(*io_.edtNLoop, FormatInteger(layer_.EpochSize));
   SetFieldText(*io_.edtNClass, FormatInteger(layer_.ClassCount));

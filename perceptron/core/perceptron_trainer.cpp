@@ -1,6 +1,5 @@
 #include "perceptron/core/perceptron_trainer.h"
 
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,7 +47,11 @@ std::int32_t Incremented(std::int32_t value) {
 PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
 
 void PerceptronTrainer::Attach(const PerceptronIo& io) {
-  assert(io.edtNLoop && io.edtEta && io.img && io.Memo1 && io.notices);
+  RequireAttached(io.edtNLoop, "PerceptronTrainer", "edtNLoop");
+  RequireAttached(io.edtEta, "PerceptronTrainer", "edtEta");
+  RequireAttached(io.img, "PerceptronTrainer", "img");
+  RequireAttached(io.Memo1, "PerceptronTrainer", "Memo1");
+  RequireAttached(io.notices, "PerceptronTrainer", "notices");
   io_ = io;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core/demo_io.h"
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
@@ -19,6 +20,7 @@ struct DecisionLine {
 
 // What the window hands the trainer: its two fields, the plot, the report
 // and the notice box. The window owns them; the trainer only uses them.
+// Named by the rule of common/core/demo_io.h.
 struct PerceptronIo {
   TextField* edtNLoop = nullptr;  // epoch size
   TextField* edtEta = nullptr;    // learning rate
@@ -34,7 +36,8 @@ class PerceptronTrainer {
  public:
   explicit PerceptronTrainer(RandomSource& random);
 
-  // Binds the window's objects; must precede InitNet and Train.
+  // Binds the window's objects; must precede InitNet and Train. Throws
+  // std::invalid_argument when one of them but the progress sink is null.
   void Attach(const PerceptronIo& io);
 
   void InitNet();  // the reset

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Each demo is handed the window's objects in one Io struct. Its members are
+// named after the window control they stand for (edtNLoop, imgL, Memo1, …);
+// the notice box and the progress sink, which are no control, by their role.
+//
+// Attach refuses a null object that the demo uses: bound to it, the demo
+// would fail only at its first reset or run, far from the cause. The
+// progress sink alone may be null (a run is then never asked).
+inline void RequireAttached(const void* object, std::string_view demo, std::string_view member) {
+  if (object == nullptr) {
+    throw std::invalid_argument(std::string(demo) + "::Attach: " + std::string(member) +
+                                " is null");
+  }
+}
