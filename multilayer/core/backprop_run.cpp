@@ -26,7 +26,15 @@ std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
 
 BackpropRun::BackpropRun(RandomSource& random) : random_(random) {}
 
-void BackpropRun::Attach(const BackpropIo& io) { io_ = io; }
+void BackpropRun::Attach(const BackpropIo& io) {
+  RequireAttached(io.edtN, "BackpropRun", "edtN");
+  RequireAttached(io.edtEpoch, "BackpropRun", "edtEpoch");
+  RequireAttached(io.edtIterCount, "BackpropRun", "edtIterCount");
+  RequireAttached(io.imgL, "BackpropRun", "imgL");
+  RequireAttached(io.imgR, "BackpropRun", "imgR");
+  RequireAttached(io.notices, "BackpropRun", "notices");
+  io_ = io;
+}
 
 double BackpropRun::NewSample(char classLabel) {
   const bool inside = classLabel == 'A';
