@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,9 +12,16 @@
 // Attach refuses a null object that the demo uses: bound to it, the demo
 // would fail only at its first reset or run, far from the cause. The
 // progress sink alone may be null (a run is then never asked).
-inline void RequireAttached(const void* object, std::string_view demo, std::string_view member) {
-  if (object == nullptr) {
-    throw std::invalid_argument(std::string(demo) + "::Attach: " + std::string(member) +
-                                " is null");
+struct IoObject {
+  const void* object;
+  const char* member;
+};
+
+// Throws std::invalid_argument naming the first null object, as
+// "Demo::Attach: member is null".
+inline void RequireAttached(std::string_view demo, std::initializer_list<IoObject> objects) {
+  for (const IoObject& o : objects) {
+    if (o.object != nullptr) continue;
+    throw std::invalid_argument(std::string(demo) + "::Attach: " + o.member + " is null");
   }
 }

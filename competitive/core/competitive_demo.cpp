@@ -15,11 +15,9 @@ constexpr std::int32_t TrailPenWidth = 2;
 }  // namespace
 
 void CompetitiveDemo::Attach(const CompetitiveIo& io) {
-  RequireAttached(io.edtNLoop, "CompetitiveDemo", "edtNLoop");
-  RequireAttached(io.edtNClass, "CompetitiveDemo", "edtNClass");
-  RequireAttached(io.imgL, "CompetitiveDemo", "imgL");
-  RequireAttached(io.imgR, "CompetitiveDemo", "imgR");
-  RequireAttached(io.notices, "CompetitiveDemo", "notices");
+  RequireAttached("CompetitiveDemo", {{io.edtNLoop, "edtNLoop"}, {io.edtNClass, "edtNClass"},
+                                      {io.imgL, "imgL"}, {io.imgR, "imgR"},
+                                      {io.notices, "notices"}});
   io_ = io;
 }
 

@@ -27,12 +27,9 @@ std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
 BackpropRun::BackpropRun(RandomSource& random) : random_(random) {}
 
 void BackpropRun::Attach(const BackpropIo& io) {
-  RequireAttached(io.edtN, "BackpropRun", "edtN");
-  RequireAttached(io.edtEpoch, "BackpropRun", "edtEpoch");
-  RequireAttached(io.edtIterCount, "BackpropRun", "edtIterCount");
-  RequireAttached(io.imgL, "BackpropRun", "imgL");
-  RequireAttached(io.imgR, "BackpropRun", "imgR");
-  RequireAttached(io.notices, "BackpropRun", "notices");
+  RequireAttached("BackpropRun", {{io.edtN, "edtN"}, {io.edtEpoch, "edtEpoch"},
+                                  {io.edtIterCount, "edtIterCount"}, {io.imgL, "imgL"},
+                                  {io.imgR, "imgR"}, {io.notices, "notices"}});
   io_ = io;
 }
 

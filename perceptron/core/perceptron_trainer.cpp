@@ -47,11 +47,9 @@ std::int32_t Incremented(std::int32_t value) {
 PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
 
 void PerceptronTrainer::Attach(const PerceptronIo& io) {
-  RequireAttached(io.edtNLoop, "PerceptronTrainer", "edtNLoop");
-  RequireAttached(io.edtEta, "PerceptronTrainer", "edtEta");
-  RequireAttached(io.img, "PerceptronTrainer", "img");
-  RequireAttached(io.Memo1, "PerceptronTrainer", "Memo1");
-  RequireAttached(io.notices, "PerceptronTrainer", "notices");
+  RequireAttached("PerceptronTrainer", {{io.edtNLoop, "edtNLoop"}, {io.edtEta, "edtEta"},
+                                        {io.img, "img"}, {io.Memo1, "Memo1"},
+                                        {io.notices, "notices"}});
   io_ = io;
 }
 
