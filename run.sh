@@ -13,14 +13,13 @@ case "$program" in
 esac
 
 source scripts/packages.sh
-# The build also configures the tests and benchmarks, so their libraries are needed too.
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target "$program"
-
-if [ ! -x "build/bin/$program" ]; then
-  echo "$program is not there yet." >&2
-  exit 1
+# build/ is shared with ./test.sh: a tree it has configured is built as it
+# is; a fresh one is configured without the tests, whose libraries the
+# programs do not need (./test.sh turns them on again).
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
+cmake --build build --target "$program"
 exec "build/bin/$program"

@@ -64,8 +64,9 @@ void BM_MurethReset(benchmark::State& state) {
 }
 BENCHMARK(BM_MurethReset)->Unit(benchmark::kMicrosecond);
 
-// Arg: the class count.
-void BM_Voronoi(benchmark::State& state) {
+// The map of `state.range(0)` prototypes as they stand after a reset.
+template <void (*Paint)(const PrototypeLayer&, PlotPanel&)>
+void PaintVoronoi(benchmark::State& state) {
   ClockRandom random;
   random.Seed(7);
   PrototypeLayer layer(random);
@@ -74,11 +75,17 @@ void BM_Voronoi(benchmark::State& state) {
   layer.InitPrototypes();
   PlotPanel right;
   for (auto _ : state) {
-    DrawVoronoi(layer, right);
+    Paint(layer, right);
     benchmark::DoNotOptimize(right.Pixels());
   }
   state.SetItemsProcessed(state.iterations() * 281 * 281);
 }
+
+// The demo's map, through the fast scan; BM_VoronoiByRule paints the same
+// picture by the rule, one pixel at a time.
+void BM_Voronoi(benchmark::State& state) { PaintVoronoi<DrawVoronoi>(state); }
 BENCHMARK(BM_Voronoi)->Arg(9)->Arg(32)->Unit(benchmark::kMicrosecond);
+void BM_VoronoiByRule(benchmark::State& state) { PaintVoronoi<DrawVoronoiByRule>(state); }
+BENCHMARK(BM_VoronoiByRule)->Arg(9)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the field-reading fuzzer with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs it over the seed corpus plus a bounded
+# UndefinedBehaviorSanitizer (CMake, -DDEMOS_FUZZ=ON), and runs it over the seed corpus plus a bounded
 # number of new inputs. Any finding (a crash, a sanitizer report, an oracle
 # mismatch) ends the script with a non-zero status.
 set -euo pipefail
@@ -11,16 +11,11 @@ runs="${FUZZ_RUNS:-200000}"
 max_time="${FUZZ_MAX_TIME:-120}"
 cxx="${FUZZ_CXX:-clang++-14}"
 
-mkdir -p "$out"
-"$cxx" -std=c++20 -O1 -g -Wall -Wextra \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root" \
-  "$root/fuzz/field_reading_fuzz.cpp" \
-  "$root/common/core/number_text.cpp" \
-  "$root/common/core/param_field.cpp" \
-  "$root/common/core/decimal_separator.cpp" \
-  "$root/common/core/separator_char.cpp" \
-  -o "$out/field_reading_fuzz"
+# The fuzz target is the CMake target field_reading_fuzz, in a tree of its
+# own configured with clang.
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DDEMOS_FUZZ=ON >/dev/null
+cmake --build "$out" --target field_reading_fuzz
+fuzzer="$out/bin/field_reading_fuzz"
 
 # New inputs go to a scratch copy; the seed corpus in the tree stays as it is.
 scratch="$out/corpus"
@@ -31,7 +26,7 @@ cp "$root/fuzz/corpus/"* "$scratch/"
 cd "$out/findings"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-"$out/field_reading_fuzz" "$scratch" \
+"$fuzzer" "$scratch" \
   -runs="$runs" -max_len=8192 -max_total_time="$max_time" \
   -dict="$root/fuzz/field_reading.dict" \
   -artifact_prefix="$out/findings/" -print_final_stats=1

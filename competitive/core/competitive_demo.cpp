@@ -14,6 +14,13 @@ constexpr std::int32_t ClassFallback = 9;
 constexpr std::int32_t TrailPenWidth = 2;
 }  // namespace
 
+void CompetitiveDemo::Attach(const CompetitiveIo& io) {
+  RequireAttached("CompetitiveDemo", {{io.edtNLoop, "edtNLoop"}, {io.edtNClass, "edtNClass"},
+                                      {io.imgL, "imgL"}, {io.imgR, "imgR"},
+                                      {io.notices, "notices"}});
+  io_ = io;
+}
+
 void CompetitiveDemo::FormCreate() {
   SetFieldText(*io_.edtNLoop, FormatInteger(layer_.EpochSize));
   SetFieldText(*io_.edtNClass, FormatInteger(layer_.ClassCount));

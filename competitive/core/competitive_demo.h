@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/core/demo_io.h"
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
 #include "common/core/random_source.h"
 #include "competitive/core/prototype_layer.h"
 
 // What the window hands the demo: its two fields, its two panels and the
-// notice box. The window owns them; the demo only uses them.
+// notice box. The window owns them; the demo only uses them. Named by the
+// rule of common/core/demo_io.h.
 struct CompetitiveIo {
   TextField* edtNLoop = nullptr;   // epoch size
   TextField* edtNClass = nullptr;  // class count
@@ -32,8 +34,9 @@ class CompetitiveDemo {
 
   explicit CompetitiveDemo(RandomSource& random) : random_(random), layer_(random) {}
 
-  // Binds the window's objects; must precede every other operation.
-  void Attach(const CompetitiveIo& io) { io_ = io; }
+  // Binds the window's objects; must precede every other operation. Throws
+  // std::invalid_argument when one of them but the progress sink is null.
+  void Attach(const CompetitiveIo& io);
 
   // Start-up: fields from the state, seeding, the palette, then a reset.
   void FormCreate();

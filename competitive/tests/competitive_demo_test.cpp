@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/core/testing/attach_checks.h"
 #include "common/core/testing/fakes.h"
 #include "competitive/core/voronoi_map.h"
 
@@ -68,6 +69,29 @@ class CompetitiveDemoTest : public testing::Test {
   RecordingNotices notices;
   CompetitiveDemo demo{random};
 };
+
+TEST_F(CompetitiveDemoTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
+  FakeField otherEpoch, otherClass;
+  PlotPanel otherLeft, otherRight;
+  RecordingNotices otherNotices;
+  const CompetitiveIo other{&otherEpoch, &otherClass, &otherLeft, &otherRight, &otherNotices};
+  ExpectNullMembersRefused<CompetitiveIo>(
+      "CompetitiveDemo", other,
+      {{"edtNLoop", [](CompetitiveIo& io) { io.edtNLoop = nullptr; }},
+       {"edtNClass", [](CompetitiveIo& io) { io.edtNClass = nullptr; }},
+       {"imgL", [](CompetitiveIo& io) { io.imgL = nullptr; }},
+       {"imgR", [](CompetitiveIo& io) { io.imgR = nullptr; }},
+       {"notices", [](CompetitiveIo& io) { io.notices = nullptr; }}},
+      [this](const CompetitiveIo& io) { demo.Attach(io); });
+  // The refused objects were not bound: start-up still writes the fixture's
+  // fields. Without a progress sink the other objects are taken.
+  demo.FormCreate();
+  EXPECT_NE(epochField.Text(), "");
+  EXPECT_EQ(otherEpoch.Text(), "");
+  ASSERT_NO_THROW(demo.Attach(other));
+  demo.FormCreate();
+  EXPECT_EQ(otherEpoch.Text(), epochField.Text());
+}
 
 TEST_F(CompetitiveDemoTest, FormCreateFillsTheFieldsSeedsFillsThePaletteAndResets) {
   Paint(left, colours::Red);

@@ -1,5 +1,7 @@
 #include "competitive/core/voronoi_map.h"
 
+#include "competitive/core/voronoi_fast_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,34 +14,6 @@
 #include "common/core/to_pixel.h"
 
 namespace {
-
-// The map rule as written: one pixel at a time, 32-bit distances, the
-// minimum starting at the largest 32-bit value, d <= min taking the pixel.
-void ReferenceVoronoi(const PrototypeLayer& layer, PlotPanel& right) {
-  right.ClearPanel();
-  std::int32_t qx[PrototypeLayer::MaxPrototypes];
-  std::int32_t qy[PrototypeLayer::MaxPrototypes];
-  for (int i = 0; i < layer.ClassCount; ++i) {
-    qx[i] = RoundToEven(100.0L * layer.Wx[i]);
-    qy[i] = RoundToEven(100.0L * layer.Wy[i]);
-  }
-  for (std::int32_t x = 10; x <= 290; ++x) {
-    for (std::int32_t y = 10; y <= 290; ++y) {
-      std::int32_t min = 2147483647;
-      int winner = 0;
-      for (int k = 1; k <= layer.ClassCount; ++k) {
-        const std::int32_t dx = x - 150 - qx[k - 1];
-        const std::int32_t dy = y - 150 - qy[k - 1];
-        const std::int32_t d = dx * dx + dy * dy;
-        if (d <= min) {
-          min = d;
-          winner = k;
-        }
-      }
-      right.SetPixel(x, y, layer.Palette[winner - 1]);
-    }
-  }
-}
 
 testing::AssertionResult SameRaster(const PlotPanel& actual, const PlotPanel& expected) {
   for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
@@ -76,13 +50,26 @@ class VoronoiMap : public testing::Test {
   PlotPanel panel;
 };
 
-TEST_F(VoronoiMap, EqualDistanceGoesToTheLaterPrototype) {
+// The cases worked out by hand hold for the demo's map and for the rule
+// that the fast scan is compared with.
+using Painter = void (*)(const PrototypeLayer&, PlotPanel&);
+class VoronoiPainting : public VoronoiMap, public testing::WithParamInterface<Painter> {
+ protected:
+  void Paint() { GetParam()(layer, panel); }
+};
+INSTANTIATE_TEST_SUITE_P(DemoAndRule, VoronoiPainting,
+                         testing::Values(&DrawVoronoi, &DrawVoronoiByRule),
+                         [](const testing::TestParamInfo<Painter>& info) {
+                           return info.param == &DrawVoronoi ? "DrawVoronoi" : "ByRule";
+                         });
+
+TEST_P(VoronoiPainting, EqualDistanceGoesToTheLaterPrototype) {
   // qx = -10 and +10 with equal qy: column 150 is the tie, whichever side
   // the later prototype stands on.
   for (const double first : {-0.1, 0.1}) {
     SCOPED_TRACE(first);
     Place({{first, 0.2}, {-first, 0.2}});
-    DrawVoronoi(layer, panel);
+    Paint();
     const std::int32_t firstSide = first < 0 ? 149 : 151;
     const std::int32_t secondSide = first < 0 ? 151 : 149;
     for (std::int32_t y = 10; y <= 290; ++y) {
@@ -93,9 +80,9 @@ TEST_F(VoronoiMap, EqualDistanceGoesToTheLaterPrototype) {
   }
 }
 
-TEST_F(VoronoiMap, OfTwoCoincidingPrototypesOnlyTheLaterShows) {
+TEST_P(VoronoiPainting, OfTwoCoincidingPrototypesOnlyTheLaterShows) {
   Place({{0.3, -0.2}, {0.3, -0.2}, {-0.5, 0.4}});
-  DrawVoronoi(layer, panel);
+  Paint();
   int second = 0;
   for (std::int32_t y = 10; y <= 290; ++y) {
     for (std::int32_t x = 10; x <= 290; ++x) {
@@ -107,14 +94,14 @@ TEST_F(VoronoiMap, OfTwoCoincidingPrototypesOnlyTheLaterShows) {
   EXPECT_EQ(panel.Pixel(180, 130), layer.Palette[1]);  // the shared centre
 }
 
-TEST_F(VoronoiMap, OutsideTheScanThePanelKeepsItsClearedLook) {
+TEST_P(VoronoiPainting, OutsideTheScanThePanelKeepsItsClearedLook) {
   PlotPanel cleared;
   cleared.ClearPanel();
   for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
     for (std::int32_t x = 0; x < PlotPanel::Size; ++x) panel.SetPixel(x, y, colours::Red);
   }
   Place({{-1.2, 0.7}, {0.4, 0.4}, {1.45, -1.5}});
-  DrawVoronoi(layer, panel);
+  Paint();
   for (std::int32_t y = 0; y < PlotPanel::Size; ++y) {
     for (std::int32_t x = 0; x < PlotPanel::Size; ++x) {
       const bool scanned = x >= 10 && x <= 290 && y >= 10 && y <= 290;
@@ -129,11 +116,11 @@ TEST_F(VoronoiMap, OutsideTheScanThePanelKeepsItsClearedLook) {
   }
 }
 
-TEST_F(VoronoiMap, PrototypeBeyondTheScanOwnsTheNearestPixels) {
+TEST_P(VoronoiPainting, PrototypeBeyondTheScanOwnsTheNearestPixels) {
   // Column 295 lies outside the scan; the cell border to the prototype at
   // column 100 is at 197.5.
   Place({{1.45, 0.0}, {-0.5, 0.0}});
-  DrawVoronoi(layer, panel);
+  Paint();
   EXPECT_EQ(panel.Pixel(290, 150), layer.Palette[0]);
   EXPECT_EQ(panel.Pixel(198, 150), layer.Palette[0]);
   EXPECT_EQ(panel.Pixel(197, 150), layer.Palette[1]);
@@ -193,8 +180,12 @@ TEST_F(VoronoiMap, MatchesTheRuleForRandomPrototypeSets) {
       layer.Wy[i] = RandomCoordinate(spread, engine);
     }
     SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(count) + " prototypes");
+    // The spreads within 2.22 of the centre, up to 64 prototypes, take the
+    // fast scan; the test would pass unseen if none did.
+    const bool nearEnough = spread != Spread::Wider && spread != Spread::FarAway;
+    EXPECT_EQ(FastScanTakes(layer, RoundedOffsets(layer)), nearEnough && count <= 64);
     DrawVoronoi(layer, panel);
-    ReferenceVoronoi(layer, expected);
+    DrawVoronoiByRule(layer, expected);
     ASSERT_TRUE(SameRaster(panel, expected));
   }
 }
@@ -202,6 +193,7 @@ TEST_F(VoronoiMap, MatchesTheRuleForRandomPrototypeSets) {
 TEST_F(VoronoiMap, ClustersFarOutMatchTheRule) {
   // Three prototypes a pixel apart: the far side of the scan sees nearly
   // equal, very large distances. From 2.22 outwards, on one axis or both.
+  // The first two lie just within the fast scan's range.
   const std::pair<double, double> clusters[] = {
       {-2.22, -2.22}, {2.22, 2.22}, {-2.23, 2.23}, {2.5, 0.0},
       {0.0, -2.5},    {-3.0, 1.0},  {20.0, 20.0},
@@ -211,9 +203,10 @@ TEST_F(VoronoiMap, ClustersFarOutMatchTheRule) {
     const double dx = x < 0 ? 0.01 : -0.01;
     const double dy = y < 0 ? 0.01 : -0.01;
     Place({{x, y}, {x + dx, y}, {x, y + dy}});
+    EXPECT_EQ(FastScanTakes(layer, RoundedOffsets(layer)), x == y && (x == 2.22 || x == -2.22));
     DrawVoronoi(layer, panel);
     PlotPanel expected;
-    ReferenceVoronoi(layer, expected);
+    DrawVoronoiByRule(layer, expected);
     ASSERT_TRUE(SameRaster(panel, expected));
   }
 }
@@ -226,7 +219,7 @@ TEST_F(VoronoiMap, EntriesAboveTheClassCountTakeNoPart) {
   layer.Wy[3] = 0.5;
   DrawVoronoi(layer, panel);
   PlotPanel expected;
-  ReferenceVoronoi(layer, expected);
+  DrawVoronoiByRule(layer, expected);
   EXPECT_TRUE(SameRaster(panel, expected));
   EXPECT_EQ(panel.Pixel(150, 150), layer.Palette[1]);  // a tie between 0 and 1
 }

@@ -26,7 +26,12 @@ std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
 
 BackpropRun::BackpropRun(RandomSource& random) : random_(random) {}
 
-void BackpropRun::Attach(const BackpropIo& io) { io_ = io; }
+void BackpropRun::Attach(const BackpropIo& io) {
+  RequireAttached("BackpropRun", {{io.edtN, "edtN"}, {io.edtEpoch, "edtEpoch"},
+                                  {io.edtIterCount, "edtIterCount"}, {io.imgL, "imgL"},
+                                  {io.imgR, "imgR"}, {io.notices, "notices"}});
+  io_ = io;
+}
 
 double BackpropRun::NewSample(char classLabel) {
   const bool inside = classLabel == 'A';

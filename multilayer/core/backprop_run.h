@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/core/demo_io.h"
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
@@ -9,7 +10,8 @@
 #include "multilayer/core/two_layer_network.h"
 
 // What the window hands the run: its three fields, the two plot panels and
-// the notice box. The window owns them; the run only uses them.
+// the notice box. The window owns them; the run only uses them. Named by the
+// rule of common/core/demo_io.h.
 struct BackpropIo {
   TextField* edtN = nullptr;          // hidden neurons, read by every run
   TextField* edtEpoch = nullptr;      // epoch size, read by every run
@@ -47,6 +49,8 @@ class BackpropRun {
   explicit BackpropRun(RandomSource& random);
 
   // Binds the window's objects; must precede everything but NewSample.
+  // Throws std::invalid_argument when one of them but the progress sink is
+  // null.
   void Attach(const BackpropIo& io);
 
   // Draws a point of the class into x[1], x[2]; returns its target.

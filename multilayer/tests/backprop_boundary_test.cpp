@@ -15,18 +15,12 @@
 #include "common/core/number_text.h"
 #include "common/core/testing/fakes.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/tests/backprop_run_fixture.h"
 
 namespace {
 
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-
-// The panels live on the heap, so that the address sanitizer sees any write
-// past their ends.
-struct Panels {
-  std::unique_ptr<PlotPanel> left = std::make_unique<PlotPanel>();
-  std::unique_ptr<PlotPanel> right = std::make_unique<PlotPanel>();
-};
 
 // Pixels of `colour` on the map panel.
 int CountColour(const PlotPanel& panel, Colour colour) {
@@ -34,27 +28,7 @@ int CountColour(const PlotPanel& panel, Colour colour) {
       std::count(panel.Pixels(), panel.Pixels() + PlotPanel::Size * PlotPanel::Size, colour));
 }
 
-class BackpropBoundaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    run.Attach({&edtN, &edtEpoch, &edtIterCount, panels.left.get(), panels.right.get(), &notices});
-    run.InitNet();
-  }
-
-  void TrainWith(const std::string& n, const std::string& epoch) {
-    edtN.SetText(n);
-    edtEpoch.SetText(epoch);
-    run.Train();
-  }
-
-  std::string CallsSinceSeed() const { return random.calls.substr(random.calls.rfind('S') + 1); }
-
-  ScriptedRandom random;
-  FakeField edtN, edtEpoch, edtIterCount;
-  Panels panels;
-  RecordingNotices notices;
-  BackpropRun run{random};
-};
+using BackpropBoundaryTest = BackpropRunFixture;
 
 struct NeuronCase {
   const char* text;
@@ -89,7 +63,7 @@ TEST_F(BackpropBoundaryTest, NeuronCountsAtTheEndsOfTheRange) {
     EXPECT_EQ(run.LastRun().steps, 2);
     EXPECT_EQ(run.LastRun().maps, 1);
     // The map was painted: 361 circles, each in one of the class colours.
-    EXPECT_GT(CountColour(*panels.right, colours::Green) + CountColour(*panels.right, colours::Red),
+    EXPECT_GT(CountColour(imgR, colours::Green) + CountColour(imgR, colours::Red),
               361 * 20);
 
     run.InitNet();
@@ -168,7 +142,7 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
     SCOPED_TRACE(c.text);
     BudgetRandom random{7};
     FakeField edtN("6"), edtEpoch, edtIterCount;
-    Panels panels;
+    HeapPanels panels;
     RecordingNotices notices;
     BackpropRun run(random);
     run.Attach({&edtN, &edtEpoch, &edtIterCount, panels.left.get(), panels.right.get(), &notices});
@@ -235,8 +209,8 @@ TEST_F(BackpropBoundaryTest, NeuronCountChangesBetweenRunsWithoutAReset) {
     EXPECT_EQ(net.V[0] != biasBefore, s.keptFrom == 1);  // N = 0 still learns V[0]
     EXPECT_EQ(run.LastRun().maps, 1);
     // A constant output paints all 361 circles in one colour.
-    const int green = CountColour(*panels.right, colours::Green);
-    const int red = CountColour(*panels.right, colours::Red);
+    const int green = CountColour(imgR, colours::Green);
+    const int red = CountColour(imgR, colours::Red);
     EXPECT_GT(green + red, 361 * 20);
     EXPECT_TRUE(green == 0 || red == 0) << green << " green, " << red << " red";
   }

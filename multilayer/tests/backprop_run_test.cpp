@@ -9,35 +9,42 @@
 #include <string>
 #include <vector>
 
+#include "common/core/testing/attach_checks.h"
 #include "common/core/testing/fakes.h"
+#include "multilayer/tests/backprop_run_fixture.h"
 
 namespace {
 
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-class BackpropRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    run.Attach({&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices});
-    run.InitNet();
-  }
+using BackpropRunTest = BackpropRunFixture;
 
-  void TrainWith(const std::string& n, const std::string& epoch) {
-    edtN.SetText(n);
-    edtEpoch.SetText(epoch);
-    run.Train();
-  }
-
-  // Draws made since the latest reseed.
-  std::string CallsSinceSeed() const { return random.calls.substr(random.calls.rfind('S') + 1); }
-
-  ScriptedRandom random;
-  FakeField edtN, edtEpoch, edtIterCount;
-  PlotPanel imgL, imgR;
-  RecordingNotices notices;
-  BackpropRun run{random};
-};
+TEST_F(BackpropRunTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
+  FakeField otherN, otherEpoch, otherIterCount;
+  HeapPanels otherPanels;
+  RecordingNotices otherNotices;
+  const BackpropIo other{&otherN,           &otherEpoch,           &otherIterCount,
+                         otherPanels.left.get(), otherPanels.right.get(), &otherNotices};
+  ExpectNullMembersRefused<BackpropIo>(
+      "BackpropRun", other,
+      {{"edtN", [](BackpropIo& io) { io.edtN = nullptr; }},
+       {"edtEpoch", [](BackpropIo& io) { io.edtEpoch = nullptr; }},
+       {"edtIterCount", [](BackpropIo& io) { io.edtIterCount = nullptr; }},
+       {"imgL", [](BackpropIo& io) { io.imgL = nullptr; }},
+       {"imgR", [](BackpropIo& io) { io.imgR = nullptr; }},
+       {"notices", [](BackpropIo& io) { io.notices = nullptr; }}},
+      [this](const BackpropIo& io) { run.Attach(io); });
+  // The refused objects were not bound: the reset still writes the fixture's
+  // fields. Without a progress sink the other objects are taken.
+  edtN.SetText("x");
+  run.InitNet();
+  EXPECT_EQ(edtN.Text(), "6");
+  EXPECT_EQ(otherN.Text(), "");
+  ASSERT_NO_THROW(run.Attach(other));
+  run.InitNet();
+  EXPECT_EQ(otherN.Text(), "6");
+}
 
 TEST_F(BackpropRunTest, FirstResetShowsTheStartValues) {
   EXPECT_EQ(edtN.Text(), "6");

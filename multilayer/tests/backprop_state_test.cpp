@@ -11,6 +11,7 @@
 #include "common/core/csv_writer.h"
 #include "common/core/testing/csv_reader.h"
 #include "common/core/testing/fakes.h"
+#include "multilayer/tests/backprop_run_fixture.h"
 
 namespace {
 
@@ -26,19 +27,8 @@ int CellPixels(const PlotPanel& panel, int a, int b, Colour colour) {
   return count;
 }
 
-class BackpropStateTest : public ::testing::Test {
+class BackpropStateTest : public BackpropRunFixture {
  protected:
-  void SetUp() override {
-    run.Attach({&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices});
-    run.InitNet();
-  }
-
-  void TrainWith(const std::string& n, const std::string& epoch) {
-    edtN.SetText(n);
-    edtEpoch.SetText(epoch);
-    run.Train();
-  }
-
   std::vector<CsvRecord> Records() {
     auto records = ReadCsv(StateTableCsv(state));
     if (!records) {
@@ -48,11 +38,6 @@ class BackpropStateTest : public ::testing::Test {
     return *records;
   }
 
-  ScriptedRandom random;
-  FakeField edtN, edtEpoch, edtIterCount;
-  PlotPanel imgL, imgR;
-  RecordingNotices notices;
-  BackpropRun run{random};
   BackpropState state{run};
 };
 

@@ -1,6 +1,5 @@
 #include "perceptron/core/perceptron_trainer.h"
 
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,23 +47,25 @@ std::int32_t Incremented(std::int32_t value) {
 PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
 
 void PerceptronTrainer::Attach(const PerceptronIo& io) {
-  assert(io.epochField && io.rateField && io.plot && io.report && io.notices);
+  RequireAttached("PerceptronTrainer", {{io.edtNLoop, "edtNLoop"}, {io.edtEta, "edtEta"},
+                                        {io.img, "img"}, {io.Memo1, "Memo1"},
+                                        {io.notices, "notices"}});
   io_ = io;
 }
 
 void PerceptronTrainer::InitNet() {
   epochSize_ = 11;
-  SetFieldText(*io_.epochField, FormatInteger(11));
+  SetFieldText(*io_.edtNLoop, FormatInteger(11));
   learningRate_ = 0.1;
-  SetFieldText(*io_.rateField, FormatReal(0.1, DecimalSeparator()));
+  SetFieldText(*io_.edtEta, FormatReal(0.1, DecimalSeparator()));
   sampleCounter_ = 1;
   random_.SeedFromClock();
   x_[0] = 1.0;
   for (double& weight : w_) {
     weight = static_cast<double>((static_cast<long double>(random_.Uniform()) - 0.5L) * 0.5L);
   }
-  io_.plot->ClearPanel();
-  io_.plot->SetPenWidth(kPenWidth);
+  io_.img->ClearPanel();
+  io_.img->SetPenWidth(kPenWidth);
   lastLine_.reset();
 }
 
@@ -92,14 +93,14 @@ void PerceptronTrainer::NewSample(char classLabel) {
 void PerceptronTrainer::PlotPoint(double u1, double u2) {
   const std::int32_t cx = ToPixel(kScale, u1);
   const std::int32_t cy = ToPixel(kScale, u2);
-  io_.plot->Ellipse(cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
+  io_.img->Ellipse(cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
 }
 
 void PerceptronTrainer::Train() {
-  epochSize_ = ReadInteger(*io_.epochField, *io_.notices, "10", 10);
+  epochSize_ = ReadInteger(*io_.edtNLoop, *io_.notices, "10", 10);
   // An even size is at most 2147483646, so this cannot overflow.
   if (epochSize_ % 2 == 0) ++epochSize_;
-  learningRate_ = ReadReal(*io_.rateField, *io_.notices, "0.1", 0.1);
+  learningRate_ = ReadReal(*io_.edtEta, *io_.notices, "0.1", 0.1);
 
   // A run without samples has no letters to report; it shows '-' for both.
   char inputLetter = '-';
@@ -109,7 +110,7 @@ void PerceptronTrainer::Train() {
     const bool classA = sampleCounter_ % 2 != 0;
     const char classLabel = classA ? 'A' : 'B';
     const double target = classA ? kTargetA : kTargetB;
-    io_.plot->SetPenColor(classA ? colours::Red : colours::Green);
+    io_.img->SetPenColor(classA ? colours::Red : colours::Green);
     sampleCounter_ = Incremented(sampleCounter_);
     NewSample(classLabel);
     PlotPoint(x_[1], x_[2]);
@@ -139,13 +140,13 @@ void PerceptronTrainer::Train() {
   const double yl = Stored(slope * kLeftEnd - offset);
   const double yr = Stored(slope * kRightEnd - offset);
 
-  io_.plot->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
+  io_.img->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
   DrawDecisionLine(yl, yr);
   lastLine_ = DecisionLine{yl, yr};
 }
 
 void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
-  ReportLines& report = *io_.report;
+  ReportLines& report = *io_.Memo1;
   report.Clear();
   report.Append(std::string("Wejście: ") + inputLetter + ",  Wyjście: " + outputLetter);
   report.Append("              teta=" + Fixed(w_[0]));
@@ -163,7 +164,7 @@ void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
 // alone would tilt the line and move it across the panel. Ends that fit are
 // drawn as they are.
 void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
-  PlotPanel& plot = *io_.plot;
+  PlotPanel& plot = *io_.img;
   const std::int32_t columnL = ToPixel(kScale, kLeftEnd);
   const std::int32_t columnR = ToPixel(kScale, kRightEnd);
   const std::optional<std::int32_t> rowL = ToPixelIfFits(kScale, yl);

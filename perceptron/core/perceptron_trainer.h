@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/core/demo_io.h"
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
@@ -19,11 +20,12 @@ struct DecisionLine {
 
 // What the window hands the trainer: its two fields, the plot, the report
 // and the notice box. The window owns them; the trainer only uses them.
+// Named by the rule of common/core/demo_io.h.
 struct PerceptronIo {
-  TextField* epochField = nullptr;  // edtNLoop
-  TextField* rateField = nullptr;   // edtEta
-  PlotPanel* plot = nullptr;        // img
-  ReportLines* report = nullptr;    // Memo1
+  TextField* edtNLoop = nullptr;  // epoch size
+  TextField* edtEta = nullptr;    // learning rate
+  PlotPanel* img = nullptr;       // samples and decision lines
+  ReportLines* Memo1 = nullptr;   // the four-line report
   NoticeSink* notices = nullptr;
   ProgressSink* progress = nullptr;  // asked now and then during a run
 };
@@ -34,7 +36,8 @@ class PerceptronTrainer {
  public:
   explicit PerceptronTrainer(RandomSource& random);
 
-  // Binds the window's objects; must precede InitNet and Train.
+  // Binds the window's objects; must precede InitNet and Train. Throws
+  // std::invalid_argument when one of them but the progress sink is null.
   void Attach(const PerceptronIo& io);
 
   void InitNet();  // the reset

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/core/fp_error.h"
+#include "common/core/testing/attach_checks.h"
 #include "perceptron/tests/trainer_fixture.h"
 
 namespace {
@@ -35,6 +36,30 @@ class LoggingField final : public TextField {
   std::vector<std::string>& log_;
   std::string text_;
 };
+
+TEST_F(TrainerTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
+  FakeField otherEpoch, otherRate;
+  PlotPanel otherPlot;
+  VectorReport otherReport;
+  RecordingNotices otherNotices;
+  const PerceptronIo other{&otherEpoch, &otherRate, &otherPlot, &otherReport, &otherNotices};
+  ExpectNullMembersRefused<PerceptronIo>(
+      "PerceptronTrainer", other,
+      {{"edtNLoop", [](PerceptronIo& io) { io.edtNLoop = nullptr; }},
+       {"edtEta", [](PerceptronIo& io) { io.edtEta = nullptr; }},
+       {"img", [](PerceptronIo& io) { io.img = nullptr; }},
+       {"Memo1", [](PerceptronIo& io) { io.Memo1 = nullptr; }},
+       {"notices", [](PerceptronIo& io) { io.notices = nullptr; }}},
+      [this](const PerceptronIo& io) { trainer.Attach(io); });
+  // The refused objects were not bound: the reset still writes the fixture's
+  // field. Without a progress sink the other objects are taken.
+  trainer.InitNet();
+  EXPECT_EQ(epochField.Text(), "11");
+  EXPECT_EQ(otherEpoch.Text(), "");
+  ASSERT_NO_THROW(trainer.Attach(other));
+  trainer.InitNet();
+  EXPECT_EQ(otherEpoch.Text(), "11");
+}
 
 TEST_F(TrainerTest, BadTextsAreReportedInReadingOrderAndTheRunGoesOn) {
   std::vector<std::string> log;
