@@ -20,12 +20,8 @@ struct Program {
 
 constexpr Program Programs[] = {
     {"Tarsil", SaveTarsilScreenshots},
-#ifdef HAVE_WENDOR
     {"Wendor", SaveWendorScreenshots},
-#endif
-#ifdef HAVE_MURETH
     {"Mureth", SaveMurethScreenshots},
-#endif
 };
 
 bool Wanted(const char* name, int argc, char** argv) {
