@@ -28,7 +28,7 @@ client=$!
 # The main window is the one the program maps with its fixed size; its
 # properties may come a moment after it appears.
 window=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   window="$(xwininfo -root -children 2>/dev/null | awk '/"[^"]+": \("/ && $0 !~ / 1x1\+/ { print $1; exit }')"
   if [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL) = '; then
     echo "x11-icon-check: OK ($(basename "$program"), window $window)"
