@@ -3,6 +3,7 @@
 #include "common/ui/demo_form.h"
 #include "common/ui/line_edit_text.h"
 #include "common/ui/notice_box.h"
+#include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 
 class BevelPanel;
@@ -55,6 +56,7 @@ class TkForm final : public DemoForm {
 
   CompetitiveDemo& demo_;
   CompetitiveState state_;
+  CompetitiveFigures figures_;
   LineEditText epochField_;
   LineEditText classField_;
   NoticeBox notices_;

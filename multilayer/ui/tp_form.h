@@ -3,6 +3,7 @@
 #include "common/ui/demo_form.h"
 #include "common/ui/line_edit_text.h"
 #include "common/ui/notice_box.h"
+#include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
 
 class BackpropRun;
@@ -56,6 +57,7 @@ class TpForm final : public DemoForm {
 
   BackpropRun& run_;
   BackpropState state_;
+  BackpropFigures figures_;
   LineEditText neuronField_;
   LineEditText epochField_;
   LineEditText iterationField_;

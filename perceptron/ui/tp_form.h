@@ -4,6 +4,7 @@
 #include "common/ui/line_edit_text.h"
 #include "common/ui/memo_lines.h"
 #include "common/ui/notice_box.h"
+#include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 
 class BevelPanel;
@@ -52,6 +53,7 @@ class TpForm final : public DemoForm {
 
   PerceptronTrainer& trainer_;
   PerceptronState state_;
+  PerceptronFigures figures_;
   LineEditText epochField_;
   LineEditText rateField_;
   MemoLines report_;
