@@ -1,5 +1,6 @@
 #include "common/ui/explanations_window.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -99,9 +101,22 @@ void ExplanationsWindow::Open() {
   Fill();
   if (!isVisible()) {
     if (!placed_) PlaceBesideMainWindow();
+    // Where the platform activates every window it shows regardless, the
+    // activation that comes with showing goes back to the main window.
+    handBack_ = mainWindow_.isActiveWindow();
+    QTimer::singleShot(HandBackFor, this, [this] { handBack_ = false; });
     show();
   }
   raise();
+}
+
+bool ExplanationsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) handBack_ = false;
+  if (event->type() == QEvent::WindowActivate && handBack_) {
+    handBack_ = false;
+    mainWindow_.activateWindow();
+  }
+  return QWidget::event(event);
 }
 
 void ExplanationsWindow::Refresh() {

@@ -21,6 +21,9 @@ class ExplanationsWindow final : public QWidget {
   static constexpr const char* MenuText = "Objaśnienia…";
   static constexpr int Gap = 8;  // between the two windows' frames
   static inline const QSize DefaultSize{440, 560};
+  // How long after opening an activation counts as the platform's own
+  // and goes back to the main window (a click in the window ends it).
+  static constexpr int HandBackFor = 300;  // ms
 
   // A window of `mainWindow`; `figures` must outlive it.
   ExplanationsWindow(QWidget& mainWindow, const QString& legendHtml, const LearningFigures& figures);
@@ -39,6 +42,9 @@ class ExplanationsWindow final : public QWidget {
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void PlaceBesideMainWindow();
   void Fill();
@@ -48,4 +54,5 @@ class ExplanationsWindow final : public QWidget {
   QTextBrowser* legend_;
   QTableWidget* figureTable_;
   bool placed_ = false;
+  bool handBack_ = false;
 };
