@@ -43,6 +43,7 @@ void CompetitiveDemo::ReadParameters() {
 void CompetitiveDemo::InitNet() {
   ReadParameters();
   layer_.InitPrototypes();
+  layer_.Counts = {};
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(TrailPenWidth);
   io_.imgL->SetPenColor(colours::Black);

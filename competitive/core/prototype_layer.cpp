@@ -46,6 +46,7 @@ std::int32_t PrototypeLayer::FindWinner() {
       winner = k;
     }
   }
+  WinnerDistance = best;
   return winner;
 }
 
@@ -66,6 +67,8 @@ bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
     const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
     for (const std::int64_t end = s + stretch; s < end; ++s) {
       const std::int32_t i = FindWinner() - 1;
+      ++Counts.wins[i];
+      Counts.squaredDistanceSum += WinnerDistance;
       Wx[i] = static_cast<double>((static_cast<Extended>(Px) - Wx[i]) * LearningRate + Wx[i]);
       Wy[i] = static_cast<double>((static_cast<Extended>(Py) - Wy[i]) * LearningRate + Wy[i]);
     }
@@ -99,6 +102,7 @@ void PrototypeLayer::FillPalette() {
 }
 
 void PrototypeLayer::RunEpochs(PlotPanel& left, ProgressSink* progress) {
+  Counts.BeginRun();
   ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(EpochSize));
   for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
     const bool goOn = TrainEpoch(ticker);

@@ -7,6 +7,7 @@
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
+#include "competitive/core/prototype_counts.h"
 
 // Up to 100 prototype points in the plane, taught by winner-take-all
 // competitive learning on samples spread uniformly over [-1.5, 1.5) on both
@@ -16,6 +17,7 @@
 class PrototypeLayer {
  public:
   static constexpr int MaxPrototypes = 100;
+  static_assert(PrototypeCounts::Capacity == MaxPrototypes);
   static constexpr double LearningRate = 0.0005;
 
   explicit PrototypeLayer(RandomSource& random) : random_(random) {}
@@ -58,6 +60,10 @@ class PrototypeLayer {
   double Px = 0.0;  // the most recent sample
   double Py = 0.0;
   std::array<Colour, MaxPrototypes> Palette{};
+  // The squared distance from the latest sample to its winner.
+  double WinnerDistance = 0.0;
+  // The run in progress, or the last one; RunEpochs starts them afresh.
+  PrototypeCounts Counts;
 
  private:
   double RandomCoordinate();

@@ -8,6 +8,7 @@
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
+#include "competitive/ui/mureth_legend.h"
 
 namespace mureth {
 
@@ -32,6 +33,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       btnClose(AddCloseButton(QRect(587, ButtonTop, 33, 33))),
       demo_(demo),
       state_(demo),
+      figures_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
   CentreOnDesktopWhenShown();
@@ -41,6 +43,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   NameByLabel(edtNClass, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferExplanations(MurethLegend(), figures_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();

@@ -3,6 +3,7 @@
 #include "common/ui/form/demo_form.h"
 #include "common/ui/adapters/field_text.h"
 #include "common/ui/adapters/notice_box.h"
+#include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 
 class BevelledFrame;
@@ -55,6 +56,7 @@ class TkForm final : public DemoForm {
 
   CompetitiveDemo& demo_;
   CompetitiveState state_;
+  CompetitiveFigures figures_;
   LineEditText epochField_;
   LineEditText classField_;
   NoticeBox notices_;

@@ -14,6 +14,10 @@ constexpr double CellUnits = 2.5;           // grid steps per unit
 constexpr std::int32_t GridHalf = 9;        // cells -9..9 both ways
 constexpr std::int32_t MapEvery = 100;
 
+// Grid point (b, a) is (b / 2.5, a / 2.5): inside the circle of radius 2
+// when b^2 + a^2 < 25, exact in integers where the reals would round.
+bool InsideAtGridPoint(std::int32_t a, std::int32_t b) { return a * a + b * b < 25; }
+
 Colour ClassColour(char classLabel) { return classLabel == 'A' ? colours::Green : colours::Red; }
 }  // namespace
 
@@ -55,6 +59,7 @@ void BackpropRun::InitNet() {
   io_.imgR->SetPenWidth(3);
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(2);
+  counts_ = {};
 }
 
 void BackpropRun::Train() {
@@ -68,6 +73,7 @@ void BackpropRun::Train() {
   epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
 
   lastRun_ = RunCounts{};
+  counts_.BeginRun();
   ProgressTicker ticker(io_.progress, (epochSize_ < -1 ? -1 : std::int64_t{epochSize_}) + 2);
   bool stopped = false;
   // The test follows the step, so the run makes EpochSize + 2 steps; the
@@ -76,6 +82,7 @@ void BackpropRun::Train() {
     const char classLabel = (i % 2 != 0) ? 'A' : 'B';
     const double d = NewSample(classLabel);
     const double y = network_.Forward();
+    counts_.Stepped(d, y);
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x[1]), RoundToEven(SampleScale * network_.x[2]),
               d == 1.0 ? 'A' : 'B');
@@ -120,6 +127,7 @@ void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel
 
 void BackpropRun::DrawDecisionMap() {
   io_.imgR->ClearPanel();
+  std::int32_t agreeing = 0;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
     network_.x[2] = a / CellUnits;
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
@@ -128,6 +136,8 @@ void BackpropRun::DrawDecisionMap() {
       // The grid offsets are whole pixels already; rounding them again would
       // only cost time.
       DrawCircleAt(CellPixels * b, CellPixels * a, y > 0.5 ? 'A' : 'B');
+      agreeing += (y > 0.5) == InsideAtGridPoint(a, b) ? 1 : 0;
     }
   }
+  counts_.mapAgreeing = agreeing;
 }

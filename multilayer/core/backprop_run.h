@@ -7,6 +7,7 @@
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
+#include "multilayer/core/backprop_counts.h"
 #include "multilayer/core/two_layer_network.h"
 
 // What the window hands the run: its three fields, the two plot panels and
@@ -68,6 +69,7 @@ class BackpropRun {
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
   const RunCounts& LastRun() const { return lastRun_; }
+  const BackpropCounts& Counts() const { return counts_; }
   TwoLayerNetwork& Network() { return network_; }
   const TwoLayerNetwork& Network() const { return network_; }
 
@@ -80,4 +82,5 @@ class BackpropRun {
   std::int32_t epochSize_ = 1000;
   std::int32_t iterTotal_ = 0;
   RunCounts lastRun_;
+  BackpropCounts counts_;
 };

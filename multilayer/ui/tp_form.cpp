@@ -8,6 +8,7 @@
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/ui/wendor_legend.h"
 
 namespace wendor {
 
@@ -33,6 +34,7 @@ TpForm::TpForm(BackpropRun& run)
       btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
       run_(run),
       state_(run),
+      figures_(run),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
@@ -46,6 +48,7 @@ TpForm::TpForm(BackpropRun& run)
   NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferExplanations(WendorLegend(), figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
   Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps

@@ -3,6 +3,7 @@
 #include "common/ui/form/demo_form.h"
 #include "common/ui/adapters/field_text.h"
 #include "common/ui/adapters/notice_box.h"
+#include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
 
 class BackpropRun;
@@ -56,6 +57,7 @@ class TpForm final : public DemoForm {
 
   BackpropRun& run_;
   BackpropState state_;
+  BackpropFigures figures_;
   LineEditText neuronField_;
   LineEditText epochField_;
   LineEditText iterationField_;

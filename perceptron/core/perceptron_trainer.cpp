@@ -67,6 +67,7 @@ void PerceptronTrainer::InitNet() {
   io_.img->ClearPanel();
   io_.img->SetPenWidth(kPenWidth);
   lastLine_.reset();
+  counts_ = {};
 }
 
 double PerceptronTrainer::Gauss(double sigma) {
@@ -105,6 +106,7 @@ void PerceptronTrainer::Train() {
   // A run without samples has no letters to report; it shows '-' for both.
   char inputLetter = '-';
   char outputLetter = '-';
+  counts_.BeginRun();
   ProgressTicker ticker(io_.progress, epochSize_);
   for (std::int32_t sample = 0; sample < epochSize_; ++sample) {
     const bool classA = sampleCounter_ % 2 != 0;
@@ -118,6 +120,7 @@ void PerceptronTrainer::Train() {
     double s = 0.0;
     for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<long double>(w_[i]) * x_[i] + s);
     const double y = s > 0.0 ? 1.0 : -1.0;
+    counts_.Classified(y != target);
 
     // Each weight is stored before the next is computed, so an overflow
     // leaves the earlier ones of this step updated.

@@ -10,6 +10,7 @@
 #include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
 #include "common/core/report_lines.h"
+#include "perceptron/core/perceptron_counts.h"
 
 // The rows at the data-space ends x = -0.5 (yl) and x = +0.5 (yr) of a
 // decision line, as the run computed them.
@@ -54,6 +55,7 @@ class PerceptronTrainer {
   double LearningRate() const { return learningRate_; }
   // The line last drawn; none since the reset cleared the plot.
   const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
+  const PerceptronCounts& Counts() const { return counts_; }
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
@@ -72,4 +74,5 @@ class PerceptronTrainer {
   std::int32_t sampleCounter_ = 0;
   double learningRate_ = 0.0;
   std::optional<DecisionLine> lastLine_;
+  PerceptronCounts counts_;
 };

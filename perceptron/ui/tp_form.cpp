@@ -10,6 +10,7 @@
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/ui/tarsil_legend.h"
 
 namespace tarsil {
 
@@ -28,6 +29,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       btnRun(AddRunButton(QRect(178, 317, 29, 33))),
       trainer_(trainer),
       state_(trainer),
+      figures_(trainer),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -39,6 +41,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferExplanations(TarsilLegend(), figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();
 }

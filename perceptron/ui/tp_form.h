@@ -4,6 +4,7 @@
 #include "common/ui/adapters/field_text.h"
 #include "common/ui/adapters/memo_lines.h"
 #include "common/ui/adapters/notice_box.h"
+#include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 
 class BevelledFrame;
@@ -54,6 +55,7 @@ class TpForm final : public DemoForm {
 
   PerceptronTrainer& trainer_;
   PerceptronState state_;
+  PerceptronFigures figures_;
   LineEditText epochField_;
   LineEditText rateField_;
   MemoLines report_;

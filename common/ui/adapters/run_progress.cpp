@@ -79,4 +79,5 @@ void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {
   box_->setLabelText(ProgressText(done, total));
   box_->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
   for (PlotView* view : window_.findChildren<PlotView*>()) view->Refresh();
+  if (onRefresh_) onRefresh_();
 }

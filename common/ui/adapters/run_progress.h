@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "common/core/progress_sink.h"
@@ -41,6 +42,8 @@ class RunProgress final : public ProgressSink {
   };
 
   void SetUnit(const QString& unit) { unit_ = unit; }
+  // Called each time the box refreshes the plots, to refresh more with them.
+  void OnRefresh(std::function<void()> refresh) { onRefresh_ = std::move(refresh); }
   bool Running() const { return running_; }
   // Ends the run at its next question (Przerwij, Escape, a close request).
   void RequestStop() { stopRequested_ = true; }
@@ -64,5 +67,6 @@ class RunProgress final : public ProgressSink {
   Clock::time_point nextRefresh_{};
   Clock::time_point nextEvents_{};
   std::unique_ptr<QProgressDialog> box_;
+  std::function<void()> onRefresh_;
   QPointer<QWidget> focus_;  // the window's focus before the box took it
 };

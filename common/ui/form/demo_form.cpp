@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -17,6 +18,7 @@
 #include "common/ui/form/demo_fonts.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/messages/error_report.h"
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/frame_centring.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/export/plot_menu.h"
@@ -161,11 +163,21 @@ void DemoForm::OfferPlotMenus(const StateTable& table) {
   for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table);
 }
 
+void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {
+  explanations_ = new ExplanationsWindow(*this, legendHtml, figures);
+  for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
+  auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys::Explanations)), this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, explanations_, &ExplanationsWindow::Open);
+  Progress().OnRefresh([this] { explanations_->Refresh(); });
+}
+
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
   const auto refreshPlots = [this] {
     for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+    if (explanations_) explanations_->Refresh();
   };
   RunGuarded(
       this,

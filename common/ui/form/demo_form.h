@@ -13,6 +13,8 @@
 
 class BevelledFrame;
 class EditField;
+class ExplanationsWindow;
+class LearningFigures;
 class FrameCentring;
 class IconButton;
 class QLabel;
@@ -64,6 +66,16 @@ class DemoForm : public QWidget {
   // Gives every plot view added so far its context menu, whose items save
   // the pictures and what `table` holds; `table` must outlive the window.
   void OfferPlotMenus(const StateTable& table);
+  // Offers the window "Objaśnienia" with `legendHtml` and `figures`, by
+  // Shift+F1 and from the plot menus offered so far; `figures` must outlive
+  // the window. The window shows the figures afresh after every action.
+  void OfferExplanations(const QString& legendHtml, const LearningFigures& figures);
+
+ public:
+  // The window "Objaśnienia", once offered; hidden until opened.
+  ExplanationsWindow* Explanations() const { return explanations_; }
+
+ protected:
 
   // Runs one action of the demo through the general error report, then
   // shows what it drew on the plots. Every handler that starts an action
@@ -87,4 +99,5 @@ class DemoForm : public QWidget {
   bool centredOnce_ = false;
   std::unique_ptr<RunProgress> progress_;
   bool closeAfterRun_ = false;
+  ExplanationsWindow* explanations_ = nullptr;
 };

@@ -123,7 +123,9 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
 
   QMenu* menu = RightClickMenu(view, QPoint(37, 201));
   QVERIFY(menu);
-  QCOMPARE(MenuItems(*menu), kItems);
+  // The program's own items follow (the explanations window's, checked by
+  // its own tests).
+  QCOMPARE(MenuItems(*menu).mid(0, kItems.size()), kItems);
   QCOMPARE(clicks, 0);
   QVERIFY(Snapshot(form, table) == before);
 

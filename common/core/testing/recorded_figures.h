@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/learning_figures.h"
+
+// The figures a demo hands out, in order, with a look-up by label.
+class RecordedFigures final : public FigureSink {
+ public:
+  explicit RecordedFigures(const LearningFigures& figures) { figures.Figures(*this); }
+
+  void Figure(std::string_view label, std::string_view value) override {
+    lines.emplace_back(std::string(label), std::string(value));
+  }
+  // The value under `label`; "(none)" when no figure has that label.
+  std::string operator[](std::string_view label) const {
+    for (const auto& [name, value] : lines)
+      if (name == label) return value;
+    return "(none)";
+  }
+
+  std::vector<std::pair<std::string, std::string>> lines;
+};

@@ -1,0 +1,172 @@
+#include "common/ui/explanations/explanations_window.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/core/learning_figures.h"
+#include "common/ui/form/demo_fonts.h"
+
+namespace {
+
+// The figures as rows of label and value, reusing the rows already there so
+// that a refresh keeps the table's scroll position.
+class TableFigures final : public FigureSink {
+ public:
+  explicit TableFigures(QTableWidget& table) : table_(table) {}
+  ~TableFigures() { table_.setRowCount(row_); }
+
+  void Figure(std::string_view label, std::string_view value) override {
+    if (row_ >= table_.rowCount()) {
+      table_.insertRow(row_);
+      for (int column = 0; column < 2; ++column) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_.setItem(row_, column, item);
+      }
+    }
+    table_.item(row_, 0)->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    table_.item(row_, 1)->setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    ++row_;
+  }
+
+ private:
+  QTableWidget& table_;
+  int row_ = 0;
+};
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(SansFont(13, true));
+  return label;
+}
+
+}  // namespace
+
+ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legendHtml,
+                                       const LearningFigures& figures)
+    : QWidget(&mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow),
+      figures_(figures),
+      legend_(new QTextBrowser(this)),
+      figureTable_(new QTableWidget(0, 2, this)) {
+  setObjectName(QStringLiteral("Explanations"));
+  setWindowTitle(QString::fromUtf8(Caption));
+  setFont(SansFont(12));
+  // Opening it leaves the keyboard with the main window, so its keys (a run
+  // by F5, say) go on working; a click on this window activates it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  legend_->setObjectName(QStringLiteral("legend"));
+  legend_->setHtml(legendHtml);
+  legend_->setOpenLinks(false);
+
+  figureTable_->setObjectName(QStringLiteral("figures"));
+  figureTable_->horizontalHeader()->hide();
+  figureTable_->verticalHeader()->hide();
+  figureTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+  figureTable_->horizontalHeader()->setStretchLastSection(true);
+  figureTable_->setColumnWidth(0, 190);
+  figureTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  figureTable_->setWordWrap(true);
+  figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  figureTable_->setAccessibleName(QStringLiteral("Liczby nauki"));
+  legend_->setAccessibleName(QStringLiteral("Objaśnienia"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Heading(QStringLiteral("Co widać w oknie"), this));
+  layout->addWidget(legend_, 3);
+  layout->addWidget(Heading(QStringLiteral("Liczby nauki (po każdym treningu i inicjalizacji)"), this));
+  layout->addWidget(figureTable_, 2);
+
+  // Only this window's Escape: the main window's keys stay its own.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+  resize(DefaultSize);
+}
+
+void ExplanationsWindow::Open() {
+  Fill();
+  if (!isVisible()) {
+    if (!placed_) PlaceBesideMainWindow();
+    // Where the platform activates every window it shows regardless, the
+    // activation that comes with showing goes back to the main window.
+    handBack_ = mainWindow_.isActiveWindow();
+    QTimer::singleShot(HandBackFor, this, [this] { handBack_ = false; });
+    show();
+  }
+  raise();
+}
+
+bool ExplanationsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) handBack_ = false;
+  if (event->type() == QEvent::WindowActivate && handBack_) {
+    handBack_ = false;
+    mainWindow_.activateWindow();
+  }
+  return QWidget::event(event);
+}
+
+void ExplanationsWindow::Refresh() {
+  // A hidden window is filled when it opens.
+  if (isVisible()) Fill();
+}
+
+void ExplanationsWindow::Fill() {
+  TableFigures rows(*figureTable_);
+  figures_.Figures(rows);
+}
+
+void ExplanationsWindow::AddTo(QMenu& menu) {
+  menu.addSeparator();
+  connect(menu.addAction(QString::fromUtf8(MenuText)), &QAction::triggered, this,
+          &ExplanationsWindow::Open);
+}
+
+QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop) {
+  size = size.boundedTo(desktop.size());
+  const auto within = [&](int value, int low, int length) {
+    return std::clamp(value, low, std::max(low, low + length - 1));
+  };
+  const int top = within(mainFrame.top(), desktop.top(), desktop.height() - size.height() + 1);
+  const int left = within(mainFrame.left(), desktop.left(), desktop.width() - size.width() + 1);
+  const QRect candidates[] = {
+      {QPoint(mainFrame.right() + 1 + Gap, top), size},
+      {QPoint(mainFrame.left() - Gap - size.width(), top), size},
+      {QPoint(left, mainFrame.bottom() + 1 + Gap), size},
+      {QPoint(left, mainFrame.top() - Gap - size.height()), size},
+  };
+  for (const QRect& place : candidates)
+    if (desktop.contains(place)) return place;
+  // Nowhere beside it: the side with more room, inside the desktop.
+  const bool rightRoomier = desktop.right() - mainFrame.right() >= mainFrame.left() - desktop.left();
+  const int x = rightRoomier ? desktop.right() + 1 - size.width() : desktop.left();
+  return {QPoint(x, top), size};
+}
+
+void ExplanationsWindow::PlaceBesideMainWindow() {
+  placed_ = true;
+  const QScreen* screen = mainWindow_.screen();
+  if (!screen) return;
+  const QRect mainFrame = mainWindow_.frameGeometry();
+  // This window's frame is not known before it shows: take the main
+  // window's frame margins for it.
+  const QSize margins = mainFrame.size() - mainWindow_.size();
+  const QRect desktop = screen->availableGeometry();
+  QSize client = size().boundedTo(desktop.size() - margins);
+  resize(client);
+  const QRect frame = PlaceBeside(mainFrame, client + margins, desktop);
+  move(frame.topLeft());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class LearningFigures;
+class QMenu;
+class QTableWidget;
+class QTextBrowser;
+
+// The window "Objaśnienia": the program's legend (what every mark, colour,
+// line and field means) above its live figures of learning. It is not
+// modal and leaves the main window alone: it opens beside it without taking
+// the focus, and its Escape and close button close only itself. The main
+// window keeps one; opening it again raises that one.
+class ExplanationsWindow final : public QWidget {
+ public:
+  static constexpr const char* Caption = "Objaśnienia";
+  static constexpr const char* MenuText = "Objaśnienia…";
+  static constexpr int Gap = 8;  // between the two windows' frames
+  static inline const QSize DefaultSize{440, 560};
+  // How long after opening an activation counts as the platform's own
+  // and goes back to the main window (a click in the window ends it).
+  static constexpr int HandBackFor = 300;  // ms
+
+  // A window of `mainWindow`; `figures` must outlive it.
+  ExplanationsWindow(QWidget& mainWindow, const QString& legendHtml, const LearningFigures& figures);
+
+  // Shows the window beside the main window the first time, or raises it.
+  void Open();
+  // Shows the figures as they stand now; only while the window is open.
+  void Refresh();
+  // Adds the item that opens this window to a plot's context menu.
+  void AddTo(QMenu& menu);
+
+  // Where a frame of `size` goes beside `mainFrame` on `desktop`: to its
+  // right, else its left, else below, else above, else where it fits best.
+  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop);
+
+  QTableWidget* FigureTable() const { return figureTable_; }
+  QTextBrowser* Legend() const { return legend_; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void PlaceBesideMainWindow();
+  void Fill();
+
+  QWidget& mainWindow_;
+  const LearningFigures& figures_;
+  QTextBrowser* legend_;
+  QTableWidget* figureTable_;
+  bool placed_ = false;
+  bool handBack_ = false;
+};

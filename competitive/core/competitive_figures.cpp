@@ -1,0 +1,22 @@
+#include "competitive/core/competitive_figures.h"
+
+#include "common/core/figure_text.h"
+
+std::string CompetitiveFigures::PrototypeLabel(std::int32_t index) {
+  return "Prototyp " + FigureCount(index + 1);
+}
+
+void CompetitiveFigures::Figures(FigureSink& sink) const {
+  const PrototypeCounts& counts = layer_.Counts;
+  std::int64_t samples = 0;
+  for (const std::int64_t wins : counts.wins) samples += wins;
+  sink.Figure(DistanceLabel,
+              samples > 0 ? FigureReal(counts.squaredDistanceSum / static_cast<double>(samples), 4) +
+                                " (" + FigureCountOf(samples, "próbka", "próbki", "próbek") + ")"
+                          : NoFigure);
+  for (std::int32_t i = 0; i < layer_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
+    const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
+    sink.Figure(PrototypeLabel(i), "x = " + FigureReal(layer_.Wx[i], 3) + "; y = " +
+                                       FigureReal(layer_.Wy[i], 3) + "; wygrane: " + wins);
+  }
+}

@@ -1,0 +1,99 @@
+// Mureth's figures of learning: each prototype's position and wins in the
+// last run, and the mean squared distance of the run's samples to their
+// winners.
+
+#include "competitive/core/competitive_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/decimal_separator.h"
+#include "common/core/testing/fakes.h"
+#include "common/core/testing/recorded_figures.h"
+#include "competitive/core/competitive_demo.h"
+
+namespace {
+
+using Figures = CompetitiveFigures;
+
+// The uniform draw that gives the random coordinate v = (U - 0.5) * 3.
+double UniformFor(double v) { return v / 3.0 + 0.5; }
+
+class CompetitiveFiguresTest : public testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(','); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+  void ScriptSample(double x, double y) {
+    random.uniforms.push_back(UniformFor(x));
+    random.uniforms.push_back(UniformFor(y));
+  }
+
+  ScriptedRandom random;
+  PrototypeLayer layer{random};
+  PlotPanel panel;
+  CompetitiveFigures figures{layer};
+};
+
+// Two prototypes at (-1, 0) and (1, 0), ten epochs of one sample. The first
+// sample, (0, 0), is 1 from both: the tie goes to prototype 2. Then three
+// at (-0.75, 0) go to prototype 1 and six at (0.75, 0) to prototype 2, each
+// at a squared distance of 0.0625 less what the winner has moved towards
+// it (0.0005 of the way per sample): the sum is 1.5598818, the mean 0.15599.
+TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
+  layer.ClassCount = 2;
+  layer.EpochSize = 0;
+  layer.Wx[0] = -1.0;
+  layer.Wx[1] = 1.0;
+  ScriptSample(0.0, 0.0);
+  for (int i = 0; i < 3; ++i) ScriptSample(-0.75, 0.0);
+  for (int i = 0; i < 6; ++i) ScriptSample(0.75, 0.0);
+
+  layer.RunEpochs(panel);
+
+  EXPECT_EQ(layer.Counts.wins[0], 3);
+  EXPECT_EQ(layer.Counts.wins[1], 7);
+  EXPECT_NEAR(layer.Counts.squaredDistanceSum, 1.5598818324820862, 1e-12);
+  const RecordedFigures shown(figures);
+  ASSERT_EQ(shown.lines.size(), 3u);
+  EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
+  EXPECT_EQ(shown["Prototyp 1"], "x = -1,000; y = 0,000; wygrane: 3");
+  EXPECT_EQ(shown["Prototyp 2"], "x = 0,999; y = 0,000; wygrane: 7");
+}
+
+TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
+  layer.ClassCount = 3;
+  layer.EpochSize = 1;  // two samples an epoch
+  layer.RunEpochs(panel);
+  std::int64_t wins = 0;
+  for (const std::int64_t w : layer.Counts.wins) wins += w;
+  EXPECT_EQ(wins, 20);
+  EXPECT_TRUE(RecordedFigures(figures)[Figures::DistanceLabel].ends_with(" (20 próbek)"));
+
+  layer.EpochSize = -1;
+  layer.RunEpochs(panel);
+  const RecordedFigures shown(figures);
+  EXPECT_EQ(shown[Figures::DistanceLabel], "—");
+  EXPECT_TRUE(shown["Prototyp 3"].ends_with("wygrane: 0")) << shown["Prototyp 3"];
+}
+
+TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) {
+  ScriptedRandom random;
+  FakeField epochField, classField;
+  PlotPanel left, right;
+  RecordingNotices notices;
+  CompetitiveDemo demo(random);
+  demo.Attach({&epochField, &classField, &left, &right, &notices});
+  demo.FormCreate();
+  demo.Train();
+  CompetitiveFigures figures(demo.Layer());
+  EXPECT_EQ(RecordedFigures(figures).lines.size(), 1u + 9u);
+  EXPECT_TRUE(RecordedFigures(figures)["Prototyp 9"].find("wygrane: —") == std::string::npos);
+
+  classField.SetText("4");
+  demo.InitNet();
+  const RecordedFigures shown(figures);
+  EXPECT_EQ(shown.lines.size(), 1u + 4u);
+  EXPECT_EQ(shown[Figures::DistanceLabel], "—");
+  EXPECT_TRUE(shown["Prototyp 4"].ends_with("wygrane: —")) << shown["Prototyp 4"];
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// What the window "Objaśnienia" says about Wendor's window, as HTML.
+QString WendorLegend();

@@ -1,0 +1,29 @@
+#include "perceptron/core/perceptron_figures.h"
+
+#include <cmath>
+
+#include "common/core/figure_text.h"
+
+namespace {
+constexpr int Decimals = 3;
+
+// " + 0,456·x₁" or " − 0,456·x₁": the sign between the terms, not in the number.
+std::string Term(double weight, const char* input) {
+  return (std::signbit(weight) ? " − " : " + ") + FigureReal(std::fabs(weight), Decimals) + "·" +
+         input;
+}
+}  // namespace
+
+std::string PerceptronFigures::LineEquation(double w0, double w1, double w2) {
+  return FigureReal(w0, Decimals) + Term(w1, "x₁") + Term(w2, "x₂") + " = 0";
+}
+
+void PerceptronFigures::Figures(FigureSink& sink) const {
+  const std::array<double, 3>& w = trainer_.w();
+  sink.Figure(LineLabel, LineEquation(w[0], w[1], w[2]));
+  const PerceptronCounts& counts = trainer_.Counts();
+  sink.Figure(SamplesLabel, FigureCount(counts.samplesSinceReset));
+  sink.Figure(WrongLabel, counts.runSinceReset ? FigureCount(counts.runWrong) + " z " +
+                                                     FigureCount(counts.runSamples)
+                                               : NoFigure);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// What the window "Objaśnienia" says about Tarsil's window, as HTML.
+QString TarsilLegend();
