@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/side_by_side.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
 
 namespace {
-
-bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
-  return std::vector<Colour>(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size) ==
-         std::vector<Colour>(b.Pixels(), b.Pixels() + PlotPanel::Size * PlotPanel::Size);
-}
 
 void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
   EXPECT_EQ(a.Wx, b.Wx);
@@ -41,16 +37,18 @@ TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Sam
   ScriptedProgress progress;
   DemoRig watched(&progress);
   DemoRig plain;
-  for (const char* epoch : {"300", "200", "-1"}) {
-    watched.edtNLoop.SetText(epoch);
-    plain.edtNLoop.SetText(epoch);
-    watched.demo.Train();
-    plain.demo.Train();
-    ExpectSameLayer(watched.demo.Layer(), plain.demo.Layer());
-    EXPECT_EQ(watched.random.calls, plain.random.calls);
-    EXPECT_EQ(watched.imgL.PenColor(), plain.imgL.PenColor());
-    EXPECT_TRUE(SameRaster(watched.imgL, plain.imgL));
-  }
+  RunSideBySide(
+      watched, plain, {"300", "200", "-1"},
+      [](DemoRig& rig, const char* epoch) {
+        rig.edtNLoop.SetText(epoch);
+        rig.demo.Train();
+      },
+      [](const DemoRig& a, const DemoRig& b) {
+        ExpectSameLayer(a.demo.Layer(), b.demo.Layer());
+        EXPECT_EQ(a.random.calls, b.random.calls);
+        EXPECT_EQ(a.imgL.PenColor(), b.imgL.PenColor());
+        EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
+      });
   // 10 x 301 samples: asked after 1024, 2048; 10 x 201: after 1024; none.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048, 1024}));
   EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{3010, 3010, 2010}));
@@ -87,7 +85,7 @@ TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextCo
   ExpectSameLayer(stopped, whole);
   EXPECT_EQ(stoppedRandom.calls, wholeRandom.calls);
   EXPECT_EQ(stoppedPanel.PenColor(), wholePanel.PenColor());
-  EXPECT_TRUE(SameRaster(stoppedPanel, wholePanel));
+  EXPECT_TRUE(SamePixels(stoppedPanel, wholePanel));
   EXPECT_EQ(stopped.EpochSize, 1000);  // the run's parameters stay
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/side_by_side.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace {
@@ -30,11 +31,6 @@ struct Rig {
   BackpropRun run{random};
 };
 
-bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
-  return std::vector<Colour>(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size) ==
-         std::vector<Colour>(b.Pixels(), b.Pixels() + PlotPanel::Size * PlotPanel::Size);
-}
-
 void ExpectSameNetwork(const TwoLayerNetwork& a, const TwoLayerNetwork& b) {
   EXPECT_EQ(a.N, b.N);
   EXPECT_EQ(a.x, b.x);
@@ -47,17 +43,17 @@ TEST(BackpropProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Steps)
   ScriptedProgress progress;
   Rig watched(&progress);
   Rig plain;
-  for (const char* epoch : {"3000", "1000", "-7"}) {
-    watched.Train(epoch);
-    plain.Train(epoch);
-    ExpectSameNetwork(watched.run.Network(), plain.run.Network());
-    EXPECT_EQ(watched.random.calls, plain.random.calls);
-    EXPECT_EQ(watched.run.IterTotal(), plain.run.IterTotal());
-    EXPECT_EQ(watched.edtIterCount.Text(), plain.edtIterCount.Text());
-    EXPECT_EQ(watched.run.LastRun().maps, plain.run.LastRun().maps);
-    EXPECT_TRUE(SameRaster(watched.imgL, plain.imgL));
-    EXPECT_TRUE(SameRaster(watched.imgR, plain.imgR));
-  }
+  RunSideBySide(
+      watched, plain, {"3000", "1000", "-7"}, [](Rig& rig, const char* epoch) { rig.Train(epoch); },
+      [](const Rig& a, const Rig& b) {
+        ExpectSameNetwork(a.run.Network(), b.run.Network());
+        EXPECT_EQ(a.random.calls, b.random.calls);
+        EXPECT_EQ(a.run.IterTotal(), b.run.IterTotal());
+        EXPECT_EQ(a.edtIterCount.Text(), b.edtIterCount.Text());
+        EXPECT_EQ(a.run.LastRun().maps, b.run.LastRun().maps);
+        EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
+        EXPECT_TRUE(SamePixels(a.imgR, b.imgR));
+      });
   // 3002 steps: asked after 1024 and 2048; 1002 and 1 step: never.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048}));
   EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{3002, 3002}));
@@ -79,8 +75,8 @@ TEST(BackpropProgressTest, StoppedRunIsARunOfTheStepsMadeWithTheMapOfItsLastStep
   whole.run.DrawDecisionMap();
   ExpectSameNetwork(stopped.run.Network(), whole.run.Network());
   EXPECT_EQ(stopped.random.calls, whole.random.calls);
-  EXPECT_TRUE(SameRaster(stopped.imgL, whole.imgL));
-  EXPECT_TRUE(SameRaster(stopped.imgR, whole.imgR));
+  EXPECT_TRUE(SamePixels(stopped.imgL, whole.imgL));
+  EXPECT_TRUE(SamePixels(stopped.imgR, whole.imgR));
   EXPECT_EQ(stopped.run.LastRun().maps, whole.run.LastRun().maps + 1);
 
   // The steps made count, not the epoch size; the next run adds its epoch.

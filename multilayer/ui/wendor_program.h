@@ -1,18 +1,13 @@
 #pragma once
 
-#include <memory>
-
-#include "common/core/random_source.h"
-#include "common/ui/program/command_line.h"
-#include "common/ui/about/info_form.h"
+#include "common/ui/program/program_parts.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/tp_form.h"
 
 namespace wendor {
 
-// Everything program Wendor consists of, in the order it comes to life: the
-// generator and the training run (the demo's state, for the program's whole
-// life), the main window, and the start-up about box that is never shown.
+// Program Wendor, as common/ui/program/program_parts.h lays a program out:
+// the training run is the demo's state.
 struct WendorProgram {
   ClockRandom random;
   BackpropRun run{random};
@@ -20,12 +15,7 @@ struct WendorProgram {
   std::unique_ptr<TInfoForm> InfoForm;
 };
 
-// What --help and --version say about Wendor.
 extern const ProgramDescription WendorDescription;
-
-// Builds the program as it starts, with the main window not yet shown;
-// `options` come from the command line. main and the window tests start it
-// the same way.
 std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options = {});
 
 }  // namespace wendor

@@ -15,6 +15,7 @@
 #include "common/ui/program/command_line.h"
 #include "common/ui/testing/modal_answerer.h"
 
+class LearningFigures;
 class QWidget;
 class StateTable;
 class TInfoForm;
@@ -156,6 +157,14 @@ struct ProgramTable {
   std::function<void(RunningProgram&)> beforeMenu;
   std::function<void(RunningProgram&, const QByteArray& csv)> checkCsv;
   int plotARunDrawsOn;
+
+  // The window "Objaśnienia": the plot whose menu opens it, the field that
+  // keeps the focus meanwhile, and the figures the demo counts, read afresh.
+  struct Explanations {
+    const char* plot;
+    const char* field;
+    std::function<std::shared_ptr<const LearningFigures>(RunningProgram&)> figures;
+  } explanations;
 
   // One soak cycle: a bad text in `field` told and replaced by `fallback`;
   // a failure, from `failingText` in `failingField` or else thrown through

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +17,11 @@
 
 #include "common/core/decimal_separator.h"
 #include "common/core/state_table.h"
+#include "common/core/learning_figures.h"
 #include "common/ui/about/info_form.h"
+#include "common/ui/explanations/explanations_window.h"
+#include "common/ui/form/demo_form.h"
+#include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/plot_menu_checks.h"
@@ -88,6 +93,14 @@ RunningProgram WindowSuite::Start(std::optional<std::uint64_t> seed) const {
   ProgramOptions options;
   options.seed = seed;
   return table_.start(options);
+}
+
+bool WindowSuite::RestartShownWithComma() {
+  program_ = {};
+  SetDecimalSeparator(',');
+  program_ = Start();
+  Form().show();
+  return QTest::qWaitForWindowExposed(&Form());
 }
 
 void WindowSuite::init() {
@@ -561,13 +574,9 @@ void WindowSuite::closeRequestDuringALongRunEndsTheRunThenTheProgram() {
 // clipboard and to PNG, and the CSV holds what the program's check reads.
 void WindowSuite::plotMenusSaveThePicturesAndTheState() {
   // A comma in the fields; the file keeps its full stops.
-  program_ = {};
-  SetDecimalSeparator(',');
-  program_ = Start();
+  QVERIFY(RestartShownWithComma());
   const std::shared_ptr<StateTable> state = table_.stateTable(program_);
   QTemporaryDir folder;
-  Form().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&Form()));
   table_.beforeMenu(program_);
   for (PlotView* view : PlotViewsOf(Form())) {
     QByteArray csv;
@@ -586,6 +595,47 @@ void WindowSuite::failedSavesLeaveTheProgramWorking() {
   Click(Form(), "btnRun");
   PlotView* view = PlotViewsOf(Form()).at(table_.plotARunDrawsOn);
   CheckFailedSaves(Form(), *view, *state, folder.path(), [this] { Click(Form(), "btnRun"); });
+}
+
+// "Objaśnienia" from the plot's menu: beside the main window, which keeps
+// its place, focus and Tab order; its figures follow runs and resets by
+// key; Shift+F1 raises the one window; Escape in it closes it alone.
+void WindowSuite::explanationsOpenBesideAndFollowTheRuns() {
+  QVERIFY(RestartShownWithComma());
+  auto* form = dynamic_cast<DemoForm*>(&Form());
+  QVERIFY(form);
+  const ProgramTable::Explanations& row = table_.explanations;
+  PlotView* plot = Form().findChild<PlotView*>(QString::fromLatin1(row.plot));
+  QVERIFY(plot);
+  const std::shared_ptr<const LearningFigures> figures = row.figures(program_);
+  CheckExplanationsWindow(*form, *plot, *Field(Form(), row.field), *figures);
+}
+
+// The progress box refreshes the figures with the plots: while it is up the
+// window already counts the run in progress.
+void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
+  QVERIFY(RestartShownWithComma());
+  auto* form = dynamic_cast<DemoForm*>(&Form());
+  QVERIFY(form);
+  ExplanationsWindow& window = *form->Explanations();
+  window.Open();
+  const QStringList afterReset = ShownFigures(window);
+  QStringList duringRun;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* box = form->findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+    if (!box || !box->isVisible()) return;
+    duringRun = ShownFigures(window);
+    if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
+    poll.stop();
+  });
+  poll.start(10);
+  Field(Form(), table_.longRun.field)->setText(QStringLiteral("2147483647"));
+  Click(Form(), "btnRun");
+  QVERIFY(!duringRun.isEmpty());
+  // Without the box's refresh the window would still show the reset's.
+  QVERIFY(duringRun != afterReset);
+  QCOMPARE(ShownFigures(window), CurrentFigures(*table_.explanations.figures(program_)));
 }
 
 // btnClose closes the main window, and with it the last window: the

@@ -7,7 +7,7 @@
 // The window tests every program passes, driven by its table: start-up,
 // layout, pictures, focus, every trigger, field texts and their fallbacks,
 // reset, about box, seeds, keys, screen-reader names, the long run's box,
-// the plot menus, closing.
+// the plot menus, the window "Objaśnienia", closing.
 class WindowSuite final : public QObject {
   Q_OBJECT
 
@@ -50,11 +50,15 @@ class WindowSuite final : public QObject {
   void closeRequestDuringALongRunEndsTheRunThenTheProgram();
   void plotMenusSaveThePicturesAndTheState();
   void failedSavesLeaveTheProgramWorking();
+  void explanationsOpenBesideAndFollowTheRuns();
+  void explanationsFollowALongRunWhileTheBoxIsUp();
   void closeButtonEndsTheProgram();
 
  private:
   QWidget& Form() { return *program_.form; }
   RunningProgram Start(std::optional<std::uint64_t> seed = {}) const;
+  // Starts the program afresh with a comma as separator and shows it.
+  bool RestartShownWithComma();
 
   const ProgramTable& table_;
   RunningProgram program_;

@@ -7,6 +7,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/ui/mureth_program.h"
 
@@ -141,6 +142,9 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
+  t.explanations = {"imgL", "edtNClass", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<CompetitiveFigures>(running.As<MurethProgram>().demo.Layer());
+                    }};
   // A bad class count is told and the run goes on with the fallback count;
   // the Voronoi button paints the map.
   t.soak = {"edtNClass", "abc", NotInteger, "9", nullptr, {}, {}, {"SpeedButton1"}};

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <memory>
 
+#include "common/ui/explanations/explanations_window.h"
+#include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_test_main.h"
@@ -229,6 +231,18 @@ class MurethWindowTest : public QObject {
     QCOMPARE(Form().edtNClass->text(), QStringLiteral("5"));
     QVERIFY(Layer().Palette == palette);
     QVERIFY(Layer().Wx != wx);
+  }
+
+  // "Objaśnienia" lists every prototype in use, 32 of them.
+  void explanationsListEveryPrototypeInUse() {
+    Form().Explanations()->Open();
+    Form().edtNClass->setText(QStringLiteral("32"));
+    QTest::mouseClick(Form().btnReset, Qt::LeftButton);
+    QTest::mouseClick(Form().btnRun, Qt::LeftButton);
+    const QStringList rows = ShownFigures(*Form().Explanations());
+    QCOMPARE(rows.size(), 1 + 32);
+    QVERIFY2(rows[0].endsWith(QStringLiteral(" (2010 próbek)")), qPrintable(rows[0]));
+    QVERIFY2(rows[32].startsWith(QStringLiteral("Prototyp 32: x = ")), qPrintable(rows[32]));
   }
 };
 

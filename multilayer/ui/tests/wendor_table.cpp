@@ -5,6 +5,7 @@
 #include "common/core/testing/csv_reader.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
+#include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/ui/wendor_program.h"
 
@@ -149,6 +150,9 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 1;
+  t.explanations = {"imgR", "edtN", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<BackpropFigures>(running.As<WendorProgram>().run);
+                    }};
   // A bad neuron count is told and the run goes on with the fallback count.
   t.soak = {"edtN", "abc", NotInteger, "6", nullptr, {}, {}, {}};
   return t;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/explanations/explanations_window.h"
+#include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_test_main.h"
@@ -144,6 +146,18 @@ class WendorWindowTest : public QObject {
     QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
     QVERIFY(SameRaster(Samples(), ClearedRaster()));
     QVERIFY(SameRaster(Map(), ClearedRaster()));
+  }
+
+  // "Objaśnienia" after a default run: its steps, its error over them and
+  // the map's agreement out of 361 points.
+  void explanationsShowTheStepsAndTheMap() {
+    Form().Explanations()->Open();
+    QTest::mouseClick(Form().btnRun, Qt::LeftButton);
+    const QStringList rows = ShownFigures(*Form().Explanations());
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], QStringLiteral("Kroki od inicjalizacji: 1002"));
+    QVERIFY2(rows[1].endsWith(QStringLiteral(" (1002 kroki)")), qPrintable(rows[1]));
+    QVERIFY2(rows[2].endsWith(QStringLiteral(" z 361)")), qPrintable(rows[2]));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/ui/tarsil_program.h"
 
@@ -136,6 +137,9 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
+  t.explanations = {"img", "edtNLoop", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<PerceptronFigures>(running.As<TarsilProgram>().trainer);
+                    }};
   // A bad epoch size is told, then the rate beyond the double range stops
   // the run in the error report; a good rate trains again.
   t.soak = {"edtNLoop", "abc", NotInteger, "10", "edtEta", "1e400", "0.1", {}};

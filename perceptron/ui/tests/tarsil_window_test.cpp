@@ -1,6 +1,7 @@
 // Tarsil's window: the shared suite driven by Tarsil's table, then what is
 // Tarsil's alone: the report memo, the overflow report and its drawing,
-// the reset that keeps the memo, the file without a line.
+// the reset that keeps the memo, the file without a line, the figures
+// "Objaśnienia" shows.
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 
 #include "common/core/decimal_separator.h"
 #include "common/core/testing/csv_reader.h"
+#include "common/ui/explanations/explanations_window.h"
+#include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
@@ -18,6 +21,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/ui/tarsil_program.h"
 #include "perceptron/ui/tests/tarsil_table.h"
@@ -170,6 +174,25 @@ class TarsilWindowTest : public QObject {
     QVERIFY(records);
     QCOMPARE((*records)[1][3], std::string());
     QCOMPARE((*records)[1][6], std::string());
+  }
+
+  // "Objaśnienia": the line's equation with the user's separator, the
+  // samples since the reset, the wrong answers of the last run.
+  void explanationsShowTheLineWithTheUsersSeparator() {
+    program.reset();
+    SetDecimalSeparator(',');
+    program = tarsil::CreateTarsil();
+    Form().Explanations()->Open();
+    QTest::mouseClick(Form().btnRun, Qt::LeftButton);
+    const QStringList rows = ShownFigures(*Form().Explanations());
+    QCOMPARE(rows.size(), 3);
+    const auto& w = program->trainer.w();
+    QCOMPARE(rows[0], QStringLiteral("Prosta decyzyjna: ") +
+                          QString::fromStdString(PerceptronFigures::LineEquation(w[0], w[1], w[2])));
+    QVERIFY2(rows[0].contains(QLatin1Char(',')) && !rows[0].contains(QLatin1Char('.')),
+             qPrintable(rows[0]));
+    QCOMPARE(rows[1], QStringLiteral("Próbki od inicjalizacji: 11"));
+    QVERIFY2(rows[2].endsWith(QStringLiteral(" z 11")), qPrintable(rows[2]));
   }
 };
 
