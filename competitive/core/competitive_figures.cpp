@@ -7,16 +7,16 @@ std::string CompetitiveFigures::PrototypeLabel(std::int32_t index) {
 }
 
 void CompetitiveFigures::Figures(FigureSink& sink) const {
-  const PrototypeCounts& counts = layer_.Counts;
+  const PrototypeCounts& counts = demo_.Counts;
   std::int64_t samples = 0;
   for (const std::int64_t wins : counts.wins) samples += wins;
   sink.Figure(DistanceLabel,
               samples > 0 ? FigureReal(counts.squaredDistanceSum / static_cast<double>(samples), 4) +
                                 " (" + FigureCountOf(samples, "próbka", "próbki", "próbek") + ")"
                           : NoFigure);
-  for (std::int32_t i = 0; i < layer_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
+  for (std::int32_t i = 0; i < demo_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
     const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
-    sink.Figure(PrototypeLabel(i), "x = " + FigureReal(layer_.Wx[i], 3) + "; y = " +
-                                       FigureReal(layer_.Wy[i], 3) + "; wygrane: " + wins);
+    sink.Figure(PrototypeLabel(i), "x = " + FigureReal(demo_.Wx[i], 3) + "; y = " +
+                                       FigureReal(demo_.Wy[i], 3) + "; wygrane: " + wins);
   }
 }

@@ -8,17 +8,14 @@
 // Mureth's figures: the mean squared distance of the last run's samples to
 // their winners, then each prototype in use with its position and how many
 // samples of the last run it won.
-class CompetitiveFigures final : public LearningFigures {
+class CompetitiveFigures final : public FiguresOf<PrototypeLayer> {
  public:
   static constexpr const char* DistanceLabel = "Średni kwadrat odległości próbek od zwycięzców";
 
-  explicit CompetitiveFigures(const PrototypeLayer& layer) : layer_(layer) {}
+  using FiguresOf::FiguresOf;
 
   void Figures(FigureSink& sink) const override;
 
   // "Prototyp 1": numbered from 1, as the winner search counts them.
   static std::string PrototypeLabel(std::int32_t index);
-
- private:
-  const PrototypeLayer& layer_;
 };

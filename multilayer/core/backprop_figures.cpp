@@ -3,9 +3,9 @@
 #include "common/core/figure_text.h"
 
 void BackpropFigures::Figures(FigureSink& sink) const {
-  const BackpropCounts& counts = run_.Counts();
+  const BackpropCounts& counts = demo_.Counts();
   sink.Figure(StepsLabel, FigureCount(counts.stepsSinceReset));
-  const std::int64_t steps = run_.LastRun().steps;
+  const std::int64_t steps = demo_.LastRun().steps;
   // Every run makes at least one step; a run that failed before its first
   // has none to average.
   sink.Figure(ErrorLabel,

@@ -6,17 +6,14 @@
 // Wendor's figures: the learning steps since the reset, the mean squared
 // error of the last run, and how much of the decision map last painted
 // agrees with the true circle of radius 2.
-class BackpropFigures final : public LearningFigures {
+class BackpropFigures final : public FiguresOf<BackpropRun> {
  public:
   static constexpr const char* StepsLabel = "Kroki od inicjalizacji";
   static constexpr const char* ErrorLabel = "Średni błąd kwadratowy ostatniego treningu";
   static constexpr const char* MapLabel = "Zgodność mapy z kołem o promieniu 2";
   static constexpr std::int32_t MapCells = 19 * 19;
 
-  explicit BackpropFigures(const BackpropRun& run) : run_(run) {}
+  using FiguresOf::FiguresOf;
 
   void Figures(FigureSink& sink) const override;
-
- private:
-  const BackpropRun& run_;
 };

@@ -19,9 +19,9 @@ std::string PerceptronFigures::LineEquation(double w0, double w1, double w2) {
 }
 
 void PerceptronFigures::Figures(FigureSink& sink) const {
-  const std::array<double, 3>& w = trainer_.w();
+  const std::array<double, 3>& w = demo_.w();
   sink.Figure(LineLabel, LineEquation(w[0], w[1], w[2]));
-  const PerceptronCounts& counts = trainer_.Counts();
+  const PerceptronCounts& counts = demo_.Counts();
   sink.Figure(SamplesLabel, FigureCount(counts.samplesSinceReset));
   sink.Figure(WrongLabel, counts.runSinceReset ? FigureCount(counts.runWrong) + " z " +
                                                      FigureCount(counts.runSamples)

@@ -8,19 +8,16 @@
 // Tarsil's figures: the decision line's equation with the weights as they
 // stand, the samples since the reset, and how many samples of the last run
 // the unit classified wrongly (each of them changed the weights).
-class PerceptronFigures final : public LearningFigures {
+class PerceptronFigures final : public FiguresOf<PerceptronTrainer> {
  public:
   static constexpr const char* LineLabel = "Prosta decyzyjna";
   static constexpr const char* SamplesLabel = "Próbki od inicjalizacji";
   static constexpr const char* WrongLabel = "Błędnie sklasyfikowane w ostatnim treningu";
 
-  explicit PerceptronFigures(const PerceptronTrainer& trainer) : trainer_(trainer) {}
+  using FiguresOf::FiguresOf;
 
   void Figures(FigureSink& sink) const override;
 
   // "0,123 + 0,456·x₁ − 0,789·x₂ = 0", three decimals as in the report.
   static std::string LineEquation(double w0, double w1, double w2);
-
- private:
-  const PerceptronTrainer& trainer_;
 };
