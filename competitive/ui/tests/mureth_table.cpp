@@ -4,6 +4,7 @@
 
 #include "common/core/testing/csv_reader.h"
 #include "common/ui/testing/raster_checks.h"
+#include "common/ui/testing/table_rows.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
@@ -14,8 +15,10 @@
 using mureth::MurethProgram;
 
 namespace {
-const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
-const QString None;
+using table_rows::KeyedButton;
+using table_rows::None;
+using table_rows::NotInteger;
+using table_rows::PlotFrame;
 
 // One row a prototype in use: its number, position and colour.
 void CheckCsv(RunningProgram& running, const QByteArray& csv) {
@@ -65,8 +68,8 @@ ProgramTable MakeTable() {
       {"edtNClass", "9", "9", "Liczba klas", true},
   };
   t.layout = {
-      {"Panel1", QRect(6, 7, 304, 304), None, 0, None},
-      {"Panel2", QRect(316, 7, 304, 304), None, 0, None},
+      PlotFrame("Panel1", 6),
+      PlotFrame("Panel2", 316),
       {"Label1", QRect(7, 313, 81, 13), "Rozmiar epoki", 12, None},
       {"Label2", QRect(103, 313, 65, 13), "Liczba klas", 11, None},
       {"edtNLoop", QRect(6, 326, 82, 24), "200", 13, None},
@@ -119,11 +122,11 @@ ProgramTable MakeTable() {
   t.accessible = {
       {"edtNLoop", "Rozmiar epoki", None},
       {"edtNClass", "Liczba klas", None},
-      {"btnRun", "Trening", "Skrót klawiszowy: F5"},
-      {"SpeedButton1", "Wykres Voronoia", "Skrót klawiszowy: F6"},
-      {"btnReset", "Inicjalizacja", "Skrót klawiszowy: Ctrl+N"},
-      {"btnInfo", "Informacje o programie", "Skrót klawiszowy: F1"},
-      {"btnClose", "Zamknij okno", "Skrót klawiszowy: Ctrl+Q"},
+      KeyedButton("btnRun", "Trening", "F5"),
+      KeyedButton("SpeedButton1", "Wykres Voronoia", "F6"),
+      KeyedButton("btnReset", "Inicjalizacja", "Ctrl+N"),
+      KeyedButton("btnInfo", "Informacje o programie", "F1"),
+      KeyedButton("btnClose", "Zamknij okno", "Ctrl+Q"),
   };
   t.seedClicks = {"btnRun", "btnRun", "btnRun", "SpeedButton1"};
   t.seedsAtEveryReset = false;

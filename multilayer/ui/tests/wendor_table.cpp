@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "common/core/testing/csv_reader.h"
+#include "common/ui/testing/table_rows.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "multilayer/core/backprop_figures.h"
@@ -12,8 +13,10 @@
 using wendor::WendorProgram;
 
 namespace {
-const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
-const QString None;
+using table_rows::KeyedButton;
+using table_rows::None;
+using table_rows::NotInteger;
+using table_rows::PlotFrame;
 
 // The neuron count, each hidden neuron's weights, the output's bias and
 // the map, with the network's output at its first and last points.
@@ -73,8 +76,8 @@ ProgramTable MakeTable() {
       {"edtIterCount", "0", "0", "Licznik iteracji", false},
   };
   t.layout = {
-      {"Panel1", QRect(6, 7, 304, 304), None, 0, None},
-      {"Panel2", QRect(315, 7, 304, 304), None, 0, None},
+      PlotFrame("Panel1", 6),
+      PlotFrame("Panel2", 315),
       {"Label1", QRect(7, 313, 97, 13), "Liczba neuronów", 12, None},
       {"Label3", QRect(112, 313, 81, 13), "Rozmiar epoki", 12, None},
       {"Label2", QRect(201, 313, 83, 13), "Licznik iteracji", 12, None},
@@ -128,10 +131,10 @@ ProgramTable MakeTable() {
       {"edtN", "Liczba neuronów", None},
       {"edtEpoch", "Rozmiar epoki", None},
       {"edtIterCount", "Licznik iteracji", None},
-      {"btnRun", "Trening", "Skrót klawiszowy: F5"},
-      {"btnReset", "Inicjalizacja", "Skrót klawiszowy: Ctrl+N"},
-      {"btnInfo", "Informacja o programie", "Skrót klawiszowy: F1"},
-      {"btnClose", "Zamknij okno", "Skrót klawiszowy: Ctrl+Q"},
+      KeyedButton("btnRun", "Trening", "F5"),
+      KeyedButton("btnReset", "Inicjalizacja", "Ctrl+N"),
+      KeyedButton("btnInfo", "Informacja o programie", "F1"),
+      KeyedButton("btnClose", "Zamknij okno", "Ctrl+Q"),
   };
   t.seedClicks = {"btnRun", "btnRun", "btnRun"};
   t.seedsAtEveryReset = true;

@@ -5,6 +5,7 @@
 
 #include "common/core/testing/csv_reader.h"
 #include "common/ui/testing/raster_checks.h"
+#include "common/ui/testing/table_rows.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
@@ -15,9 +16,11 @@
 using tarsil::TarsilProgram;
 
 namespace {
-const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
+using table_rows::KeyedButton;
+using table_rows::None;
+using table_rows::NotInteger;
+using table_rows::PlotFrame;
 const QString NotReal = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu float ..");
-const QString None;
 
 // The file's one row: the weights and the ends of the last decision line.
 void CheckCsv(RunningProgram& running, const QByteArray& csv) {
@@ -69,7 +72,7 @@ ProgramTable MakeTable() {
       {"edtEta", "0.1", "0,1", "Eta", true},
   };
   t.layout = {
-      {"Panel1", QRect(6, 7, 304, 304), None, 0, None},
+      PlotFrame("Panel1", 6),
       {"Label1", QRect(7, 313, 81, 13), "Rozmiar epoki", 12, None},
       {"Label2", QRect(93, 313, 80, 13), "Eta ________", 11, None},
       {"edtNLoop", QRect(6, 326, 82, 24), "11", 13, None},
@@ -118,10 +121,10 @@ ProgramTable MakeTable() {
       {"edtNLoop", "Rozmiar epoki", None},
       {"edtEta", "Eta", None},
       {"Memo1", "Raport", None},
-      {"btnRun", "Trening", "Skrót klawiszowy: F5"},
-      {"btnReset", "Inicjalizacja", "Skrót klawiszowy: Ctrl+N"},
-      {"btnInfo", "Informacje o programie", "Skrót klawiszowy: F1"},
-      {"btnClose", "Zamknij okno", "Skrót klawiszowy: Ctrl+Q"},
+      KeyedButton("btnRun", "Trening", "F5"),
+      KeyedButton("btnReset", "Inicjalizacja", "Ctrl+N"),
+      KeyedButton("btnInfo", "Informacje o programie", "F1"),
+      KeyedButton("btnClose", "Zamknij okno", "Ctrl+Q"),
   };
   t.reportLines = 4;
   t.seedClicks = {"btnRun", "btnRun", "btnRun"};
