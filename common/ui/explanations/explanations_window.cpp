@@ -67,9 +67,12 @@ std::unique_ptr<Reply, decltype(&std::free)> Answer(Reply* reply) {
 // unpainted, and a frame standing over another window's edge covers it
 // with them. Nothing where there is no X server to ask (offscreen).
 QMargins UndrawnFrame(QWidget& window) {
+  // The offscreen platform answers as an X11 application too, with no
+  // connection of its windows to an X server.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window.windowHandle()) return {};
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.windowHandle()) return {};
   xcb_connection_t* connection = x11->connection();
+  if (!connection) return {};
   // The outermost window below the root holds the program's one.
   xcb_window_t outer = static_cast<xcb_window_t>(window.winId());
   for (;;) {
