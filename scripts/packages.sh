@@ -2,7 +2,7 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libxcb1-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
 )
 TEST_PACKAGES=(

@@ -4,6 +4,9 @@
 # programs on it and checks their frames (title bar included): Tarsil's and
 # Wendor's at their fixed places, Mureth's centred on the desktop, a field's
 # message centred on the desktop and the about box centred over Mureth.
+# Objaśnienia (Shift+F1) opens beside Tarsil, inside the desktop, and
+# neither window manager frame, resize borders metacity leaves unpainted
+# included, reaches over the other window's drawn frame.
 # Then, under openbox, which shows title-bar buttons anyway, a close request
 # from the window manager ends a program and leaves the about box open.
 #   wm-placement-check.sh <folder of Tarsil, Wendor and Mureth>
@@ -100,6 +103,40 @@ check_centre() {
   [ "${dx#-}" -le 8 ] && [ "${dy#-}" -le 8 ] || fail "$1 is not centred"
 }
 
+# Prints "left top width height" of the window manager's whole window
+# around window $1 (the root's child that holds it).
+outer_of() {
+  local id="$1" parent
+  for _ in $(seq 10); do
+    parent="$(xwininfo -children -id "$id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+    xwininfo -id "$parent" | grep -q '(the root window)' && break
+    id="$parent"
+  done
+  xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# overlap <a> <b>: whether two "left top width height" rectangles overlap.
+overlap() {
+  read -r ax ay aw ah <<<"$1"
+  read -r bx by bw bh <<<"$2"
+  [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] && [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]
+}
+
+# check_beside <what> <main window> <window>: the window's frame inside the
+# desktop, and each window's whole frame off the other's drawn one.
+check_beside() {
+  local main_frame frame main_outer outer
+  main_frame="$(frame_of "$2")" frame="$(frame_of "$3")"
+  main_outer="$(outer_of "$2")" outer="$(outer_of "$3")"
+  echo "$1: frame $frame (whole $outer), main window's $main_frame (whole $main_outer)"
+  read -r fx fy fw fh <<<"$frame"
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1280 ] && [ $((fy + fh)) -le 1024 ] \
+    || fail "$1 reaches off the desktop"
+  ! overlap "$outer" "$main_frame" || fail "$1's window manager frame covers the main window"
+  ! overlap "$main_outer" "$frame" || fail "the main window's window manager frame covers $1"
+}
+
 click_at() {  # click_at <window> <x> <y> in the window's client area
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
@@ -110,7 +147,10 @@ centre_x=1280 centre_y=1024  # the desktop's centre, in half pixels
 
 "$bin/Tarsil" >"$work/tarsil.log" 2>&1 &
 pid=$!; pids+=("$pid")
-check_place "Tarsil" "$(frame_of "$(window_of "$pid" 'Perceptron')")" 296 136
+tarsil="$(window_of "$pid" 'Perceptron')"
+check_place "Tarsil" "$(frame_of "$tarsil")" 296 136
+xdotool key --clearmodifiers shift+F1
+check_beside "Objaśnienia" "$tarsil" "$(window_of "$pid" 'Objaśnienia')"
 kill "$pid"
 
 "$bin/Wendor" >"$work/wendor.log" 2>&1 &

@@ -1,6 +1,9 @@
 #include "common/ui/explanations/explanations_window.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -10,8 +13,11 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include "common/core/learning_figures.h"
 #include "common/ui/form/demo_fonts.h"
@@ -48,6 +54,42 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(SansFont(13, true));
   return label;
+}
+
+// An answer of the X server, freed as xcb wants.
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> Answer(Reply* reply) {
+  return {reply, &std::free};
+}
+
+// How far past the frame it draws the window manager's own window around
+// `window` reaches: metacity's frames, say, carry resize borders it leaves
+// unpainted, and a frame standing over another window's edge covers it
+// with them. Nothing where there is no X server to ask (offscreen).
+QMargins UndrawnFrame(QWidget& window) {
+  // The offscreen platform answers as an X11 application too, with no
+  // connection of its windows to an X server.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.windowHandle()) return {};
+  xcb_connection_t* connection = x11->connection();
+  if (!connection) return {};
+  // The outermost window below the root holds the program's one.
+  xcb_window_t outer = static_cast<xcb_window_t>(window.winId());
+  for (;;) {
+    const auto tree = Answer(xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+    if (!tree) return {};
+    if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) break;
+    outer = tree->parent;
+  }
+  const auto geometry = Answer(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+  if (!geometry) return {};
+  const int border = geometry->border_width;
+  const qreal ratio = window.devicePixelRatioF();
+  const QRect reach(QPoint(qRound(geometry->x / ratio), qRound(geometry->y / ratio)),
+                    QSize(qRound((geometry->width + 2 * border) / ratio), qRound((geometry->height + 2 * border) / ratio)));
+  const QRect drawn = window.frameGeometry();
+  return {std::max(0, drawn.left() - reach.left()), std::max(0, drawn.top() - reach.top()),
+          std::max(0, reach.right() - drawn.right()), std::max(0, reach.bottom() - drawn.bottom())};
 }
 
 }  // namespace
@@ -135,7 +177,7 @@ void ExplanationsWindow::AddTo(QMenu& menu) {
           &ExplanationsWindow::Open);
 }
 
-QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop) {
+QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap) {
   size = size.boundedTo(desktop.size());
   const auto within = [&](int value, int low, int length) {
     return std::clamp(value, low, std::max(low, low + length - 1));
@@ -143,10 +185,10 @@ QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop
   const int top = within(mainFrame.top(), desktop.top(), desktop.height() - size.height() + 1);
   const int left = within(mainFrame.left(), desktop.left(), desktop.width() - size.width() + 1);
   const QRect candidates[] = {
-      {QPoint(mainFrame.right() + 1 + Gap, top), size},
-      {QPoint(mainFrame.left() - Gap - size.width(), top), size},
-      {QPoint(left, mainFrame.bottom() + 1 + Gap), size},
-      {QPoint(left, mainFrame.top() - Gap - size.height()), size},
+      {QPoint(mainFrame.right() + 1 + gap, top), size},
+      {QPoint(mainFrame.left() - gap - size.width(), top), size},
+      {QPoint(left, mainFrame.bottom() + 1 + gap), size},
+      {QPoint(left, mainFrame.top() - gap - size.height()), size},
   };
   for (const QRect& place : candidates)
     if (desktop.contains(place)) return place;
@@ -167,6 +209,11 @@ void ExplanationsWindow::PlaceBesideMainWindow() {
   const QRect desktop = screen->availableGeometry();
   QSize client = size().boundedTo(desktop.size() - margins);
   resize(client);
-  const QRect frame = PlaceBeside(mainFrame, client + margins, desktop);
+  // Nor is how far its window manager's frame reaches past what it draws:
+  // take the main window's again, and keep each frame's undrawn part off
+  // the other window, whichever of the two stands in front.
+  const QMargins undrawn = UndrawnFrame(mainWindow_);
+  const int gap = std::max({Gap, undrawn.left(), undrawn.top(), undrawn.right(), undrawn.bottom()});
+  const QRect frame = PlaceBeside(mainFrame, client + margins, desktop, gap);
   move(frame.topLeft());
 }

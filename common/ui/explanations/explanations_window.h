@@ -19,7 +19,9 @@ class ExplanationsWindow final : public QWidget {
  public:
   static constexpr const char* Caption = "Objaśnienia";
   static constexpr const char* MenuText = "Objaśnienia…";
-  static constexpr int Gap = 8;  // between the two windows' frames
+  // Between the two windows' frames, or as much as a window manager's frame
+  // reaches past what it draws, when that is more.
+  static constexpr int Gap = 8;
   static inline const QSize DefaultSize{440, 560};
   // How long after opening an activation counts as the platform's own
   // and goes back to the main window (a click in the window ends it).
@@ -36,8 +38,9 @@ class ExplanationsWindow final : public QWidget {
   void AddTo(QMenu& menu);
 
   // Where a frame of `size` goes beside `mainFrame` on `desktop`: to its
-  // right, else its left, else below, else above, else where it fits best.
-  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop);
+  // right, else its left, else below, else above, else where it fits best;
+  // `gap` apart.
+  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap);
 
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }
