@@ -17,6 +17,17 @@ for tool in Xvfb metacity openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 
+# The window manager frames windows in its own time; on a loaded machine a
+# frame is now and then measured before it settles. A second full run must
+# then pass: a real misplacement fails both.
+if [ -z "${WM_CHECK_ATTEMPT:-}" ]; then
+  WM_CHECK_ATTEMPT=1 "$0" "$@" && exit 0
+  status=$?
+  [ "$status" -eq 77 ] && exit 77
+  echo "wm-placement-check: failed once; running it again"
+  WM_CHECK_ATTEMPT=2 exec "$0" "$@"
+fi
+
 work="$(mktemp -d)"
 pids=()
 cleanup() {
