@@ -125,6 +125,7 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   figureTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
   figureTable_->horizontalHeader()->setStretchLastSection(true);
   figureTable_->setColumnWidth(0, LabelColumn);
+  figureTable_->viewport()->installEventFilter(this);
   figureTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   figureTable_->setWordWrap(true);
   figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,10 +159,11 @@ void ExplanationsWindow::Open() {
   raise();
 }
 
-void ExplanationsWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+bool ExplanationsWindow::eventFilter(QObject* watched, QEvent* event) {
   // A narrowed window splits the table evenly, so the values keep room.
-  figureTable_->setColumnWidth(0, std::min(LabelColumn, figureTable_->viewport()->width() / 2));
+  if (watched == figureTable_->viewport() && event->type() == QEvent::Resize)
+    figureTable_->setColumnWidth(0, std::min(LabelColumn, figureTable_->viewport()->width() / 2));
+  return QWidget::eventFilter(watched, event);
 }
 
 bool ExplanationsWindow::event(QEvent* event) {

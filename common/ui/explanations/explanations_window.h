@@ -25,7 +25,9 @@ class ExplanationsWindow final : public QWidget {
   static inline const QSize DefaultSize{440, 560};
   // The smallest frame still worth reading beside the main window: where
   // the full one does not fit there, it narrows or lowers down to this.
-  static inline const QSize SmallestFrame{300, 300};
+  // Narrow enough for the room beside a centred 625-pixel main window on a
+  // 1280-pixel desktop, less a frame's undrawn borders.
+  static inline const QSize SmallestFrame{280, 300};
   // How long after opening an activation counts as the platform's own
   // and goes back to the main window (a click in the window ends it).
   static constexpr int HandBackFor = 300;  // ms
@@ -51,7 +53,7 @@ class ExplanationsWindow final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The figure labels' column, where the window is wide enough.

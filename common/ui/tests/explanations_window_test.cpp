@@ -38,13 +38,13 @@ class ExplanationsWindowTest : public QObject {
         {"narrowed right of it", QRect(200, 100, 1400, 900), QRect(1608, 100, 312, 560), false},
         {"narrowed left of it", QRect(320, 100, 1400, 900), QRect(0, 100, 312, 560), false},
         {"narrowed on the roomier left", QRect(350, 100, 1250, 900), QRect(0, 100, 342, 560), false},
-        {"narrowed to the smallest width", QRect(200, 100, 1412, 900), QRect(1620, 100, 300, 560), false},
+        {"narrowed to the smallest width", QRect(200, 100, 1432, 900), QRect(1640, 100, 280, 560), false},
         {"lowered below it", QRect(0, 0, 1920, 650), QRect(0, 658, 440, 422), false},
         {"lowered above it", QRect(0, 400, 1920, 680), QRect(0, 0, 440, 392), false},
         {"lower below rather than narrower right", QRect(200, 100, 1400, 470), QRect(200, 578, 440, 502), false},
         // Nowhere beside it, not even at the smallest size: inside the
         // desktop on the roomier side, over the main window.
-        {"a pixel short of the smallest width", QRect(200, 100, 1413, 900), QRect(QPoint(1920 - 440, 100), size),
+        {"a pixel short of the smallest width", QRect(200, 100, 1433, 900), QRect(QPoint(1920 - 440, 100), size),
          true},
         {"no room anywhere", QRect(100, 100, 1720, 900), QRect(QPoint(1920 - 440, 100), size), true},
     };
@@ -59,35 +59,38 @@ class ExplanationsWindowTest : public QObject {
              QRect(0, 0, 800, 600));
   }
 
-  // At the smallest size the legend and the figures still show whole:
-  // wrapped, not cut off nor pushed past the window's edge.
-  void staysReadableAtTheSmallestSize() {
+  // At its full and at its smallest size the legend and the figures show
+  // whole: wrapped, not cut off nor pushed past the window's edge.
+  void staysReadableFromTheFullToTheSmallestSize() {
     QWidget main;
     const QString words = QStringLiteral("Każdy punkt próbki oznacza jedno wejście sieci, a jego kolor klasę. ");
     QString legend = QStringLiteral("<p>");
-    for (int i = 0; i < 20; ++i) legend += words;
+    for (int i = 0; i < 60; ++i) legend += words;
     legend += QStringLiteral("</p>");
     const LongFigures figures;
     ExplanationsWindow window(main, legend, figures);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.resize(ExplanationsWindow::SmallestFrame - (window.frameGeometry().size() - window.size()));
     window.Refresh();
-    QTRY_COMPARE(window.frameGeometry().size(), ExplanationsWindow::SmallestFrame);
-    QCOMPARE(window.Legend()->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(window.Legend()->verticalScrollBar()->maximum() > 0);
-    QTableWidget& table = *window.FigureTable();
-    QCOMPARE(table.rowCount(), 2);
-    QVERIFY(table.columnWidth(0) + table.columnWidth(1) <= table.viewport()->width());
-    for (int row = 0; row < table.rowCount(); ++row)
-      for (int column = 0; column < 2; ++column) {
-        const QString text = table.item(row, column)->text();
-        const QRect needed = table.fontMetrics().boundingRect(QRect(0, 0, table.columnWidth(column) - 8, 10000),
-                                                              Qt::TextWordWrap, text);
-        QVERIFY2(needed.height() <= table.rowHeight(row), qPrintable(text));
-      }
-    for (const QLabel* heading : window.findChildren<QLabel*>())
-      QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()), qPrintable(heading->text()));
+    const QSize margins = window.frameGeometry().size() - window.size();
+    for (const QSize frame : {ExplanationsWindow::DefaultSize + margins, ExplanationsWindow::SmallestFrame}) {
+      window.resize(frame - margins);
+      QTRY_COMPARE(window.frameGeometry().size(), frame);
+      QCOMPARE(window.Legend()->horizontalScrollBar()->maximum(), 0);
+      QVERIFY(window.Legend()->verticalScrollBar()->maximum() > 0);
+      QTableWidget& table = *window.FigureTable();
+      QCOMPARE(table.rowCount(), 2);
+      QVERIFY(table.columnWidth(0) + table.columnWidth(1) <= table.viewport()->width());
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+          const QString text = table.item(row, column)->text();
+          const int room = table.columnWidth(column) - 8;  // less the cell's padding
+          const QRect needed = table.fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+          QVERIFY2(needed.width() <= room && needed.height() <= table.rowHeight(row), qPrintable(text));
+        }
+      for (const QLabel* heading : window.findChildren<QLabel*>())
+        QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()), qPrintable(heading->text()));
+    }
   }
 
  private:
