@@ -172,8 +172,8 @@ set_tests_properties(install_check PROPERTIES
   LABELS packaging)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
-# Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs at run time
-# and the fonts the windows ask for.
+# Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs
+# at run time and the fonts the windows ask for.
 set(demos_qt "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}.0")
 set(demos_depends
   "libc6 (>= 2.34)"

@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -53,6 +55,10 @@ class TableFigures final : public FigureSink {
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(SansFont(13, true));
+  // A narrowed window wraps it: as a wrapping label's least width would be
+  // its whole line, it gets a smaller one.
+  label->setWordWrap(true);
+  label->setMinimumWidth(1);
   return label;
 }
 
@@ -118,7 +124,8 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   figureTable_->verticalHeader()->hide();
   figureTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
   figureTable_->horizontalHeader()->setStretchLastSection(true);
-  figureTable_->setColumnWidth(0, 190);
+  figureTable_->setColumnWidth(0, LabelColumn);
+  figureTable_->viewport()->installEventFilter(this);
   figureTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   figureTable_->setWordWrap(true);
   figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,6 +159,13 @@ void ExplanationsWindow::Open() {
   raise();
 }
 
+bool ExplanationsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A narrowed window splits the table evenly, so the values keep room.
+  if (watched == figureTable_->viewport() && event->type() == QEvent::Resize)
+    figureTable_->setColumnWidth(0, std::min(LabelColumn, figureTable_->viewport()->width() / 2));
+  return QWidget::eventFilter(watched, event);
+}
+
 bool ExplanationsWindow::event(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) handBack_ = false;
   if (event->type() == QEvent::WindowActivate && handBack_) {
@@ -182,20 +196,39 @@ QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop
   const auto within = [&](int value, int low, int length) {
     return std::clamp(value, low, std::max(low, low + length - 1));
   };
-  const int top = within(mainFrame.top(), desktop.top(), desktop.height() - size.height() + 1);
-  const int left = within(mainFrame.left(), desktop.left(), desktop.width() - size.width() + 1);
-  const QRect candidates[] = {
-      {QPoint(mainFrame.right() + 1 + gap, top), size},
-      {QPoint(mainFrame.left() - gap - size.width(), top), size},
-      {QPoint(left, mainFrame.bottom() + 1 + gap), size},
-      {QPoint(left, mainFrame.top() - gap - size.height()), size},
+  // Where a frame of `frame` stands beside the main window on each side.
+  const auto sides = [&](QSize frame) {
+    const int top = within(mainFrame.top(), desktop.top(), desktop.height() - frame.height() + 1);
+    const int left = within(mainFrame.left(), desktop.left(), desktop.width() - frame.width() + 1);
+    return std::array<QRect, 4>{{
+        {QPoint(mainFrame.right() + 1 + gap, top), frame},
+        {QPoint(mainFrame.left() - gap - frame.width(), top), frame},
+        {QPoint(left, mainFrame.bottom() + 1 + gap), frame},
+        {QPoint(left, mainFrame.top() - gap - frame.height()), frame},
+    }};
   };
-  for (const QRect& place : candidates)
+  for (const QRect& place : sides(size))
     if (desktop.contains(place)) return place;
+  // Not at its full size: narrower right or left of it, or lower below or
+  // above it, as the room there allows; the side that leaves the largest
+  // window, as long as that is still one to read.
+  const int room[] = {desktop.right() - mainFrame.right() - gap, mainFrame.left() - desktop.left() - gap,
+                      desktop.bottom() - mainFrame.bottom() - gap, mainFrame.top() - desktop.top() - gap};
+  QRect best;
+  for (int side = 0; side < 4; ++side) {
+    const bool across = side < 2;
+    const QSize frame(across ? std::min(size.width(), room[side]) : size.width(),
+                      across ? size.height() : std::min(size.height(), room[side]));
+    if (frame.width() < SmallestFrame.width() || frame.height() < SmallestFrame.height()) continue;
+    const QRect place = sides(frame)[static_cast<std::size_t>(side)];
+    const auto area = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
+    if (desktop.contains(place) && area(place.size()) > area(best.size())) best = place;
+  }
+  if (!best.isNull()) return best;
   // Nowhere beside it: the side with more room, inside the desktop.
   const bool rightRoomier = desktop.right() - mainFrame.right() >= mainFrame.left() - desktop.left();
   const int x = rightRoomier ? desktop.right() + 1 - size.width() : desktop.left();
-  return {QPoint(x, top), size};
+  return {QPoint(x, sides(size)[0].top()), size};
 }
 
 void ExplanationsWindow::PlaceBesideMainWindow() {
@@ -215,5 +248,7 @@ void ExplanationsWindow::PlaceBesideMainWindow() {
   const QMargins undrawn = UndrawnFrame(mainWindow_);
   const int gap = std::max({Gap, undrawn.left(), undrawn.top(), undrawn.right(), undrawn.bottom()});
   const QRect frame = PlaceBeside(mainFrame, client + margins, desktop, gap);
+  // Narrower or lower where that keeps it beside the main window.
+  resize(frame.size() - margins);
   move(frame.topLeft());
 }

@@ -23,6 +23,11 @@ class ExplanationsWindow final : public QWidget {
   // reaches past what it draws, when that is more.
   static constexpr int Gap = 8;
   static inline const QSize DefaultSize{440, 560};
+  // The smallest frame still worth reading beside the main window: where
+  // the full one does not fit there, it narrows or lowers down to this.
+  // Narrow enough for the room beside a centred 625-pixel main window on a
+  // 1280-pixel desktop, less a frame's undrawn borders.
+  static inline const QSize SmallestFrame{280, 300};
   // How long after opening an activation counts as the platform's own
   // and goes back to the main window (a click in the window ends it).
   static constexpr int HandBackFor = 300;  // ms
@@ -37,9 +42,10 @@ class ExplanationsWindow final : public QWidget {
   // Adds the item that opens this window to a plot's context menu.
   void AddTo(QMenu& menu);
 
-  // Where a frame of `size` goes beside `mainFrame` on `desktop`: to its
-  // right, else its left, else below, else above, else where it fits best;
-  // `gap` apart.
+  // Where a frame of `size` goes beside `mainFrame` on `desktop`, `gap`
+  // apart: to its right, else its left, else below, else above; else
+  // narrower or lower (down to SmallestFrame) on the side that leaves it
+  // the most room; else over it at the desktop's edge on the roomier side.
   static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap);
 
   QTableWidget* FigureTable() const { return figureTable_; }
@@ -47,8 +53,12 @@ class ExplanationsWindow final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The figure labels' column, where the window is wide enough.
+  static constexpr int LabelColumn = 190;
+
   void PlaceBesideMainWindow();
   void Fill();
 

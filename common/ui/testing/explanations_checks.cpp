@@ -86,8 +86,12 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QTRY_COMPARE(QApplication::activeWindow(), &form);
   QCOMPARE(QApplication::focusWidget(), &field);
   const QRect desktop = form.screen()->availableGeometry();
-  QCOMPARE(window->frameGeometry(),
-           ExplanationsWindow::PlaceBeside(mainFrame, window->frameGeometry().size(), desktop));
+  // Where the rule puts its full size: narrower or lower only where that
+  // keeps it beside the main window.
+  const QSize margins = mainFrame.size() - form.size();
+  const QRect place = ExplanationsWindow::PlaceBeside(
+      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop);
+  QCOMPARE(window->frameGeometry(), place);
   QVERIFY(!window->Legend()->toPlainText().isEmpty());
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
 

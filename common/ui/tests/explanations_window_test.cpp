@@ -1,6 +1,12 @@
 // Where the window "Objaśnienia" goes beside its main window.
 
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
+
+#include "common/core/learning_figures.h"
 
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/testing/window_test_main.h"
@@ -16,27 +22,85 @@ class ExplanationsWindowTest : public QObject {
     struct Case {
       const char* name;
       QRect main;
-      QPoint expected;
+      QRect expected;
+      bool overMain;
     };
     const Case cases[] = {
-        {"right of it, tops aligned", QRect(296, 136, 323, 470), QPoint(619 + gap, 136)},
-        {"at the right edge: left of it", QRect(1500, 100, 323, 470), QPoint(1500 - gap - 440, 100)},
-        {"low on the desktop: top kept inside", QRect(296, 900, 323, 150), QPoint(619 + gap, 520)},
-        {"filling the width: below it", QRect(0, 0, 1920, 300), QPoint(0, 300 + gap)},
-        {"filling the width low: above it", QRect(0, 700, 1920, 300), QPoint(0, 700 - gap - 560)},
-        // Nowhere beside it: inside the desktop on the roomier side.
-        {"no room anywhere", QRect(100, 100, 1720, 900), QPoint(1920 - 440, 100)},
+        {"right of it, tops aligned", QRect(296, 136, 323, 470), QRect(QPoint(619 + gap, 136), size), false},
+        {"at the right edge: left of it", QRect(1500, 100, 323, 470), QRect(QPoint(1500 - gap - 440, 100), size),
+         false},
+        {"low on the desktop: top kept inside", QRect(296, 900, 323, 150), QRect(QPoint(619 + gap, 520), size),
+         false},
+        {"filling the width: below it", QRect(0, 0, 1920, 300), QRect(QPoint(0, 300 + gap), size), false},
+        {"filling the width low: above it", QRect(0, 700, 1920, 300), QRect(QPoint(0, 700 - gap - 560), size),
+         false},
+        // Not at its full size anywhere: narrower or lower beside it.
+        {"narrowed right of it", QRect(200, 100, 1400, 900), QRect(1608, 100, 312, 560), false},
+        {"narrowed left of it", QRect(320, 100, 1400, 900), QRect(0, 100, 312, 560), false},
+        {"narrowed on the roomier left", QRect(350, 100, 1250, 900), QRect(0, 100, 342, 560), false},
+        {"narrowed to the smallest width", QRect(200, 100, 1432, 900), QRect(1640, 100, 280, 560), false},
+        {"lowered below it", QRect(0, 0, 1920, 650), QRect(0, 658, 440, 422), false},
+        {"lowered above it", QRect(0, 400, 1920, 680), QRect(0, 0, 440, 392), false},
+        {"lower below rather than narrower right", QRect(200, 100, 1400, 470), QRect(200, 578, 440, 502), false},
+        // Nowhere beside it, not even at the smallest size: inside the
+        // desktop on the roomier side, over the main window.
+        {"a pixel short of the smallest width", QRect(200, 100, 1433, 900), QRect(QPoint(1920 - 440, 100), size),
+         true},
+        {"no room anywhere", QRect(100, 100, 1720, 900), QRect(QPoint(1920 - 440, 100), size), true},
     };
     for (const Case& c : cases) {
       const QRect place = ExplanationsWindow::PlaceBeside(c.main, size, desktop);
-      QVERIFY2(place.topLeft() == c.expected, c.name);
-      QCOMPARE(place.size(), size);
+      QVERIFY2(place == c.expected, c.name);
       QVERIFY2(desktop.contains(place), c.name);
+      QVERIFY2(place.intersects(c.main.adjusted(-gap, -gap, gap, gap)) == c.overMain, c.name);
     }
     // A window larger than the desktop shrinks to it.
-    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 100, 100), QSize(900, 900), QRect(0, 0, 800, 600)).size(),
-             QSize(800, 600));
+    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 800, 600), QSize(900, 900), QRect(0, 0, 800, 600)),
+             QRect(0, 0, 800, 600));
   }
+
+  // At its full and at its smallest size the legend and the figures show
+  // whole: wrapped, not cut off nor pushed past the window's edge.
+  void staysReadableFromTheFullToTheSmallestSize() {
+    QWidget main;
+    const QString words = QStringLiteral("Każdy punkt próbki oznacza jedno wejście sieci, a jego kolor klasę. ");
+    QString legend = QStringLiteral("<p>");
+    for (int i = 0; i < 60; ++i) legend += words;
+    legend += QStringLiteral("</p>");
+    const LongFigures figures;
+    ExplanationsWindow window(main, legend, figures);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Refresh();
+    const QSize margins = window.frameGeometry().size() - window.size();
+    for (const QSize frame : {ExplanationsWindow::DefaultSize + margins, ExplanationsWindow::SmallestFrame}) {
+      window.resize(frame - margins);
+      QTRY_COMPARE(window.frameGeometry().size(), frame);
+      QCOMPARE(window.Legend()->horizontalScrollBar()->maximum(), 0);
+      QVERIFY(window.Legend()->verticalScrollBar()->maximum() > 0);
+      QTableWidget& table = *window.FigureTable();
+      QCOMPARE(table.rowCount(), 2);
+      QVERIFY(table.columnWidth(0) + table.columnWidth(1) <= table.viewport()->width());
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+          const QString text = table.item(row, column)->text();
+          const int room = table.columnWidth(column) - 8;  // less the cell's padding
+          const QRect needed = table.fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+          QVERIFY2(needed.width() <= room && needed.height() <= table.rowHeight(row), qPrintable(text));
+        }
+      for (const QLabel* heading : window.findChildren<QLabel*>())
+        QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()), qPrintable(heading->text()));
+    }
+  }
+
+ private:
+  // Figures with labels and values longer than the narrowest table's columns.
+  struct LongFigures final : LearningFigures {
+    void Figures(FigureSink& sink) const override {
+      sink.Figure("Położenie prototypu numer jeden po ostatnim treningu", "(−0,123456; 0,654321) i dalej");
+      sink.Figure("Średni kwadrat odległości", "0,000123456789");
+    }
+  };
 };
 
 int main(int argc, char** argv) {
