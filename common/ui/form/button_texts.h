@@ -17,9 +17,6 @@ inline constexpr const char* Voronoi = "F6";
 inline constexpr const char* Reset = "Ctrl+N";
 inline constexpr const char* Info = "F1";
 inline constexpr const char* Close = "Ctrl+Q";
-}  // namespace keys
-
-// The window "Objaśnienia", from anywhere in the main window.
-namespace keys {
+// The window "Objaśnienia", which has no button of its own.
 inline constexpr const char* Explanations = "Shift+F1";
 }  // namespace keys

@@ -145,17 +145,22 @@ IconButton* DemoForm::AddVoronoiButton(QRect geometry) {
                  keys::Voronoi);
 }
 
-IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
-  const QKeySequence sequence(QString::fromLatin1(key), QKeySequence::PortableText);
-  auto* shortcut = new QShortcut(sequence, this);
+QShortcut* DemoForm::AddWindowKey(const char* key) {
+  auto* shortcut =
+      new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), this);
   // The whole window, whichever control has the focus; the fields keep
   // their own editing keys, which none of these is.
   shortcut->setContext(Qt::WindowShortcut);
+  return shortcut;
+}
+
+IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
+  const QShortcut* shortcut = AddWindowKey(key);
   // A key is a click: the same signal reaches the same handler, and a
   // disabled button ignores both.
   connect(shortcut, &QShortcut::activated, button, &IconButton::click);
-  button->setAccessibleDescription(
-      QStringLiteral("Skrót klawiszowy: %1").arg(sequence.toString(QKeySequence::NativeText)));
+  button->setAccessibleDescription(QStringLiteral("Skrót klawiszowy: %1")
+                                       .arg(shortcut->key().toString(QKeySequence::NativeText)));
   return button;
 }
 
@@ -166,9 +171,8 @@ void DemoForm::OfferPlotMenus(const StateTable& table) {
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {
   explanations_ = new ExplanationsWindow(*this, legendHtml, figures);
   for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
-  auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys::Explanations)), this);
-  shortcut->setContext(Qt::WindowShortcut);
-  connect(shortcut, &QShortcut::activated, explanations_, &ExplanationsWindow::Open);
+  connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
+          &ExplanationsWindow::Open);
   Progress().OnRefresh([this] { explanations_->Refresh(); });
 }
 

@@ -18,6 +18,7 @@ class LearningFigures;
 class FrameCentring;
 class IconButton;
 class QLabel;
+class QShortcut;
 class RunProgress;
 class StateTable;
 
@@ -94,6 +95,8 @@ class DemoForm : public QWidget {
   // Binds `key` (portable key text) to `button` anywhere in this window and
   // names the key in the button's accessible description.
   IconButton* WithKey(IconButton* button, const char* key);
+  // A key (portable key text) that works anywhere in this window.
+  QShortcut* AddWindowKey(const char* key);
 
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
