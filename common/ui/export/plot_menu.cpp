@@ -13,18 +13,8 @@
 #include "common/ui/export/result_file.h"
 #include "common/ui/export/save_file_name.h"
 
-namespace {
-
-QString AskPath(QWidget* parent, const QString& caption, QStandardPaths::StandardLocation folder,
-                const QString& filter, const QString& suffix) {
-  const QString proposed = QDir(StartFolder(folder)).filePath(ProposedFileName(suffix));
-  return AskSaveFileName(parent, {caption, proposed, filter, suffix});
-}
-
-}  // namespace
-
-PlotMenu::PlotMenu(PlotView& view, const StateTable& table)
-    : QObject(&view), view_(view), table_(table), menu_(new QMenu(&view)) {
+PlotMenu::PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders)
+    : QObject(&view), view_(view), table_(table), folders_(std::move(folders)), menu_(new QMenu(&view)) {
   menu_->setObjectName(QStringLiteral("plotMenu"));
   // A click beside the open menu only closes it: on the plot it would
   // otherwise start a run.
@@ -46,23 +36,32 @@ PlotMenu::PlotMenu(PlotView& view, const StateTable& table)
 
 void PlotMenu::CopyImage() { QGuiApplication::clipboard()->setImage(RasterImage(view_.Raster())); }
 
+QString PlotMenu::AskPath(const QString& caption, QStandardPaths::StandardLocation folder,
+                          const QString& filter, const QString& suffix) const {
+  const QString start = folders_->StartFolder(folder);
+  const QString proposed = QDir(start).filePath(ProposedFileName(start, suffix));
+  return AskSaveFileName(view_.window(), {caption, proposed, filter, suffix});
+}
+
+void PlotMenu::Write(const QString& path, const QByteArray& bytes) {
+  if (WriteResultFile(view_.window(), path, bytes)) folders_->Saved(path);
+}
+
 void PlotMenu::SaveImage() {
-  QWidget* window = view_.window();
-  const QString path = AskPath(window, QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
+  const QString path = AskPath(QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
                                QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
   if (path.isEmpty()) return;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   RasterImage(view_.Raster()).save(&buffer, "PNG");
-  WriteResultFile(window, path, bytes);
+  Write(path, bytes);
 }
 
 void PlotMenu::SaveData() {
-  QWidget* window = view_.window();
-  const QString path = AskPath(window, QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
+  const QString path = AskPath(QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
                                QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   const std::string csv = StateTableCsv(table_);
-  WriteResultFile(window, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+  Write(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QStandardPaths>
+#include <memory>
 
 class PlotView;
 class QAction;
 class QMenu;
+class SaveFolders;
 class StateTable;
 
 // The context menu of one plot view, opened by a right click: copy the
@@ -17,8 +20,9 @@ class PlotMenu final : public QObject {
   static constexpr const char* SaveImageText = "Zapisz obraz…";
   static constexpr const char* SaveDataText = "Zapisz dane…";
 
-  // Belongs to `view`; `table` must outlive it.
-  PlotMenu(PlotView& view, const StateTable& table);
+  // Belongs to `view`; `table` must outlive it. The menus of one window
+  // share `folders`, so each save dialog starts where the last file went.
+  PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders);
 
   QMenu* Menu() const { return menu_; }
 
@@ -27,7 +31,12 @@ class PlotMenu final : public QObject {
   void SaveData();
 
  private:
+  QString AskPath(const QString& caption, QStandardPaths::StandardLocation folder, const QString& filter,
+                  const QString& suffix) const;
+  void Write(const QString& path, const QByteArray& bytes);
+
   PlotView& view_;
   const StateTable& table_;
+  std::shared_ptr<SaveFolders> folders_;
   QMenu* menu_;
 };

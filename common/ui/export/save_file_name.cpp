@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "common/ui/messages/application_title.h"
 
@@ -38,7 +39,24 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
   return QDir::homePath();
 }
 
-QString ProposedFileName(const QString& suffix) {
-  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm"));
-  return ApplicationTitle().toLower() + QLatin1Char('-') + stamp + QLatin1Char('.') + suffix;
+QString SaveFolders::StartFolder(QStandardPaths::StandardLocation location) const {
+  if (!last_.isEmpty() && QDir(last_).exists()) return last_;
+  return ::StartFolder(location);
+}
+
+void SaveFolders::Saved(const QString& path) { last_ = QFileInfo(path).absolutePath(); }
+
+QString ProposedFileName(const QString& folder, const QString& suffix, const QDateTime& now) {
+  const QString stem = ApplicationTitle().toLower() + QLatin1Char('-') +
+                       now.toString(QStringLiteral("yyyyMMdd-HHmm"));
+  const QDir dir(folder);
+  const auto taken = [&](const QString& name) {
+    const QFileInfo file(dir.filePath(name));
+    return file.exists() || file.isSymLink();
+  };
+  QString name = stem + QLatin1Char('.') + suffix;
+  for (int n = 2; taken(name); ++n) {
+    name = stem + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + suffix;
+  }
+  return name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QStandardPaths>
 #include <QString>
 #include <functional>
@@ -30,6 +31,20 @@ void SetSaveFileNameAsker(SaveFileNameAsker asker);
 // the home folder where there is none.
 QString StartFolder(QStandardPaths::StandardLocation location);
 
-// "<program>-YYYYMMDD-HHMM.<suffix>" for now: the application title in
-// lower case ("tarsil-20261220-1530.png").
-QString ProposedFileName(const QString& suffix);
+// Where the save dialogs of one window start: the folder the last file
+// saved from any of its menus went to, shared by pictures and data, or
+// StartFolder() of the kind until then (and once that folder is gone).
+class SaveFolders {
+ public:
+  QString StartFolder(QStandardPaths::StandardLocation location) const;
+  void Saved(const QString& path);
+
+ private:
+  QString last_;
+};
+
+// A name in `folder` that is not taken yet: "<program>-YYYYMMDD-HHMM.<suffix>"
+// for `now`, the application title in lower case
+// ("tarsil-20261220-1530.png"), then "…-1530-2.png", "…-1530-3.png", …
+QString ProposedFileName(const QString& folder, const QString& suffix,
+                         const QDateTime& now = QDateTime::currentDateTime());

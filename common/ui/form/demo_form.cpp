@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <memory>
 
 #include "common/ui/about/about_box.h"
 #include "common/ui/widgets/bevelled_frame.h"
@@ -22,6 +23,7 @@
 #include "common/ui/form/frame_centring.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/export/plot_menu.h"
+#include "common/ui/export/save_file_name.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
 
@@ -165,7 +167,8 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 }
 
 void DemoForm::OfferPlotMenus(const StateTable& table) {
-  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table);
+  const auto folders = std::make_shared<SaveFolders>();
+  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table, folders);
 }
 
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {

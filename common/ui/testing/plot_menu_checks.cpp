@@ -109,14 +109,14 @@ FormSnapshot Snapshot(QWidget& form, const StateTable& table) {
 ScriptedSaveAnswers::ScriptedSaveAnswers(QString answerWith) : answer(std::move(answerWith)) {
   SetSaveFileNameAsker([this](QWidget*, const SaveFileRequest& request) {
     requests.push_back(request);
-    return answer;
+    return takeProposal ? request.proposedPath : answer;
   });
 }
 
 ScriptedSaveAnswers::~ScriptedSaveAnswers() { SetSaveFileNameAsker({}); }
 
 void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const QString& program,
-                   const QString& folder, QByteArray* csv) {
+                   const QString& pictureStart, const QString& folder, QByteArray* csv) {
   const FormSnapshot before = Snapshot(form, table);
   int clicks = 0;
   const auto counter = QObject::connect(&view, &PlotView::clicked, [&] { ++clicks; });
@@ -142,8 +142,7 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
     QVERIFY((menu = RightClickMenu(view)));
     QVERIFY(ChooseItem(*menu, kItems[1]));
     QCOMPARE(answers.requests.size(), std::size_t{1});
-    CheckProposal(answers.requests[0], program, QStringLiteral("png"),
-                  StartFolder(QStandardPaths::PicturesLocation));
+    CheckProposal(answers.requests[0], program, QStringLiteral("png"), pictureStart);
     QImage written;
     QVERIFY(written.load(png, "PNG"));
     QVERIFY2(ImageShowsRaster(written, view.Raster(), &why), qPrintable(why));
@@ -153,8 +152,7 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
     QVERIFY((menu = RightClickMenu(view)));
     QVERIFY(ChooseItem(*menu, kItems[2]));
     QCOMPARE(answers.requests.size(), std::size_t{2});
-    CheckProposal(answers.requests[1], program, QStringLiteral("csv"),
-                  StartFolder(QStandardPaths::DocumentsLocation));
+    CheckProposal(answers.requests[1], program, QStringLiteral("csv"), folder);
     *csv = FileBytes(data);
     QCOMPARE(csv->toStdString(), StateTableCsv(table));
 

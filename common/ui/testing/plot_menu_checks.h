@@ -43,8 +43,9 @@ struct FormSnapshot {
 };
 FormSnapshot Snapshot(QWidget& form, const StateTable& table);
 
-// Answers every save dialog with `answer` (empty: cancel) and keeps the
-// requests, for as long as it lives.
+// Answers every save dialog with `answer` (empty: cancel), or with the
+// proposed file while `takeProposal` is set, and keeps the requests, for as
+// long as it lives.
 class ScriptedSaveAnswers {
  public:
   explicit ScriptedSaveAnswers(QString answer = {});
@@ -53,18 +54,19 @@ class ScriptedSaveAnswers {
   ScriptedSaveAnswers& operator=(const ScriptedSaveAnswers&) = delete;
 
   QString answer;
+  bool takeProposal = false;
   std::vector<SaveFileRequest> requests;
 };
 
 // The menu of `view` in `form` as a user meets it: a right click opens the
 // three items and starts nothing; "Kopiuj obraz" puts the raster on the
-// clipboard; "Zapisz obraz…" proposes `<program>-YYYYMMDD-HHMM.png` in the
-// pictures folder and writes the raster as PNG into `folder`; "Zapisz dane…"
-// proposes the .csv in the documents folder and writes the table's CSV.
-// None of them changes the form's snapshot. Failures are recorded by Qt
-// Test; `csv` gets the CSV file's bytes.
+// clipboard; "Zapisz obraz…" proposes `<program>-YYYYMMDD-HHMM.png` in
+// `pictureStart` and writes the raster as PNG into `folder`; "Zapisz dane…"
+// then proposes the .csv in `folder`, where the picture went, and writes
+// the table's CSV. None of them changes the form's snapshot. Failures are
+// recorded by Qt Test; `csv` gets the CSV file's bytes.
 void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const QString& program,
-                   const QString& folder, QByteArray* csv);
+                   const QString& pictureStart, const QString& folder, QByteArray* csv);
 
 // Saving the picture and the data to places that cannot be written (a
 // folder that is gone, /proc, and, unless running as root, a read-only

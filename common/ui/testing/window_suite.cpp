@@ -578,9 +578,13 @@ void WindowSuite::plotMenusSaveThePicturesAndTheState() {
   const std::shared_ptr<StateTable> state = table_.stateTable(program_);
   QTemporaryDir folder;
   table_.beforeMenu(program_);
+  // The first dialog starts in the pictures folder; the window's later ones
+  // where the last file went.
+  QString pictureStart = StartFolder(QStandardPaths::PicturesLocation);
   for (PlotView* view : PlotViewsOf(Form())) {
     QByteArray csv;
-    CheckPlotMenu(Form(), *view, *state, table_.fileStem, folder.path(), &csv);
+    CheckPlotMenu(Form(), *view, *state, table_.fileStem, pictureStart, folder.path(), &csv);
+    pictureStart = folder.path();
     if (QTest::currentTestFailed()) return;
     table_.checkCsv(program_, csv);
     if (QTest::currentTestFailed()) return;

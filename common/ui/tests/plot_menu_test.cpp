@@ -1,8 +1,10 @@
 // The plot views' context menu on a form of its own: what opens it, that it
-// never clicks the plot, where its dialogs start, and the real file dialog.
+// never clicks the plot, where its dialogs start and what they propose, the
+// real file dialog, and what a failed save says.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,48 +14,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
-#include <array>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "common/core/csv_writer.h"
-#include "common/ui/widgets/bevelled_frame.h"
-#include "common/ui/form/demo_form.h"
-#include "common/ui/widgets/plot_view.h"
 #include "common/ui/export/save_file_name.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/window_test_main.h"
+#include "common/ui/tests/menu_form.h"
 
 namespace {
-
-// A fixed table of one row, with a comma and a quote to be quoted.
-class OneRow final : public StateTable {
- public:
-  std::span<const std::string_view> Columns() const override { return columns_; }
-  void Rows(StateRowSink& sink) const override {
-    const std::array<StateCell, 2> row{StateCell::Real(0.1), StateCell::Text("a,\"b\"")};
-    sink.Row(row);
-  }
-
- private:
-  std::array<std::string_view, 2> columns_{"r", "t"};
-};
-
-class MenuForm final : public DemoForm {
- public:
-  explicit MenuForm(const StateTable& table) : DemoForm(QStringLiteral("Menu"), QSize(316, 316)) {
-    view = AddPlot("Panel1", "img", QPoint(6, 6), QStringLiteral("Wykres"))->View();
-    OfferPlotMenus(table);
-    PlotPanel& panel = view->Raster();
-    panel.ClearPanel();
-    panel.SetPenWidth(2);
-    panel.SetPenColor(0x123456);
-    panel.Ellipse(100, 100, 140, 160);
-    panel.SetPixel(0, 0, 0xFF0001);
-  }
-  PlotView* view = nullptr;
-};
 
 // Points HOME at a folder of its own for as long as it lives, so the
 // start folders can be checked without touching the real home.
@@ -75,6 +47,33 @@ class OwnHome {
   QByteArray oldConfig_;
 };
 
+// Chooses "Zapisz dane…" on the form's plot, answers the dialog with `path`
+// and returns the texts of the message boxes the save brought up.
+QStringList SaveDataTo(MenuForm& form, const QString& path) {
+  ScriptedSaveAnswers answers(path);
+  ModalAnswerer answerer;
+  QMenu* menu = RightClickMenu(*form.view);
+  if (!menu || !ChooseItem(*menu, QString::fromUtf8("Zapisz dane…"))) return {QStringLiteral("no menu")};
+  QStringList texts;
+  for (const ModalAnswerer::Box& box : answerer.boxes) texts << box.text;
+  return texts;
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 }  // namespace
 
 class PlotMenuTest : public QObject {
@@ -95,7 +94,8 @@ class PlotMenuTest : public QObject {
 
   void everyItemWorksAndChangesNothing() {
     QByteArray csv;
-    CheckPlotMenu(*form, *form->view, table, QStringLiteral("tarsil"), folder.path(), &csv);
+    CheckPlotMenu(*form, *form->view, table, QStringLiteral("tarsil"),
+                  StartFolder(QStandardPaths::PicturesLocation), folder.path(), &csv);
     QCOMPARE(csv, QByteArray("r,t\r\n0.1,\"a,\"\"b\"\"\"\r\n"));
   }
 
@@ -205,6 +205,124 @@ class PlotMenuTest : public QObject {
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("stare dane"));
+  }
+
+  // Names too long for the folder and links that lead nowhere are named as
+  // such, not taken for a full disk or a missing permission; nothing on
+  // disk changes.
+  void failuresNameWhatReallyFailed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");  // a file of that name holds earlier bytes
+    QTest::addColumn<QString>("linkTo");  // in the case's folder; empty: no link
+    QTest::addColumn<QString>("reason");  // %1: the case's folder
+    const QString tempNameTooLong = QStringLiteral(
+        "Nazwa pliku jest za długa: zapis idzie najpierw do pliku tymczasowego o nazwie dłuższej "
+        "o kilka znaków. Wybierz krótszą nazwę.");
+    QTest::newRow("an existing 255-byte name")
+        << QString(251, QLatin1Char('a')) + QStringLiteral(".csv") << true << QString() << tempNameTooLong;
+    // 129 characters, 254 bytes: the limit counts bytes.
+    QTest::newRow("an existing name in Polish letters")
+        << QString(125, QChar(0x017C)) + QStringLiteral(".csv") << true << QString() << tempNameTooLong;
+    QTest::newRow("a new 256-byte name") << QString(252, QLatin1Char('b')) + QStringLiteral(".csv") << false
+                                         << QString() << QStringLiteral("Nazwa pliku jest za długa; wybierz krótszą.");
+    QTest::newRow("a link into a missing folder")
+        << QStringLiteral("wynik.csv") << false << QStringLiteral("gone/wynik.csv")
+        << QStringLiteral("Ten plik jest dowiązaniem, które prowadzi donikąd: folder „%1/gone” nie istnieje.");
+  }
+  void failuresNameWhatReallyFailed() {
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    QFETCH(QString, linkTo);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (existing) WriteBytes(path, "stare dane");
+    if (!linkTo.isEmpty()) QVERIFY(QFile::link(dir.filePath(linkTo), path));
+    const QStringList before = Entries(dir.path());
+
+    const QStringList texts = SaveDataTo(*form, path);
+    QCOMPARE(texts.size(), 1);
+    const QString head = QStringLiteral("Nie udało się zapisać pliku „%1”.\n").arg(name);
+    QVERIFY2(texts[0].startsWith(head), qPrintable(texts[0]));
+    // The reason alone, so that a failure shows it without the long name.
+    const QString expected = reason.contains(QStringLiteral("%1")) ? reason.arg(dir.path()) : reason;
+    QCOMPARE(texts[0].mid(head.size()), expected);
+    QCOMPARE(Entries(dir.path()), before);
+    if (existing) QCOMPARE(ReadBytes(path), QByteArray("stare dane"));
+    if (!linkTo.isEmpty()) QVERIFY(QFileInfo(path).isSymLink());
+  }
+
+  void proposedNamesAreNotTakenYet() {
+    const QDateTime at(QDate(2026, 12, 20), QTime(15, 30, 59));
+    const QString stem = QStringLiteral("tarsil-20261220-1530");
+    struct Case {
+      QStringList taken;
+      QString proposed;
+    };
+    const std::vector<Case> cases{
+        {{}, stem + QStringLiteral(".png")},
+        {{stem + QStringLiteral(".png")}, stem + QStringLiteral("-2.png")},
+        {{stem + QStringLiteral(".png"), stem + QStringLiteral("-2.png")}, stem + QStringLiteral("-3.png")},
+        // Another kind or another minute takes nothing; a gap is used.
+        {{stem + QStringLiteral(".csv"), QStringLiteral("tarsil-20261220-1529.png")},
+         stem + QStringLiteral(".png")},
+        {{stem + QStringLiteral("-2.png")}, stem + QStringLiteral(".png")},
+    };
+    for (const Case& c : cases) {
+      QTemporaryDir dir;
+      for (const QString& name : c.taken) WriteBytes(dir.filePath(name), "x");
+      QCOMPARE(ProposedFileName(dir.path(), QStringLiteral("png"), at), c.proposed);
+    }
+  }
+
+  // Pictures and data share one memory: a teacher keeps a lesson's files
+  // together. A failed save moves nothing; a folder since removed is
+  // forgotten.
+  void dialogsStartWhereTheLastFileWentAndProposeAFreeName() {
+    OwnHome own;
+    const QString home = own.home.path();
+    QVERIFY(QDir(home).mkdir(QStringLiteral("Pictures")));
+    QVERIFY(QDir(home).mkdir(QStringLiteral("Documents")));
+    QTemporaryDir dir;
+    const QString lesson = dir.filePath(QStringLiteral("lekcja"));
+    QVERIFY(QDir().mkpath(lesson));
+    const auto folderOf = [](const SaveFileRequest& request) {
+      return QFileInfo(request.proposedPath).absolutePath();
+    };
+    const auto choose = [&](const char* item) {
+      QMenu* menu = RightClickMenu(*form->view);
+      return menu && ChooseItem(*menu, QString::fromUtf8(item));
+    };
+
+    ScriptedSaveAnswers answers(QDir(lesson).filePath(QStringLiteral("wykres.png")));
+    ModalAnswerer answerer;
+    QVERIFY(choose("Zapisz obraz…"));
+    QCOMPARE(folderOf(answers.requests.at(0)), home + QStringLiteral("/Pictures"));
+
+    answers.takeProposal = true;
+    QVERIFY(choose("Zapisz dane…"));
+    QCOMPARE(folderOf(answers.requests.at(1)), lesson);
+    QVERIFY(choose("Zapisz dane…"));
+    QCOMPARE(folderOf(answers.requests.at(2)), lesson);
+    // The first is on disk when the second is proposed: a free name, no
+    // overwrite question, both files kept.
+    QVERIFY(answers.requests[2].proposedPath != answers.requests[1].proposedPath);
+    QCOMPARE(Entries(lesson).size(), qsizetype(3));
+    QVERIFY(choose("Zapisz obraz…"));
+    QCOMPARE(folderOf(answers.requests.at(3)), lesson);
+    QVERIFY(answerer.boxes.empty());
+
+    answers.takeProposal = false;
+    answers.answer = dir.filePath(QStringLiteral("gone/wynik.csv"));
+    QVERIFY(choose("Zapisz dane…"));
+    QCOMPARE(answerer.boxes.size(), std::size_t{1});
+    answers.answer.clear();
+    QVERIFY(choose("Zapisz dane…"));
+    QCOMPARE(folderOf(answers.requests.at(5)), lesson);
+
+    QVERIFY(QDir(lesson).removeRecursively());
+    QVERIFY(choose("Zapisz dane…"));
+    QCOMPARE(folderOf(answers.requests.at(6)), home + QStringLiteral("/Documents"));
   }
 
   void failedSavesShowTheMessageAndTheFormGoesOn() {

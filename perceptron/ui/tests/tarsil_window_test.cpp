@@ -168,7 +168,8 @@ class TarsilWindowTest : public QObject {
     Form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Form()));
     QByteArray csv;
-    CheckPlotMenu(Form(), *Form().img, table, QStringLiteral("tarsil"), folder.path(), &csv);
+    CheckPlotMenu(Form(), *Form().img, table, QStringLiteral("tarsil"),
+                  StartFolder(QStandardPaths::PicturesLocation), folder.path(), &csv);
     if (QTest::currentTestFailed()) return;
     const auto records = ReadCsv(csv.toStdString());
     QVERIFY(records);
