@@ -202,7 +202,11 @@ two-dimensional data. Their windows speak Polish.
  - Tarsil: a perceptron learns to separate two clusters of points.
  - Wendor: a two-layer network learns a circle by back-propagation.
  - Mureth: a Kohonen network of prototypes paints its Voronoi map.
-Each program opens one window and reads or writes no files.")
+Each program opens one window and, on request, a second one that explains
+what the plots show and counts what the network has done. A plot's menu
+copies its picture, saves it as a PNG file or saves what the network has
+learned as a CSV file. With --seed the same clicks give the same pictures
+again; --help lists the options and keys.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -112,6 +112,30 @@ check_man_page() {
   [ -z "$report" ] || fail "man warns about $page:"$'\n'"$report"
 }
 
+# The options and keys <program> --help lists: the first words of its
+# indented lines that start with a dash or follow the line "Klawisze …".
+help_words() {
+  ASAN_OPTIONS=detect_leaks=0 "$1" --help | awk '
+    /^Klawisze/ { keys = 1; next }
+    keys && /^ +[^ ]/ { print $1; next }
+    /^ +-/ { for (i = 1; i <= NF && $i ~ /^-/; i++) { sub(/,$/, "", $i); print $i } }'
+}
+
+# A manual page must name every option and key its program'"'"'s --help names,
+# each as a word of its own (F1 inside Shift+F1 does not count).
+check_man_names_help() {
+  local page="$1" program="$2" text words word
+  words="$(help_words "$program")" || { fail "$program --help failed"; return; }
+  [ -n "$words" ] || { fail "$program --help names no option or key"; return; }
+  grep -qx -- '--help' <<<"$words" || fail "help_words reads no --help out of $program --help"
+  grep -qx 'F5' <<<"$words" || fail "help_words reads no key F5 out of $program --help"
+  text="$(zcat "$page" | groff -k -Tutf8 -man -P-cbou 2>/dev/null)"
+  while IFS= read -r word; do
+    grep -qE -- "(^|[[:space:](\[])${word//+/\\+}([][[:space:],.;:)=]|$)" <<<"$text" ||
+      fail "$page does not name $word, which $(basename "$program") --help lists"
+  done <<<"$words"
+}
+
 # <link> must be a symbolic link to <target> (a name in the same folder).
 check_link() {
   local link="$1" target="$2"
@@ -133,6 +157,7 @@ check_tree() {
     check_link "$root/bin/$icon" "$program"
     for language in "" pl/; do
       check_man_page "$root/share/man/${language}man1/$program.1.gz"
+      check_man_names_help "$root/share/man/${language}man1/$program.1.gz" "$root/bin/$program"
       check_link "$root/share/man/${language}man1/$icon.1.gz" "$program.1.gz"
     done
     metainfo="$root/share/metainfo/org.example.neuraldemos.$icon.metainfo.xml"
