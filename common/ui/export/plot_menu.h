@@ -16,6 +16,8 @@ class PlotMenu final : public QObject {
   static constexpr const char* CopyImageText = "Kopiuj obraz";
   static constexpr const char* SaveImageText = "Zapisz obraz…";
   static constexpr const char* SaveDataText = "Zapisz dane…";
+  // The checkable item of the colour-safe look, which the form adds.
+  static constexpr const char* SafeColoursText = "Kolory dla daltonistów";
 
   // Belongs to `view`; `table` must outlive it.
   PlotMenu(PlotView& view, const StateTable& table);

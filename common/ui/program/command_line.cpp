@@ -30,13 +30,15 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
   return QStringLiteral(
-             "Użycie: %1 [--seed N] [-h | --help] [--version]\n"
+             "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"
              "%2\n"
              "\n"
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
+             "  --safe-colours  kolory dla daltonistów (jak pozycja w menu wykresu): klasy niebieska\n"
+             "                i cynobrowa, klasa B innym znakiem, pola Voronoia z numerami\n"
              "  -h, --help    pokazuje ten opis i kończy program\n"
              "  --version     pokazuje nazwę i wersję programu i kończy program\n"
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
@@ -100,6 +102,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(seed);
+  const QCommandLineOption safeColours(QStringLiteral("safe-colours"));
+  parser.addOption(safeColours);
   for (const char* name : QtValueOptions)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -126,6 +130,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
       return Refuse(program,
                     QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615").arg(text));
   }
+  line.options.safeColours = parser.isSet(safeColours);
   return line;
 }
 
