@@ -43,14 +43,19 @@ bool DigitInk(std::int32_t digit, std::int32_t x, std::int32_t y) {
   return ((Glyphs[static_cast<std::size_t>(digit)][static_cast<std::size_t>(y)] >> (DigitWidth - 1 - x)) & 1) != 0;
 }
 
+NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number, NumberPlateArea area) {
+  const std::int32_t width = NumberPlateWidth(number);
+  return {PlateStart(cx, width, area), PlateStart(cy, NumberPlateHeight, area), width, NumberPlateHeight};
+}
+
 void DrawNumberPlate(PlotPanel& panel, std::int32_t cx, std::int32_t cy, std::int32_t number,
                      NumberPlateArea area) {
   const std::int32_t digits = DigitCount(number);
-  const std::int32_t width = NumberPlateWidth(number);
-  const std::int32_t left = PlateStart(cx, width, area);
-  const std::int32_t top = PlateStart(cy, NumberPlateHeight, area);
-  for (std::int32_t y = 0; y < NumberPlateHeight; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) panel.SetPixel(left + x, top + y, colours::White);
+  const NumberPlateBox box = PlaceNumberPlate(cx, cy, number, area);
+  const std::int32_t left = box.left;
+  const std::int32_t top = box.top;
+  for (std::int32_t y = 0; y < box.height; ++y) {
+    for (std::int32_t x = 0; x < box.width; ++x) panel.SetPixel(left + x, top + y, colours::White);
   }
   std::int32_t rest = number;
   for (std::int32_t d = digits - 1; d >= 0; --d, rest /= 10) {

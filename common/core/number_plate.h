@@ -23,7 +23,16 @@ inline constexpr std::int32_t NumberPlateHeight = DigitHeight + 2;
 // Whether pixel (x, y) of digit `digit` (0..9) is inked, x in 0..2, y in 0..4.
 bool DigitInk(std::int32_t digit, std::int32_t x, std::int32_t y);
 
-// Draws `number` (0 or more) centred on (cx, cy), moved inwards where the
-// plate would leave `area`.
+// Where the plate of `number` centred on (cx, cy) lies: moved inwards where
+// it would leave `area`.
+struct NumberPlateBox {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number, NumberPlateArea area = {});
+
+// Draws `number` (0 or more) on its plate, placed as PlaceNumberPlate says.
 void DrawNumberPlate(PlotPanel& panel, std::int32_t cx, std::int32_t cy, std::int32_t number,
                      NumberPlateArea area = {});
