@@ -111,9 +111,8 @@ void PerceptronTrainer::MarkSample(bool classA) {
   }
   const std::int32_t cx = ToPixel(kScale, x_[1]);
   const std::int32_t cy = ToPixel(kScale, x_[2]);
-  // The circle's box less one pixel a side: the square looks as large.
-  SquareMarker(*io_.img, cx - kMarkerReach + 1, cy - kMarkerReach + 1, cx + kMarkerReach - 1,
-               cy + kMarkerReach - 1);
+  // The circle's own box: the square sits inside the circle's outer edge.
+  SquareMarker(*io_.img, cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
 }
 
 void PerceptronTrainer::Train() {
