@@ -136,8 +136,8 @@ void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel
   PlotPanel& panel = *io_.imgR;
   panel.SetPenColor(ClassColour(classLabel));
   if (safeColours_ && classLabel != 'A') {
-    // One pixel in on every side: as much colour as the circle shows.
-    SquareMarker(panel, 145 + dx, 145 + dy, 155 + dx, 155 + dy);
+    // The circle's own box: the square sits inside the circle's outer edge.
+    SquareMarker(panel, 144 + dx, 144 + dy, 156 + dx, 156 + dy);
     return;
   }
   panel.Ellipse(144 + dx, 144 + dy, 156 + dx, 156 + dy);
