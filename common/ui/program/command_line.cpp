@@ -37,15 +37,19 @@ QString HelpText(const ProgramDescription& program) {
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
-             "  --safe-colours  kolory dla daltonistów (jak pozycja w menu wykresu): klasy niebieska\n"
-             "                i cynobrowa, klasa B innym znakiem, pola Voronoia z numerami\n"
+             "  --safe-colours\n"
+             "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory dla\n"
+             "                daltonistów”): %4\n"
              "  -h, --help    pokazuje ten opis i kończy program\n"
              "  --version     pokazuje nazwę i wersję programu i kończy program\n"
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
              "\n"
              "Klawisze (w całym oknie, także w polu edycji):\n"
              "%3")
-      .arg(name, Utf8(program.lesson), keyLines);
+      .arg(name, Utf8(program.lesson), keyLines,
+           program.hasVoronoi ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
+                                               "                z numerami prototypów")
+                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"));
 }
 
 // The argument as the user typed it that named the option `name`.
@@ -112,7 +116,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
       return Refuse(program, QStringLiteral("nieznana opcja %1").arg(TypedOption(arguments, unknown.first())));
-    const QString option = TypedOption(arguments, QuotedPart(parser.errorText()).remove(QLatin1Char('-')));
+    // Only the leading dashes go: a name may hold one (safe-colours).
+    QString name = QuotedPart(parser.errorText());
+    while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+    const QString option = TypedOption(arguments, name);
     if (parser.errorText().startsWith(QLatin1String("Missing")))
       return Refuse(program, QStringLiteral("opcja %1 wymaga wartości").arg(option));
     return Refuse(program, QStringLiteral("opcja %1 nie przyjmuje wartości").arg(option));
