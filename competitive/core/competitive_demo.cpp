@@ -4,6 +4,7 @@
 
 #include "common/core/colour.h"
 #include "common/core/number_text.h"
+#include "competitive/core/safe_voronoi.h"
 #include "competitive/core/voronoi_map.h"
 
 namespace {
@@ -44,6 +45,7 @@ void CompetitiveDemo::InitNet() {
   ReadParameters();
   layer_.InitPrototypes();
   layer_.Counts = {};
+  layer_.SafeColoured = 0;
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(TrailPenWidth);
   io_.imgL->SetPenColor(colours::Black);
@@ -55,4 +57,11 @@ void CompetitiveDemo::Train() {
   layer_.RunEpochs(*io_.imgL, io_.progress);
 }
 
-void CompetitiveDemo::DrawVoronoi() { ::DrawVoronoi(layer_, *io_.imgR); }
+void CompetitiveDemo::DrawVoronoi() {
+  if (layer_.SafeColours) {
+    DrawSafeVoronoi(layer_, *io_.imgR);
+    return;
+  }
+  layer_.SafeColoured = 0;
+  ::DrawVoronoi(layer_, *io_.imgR);
+}

@@ -50,6 +50,10 @@ class CompetitiveDemo {
   void Train();
   // Paints the nearest-prototype map of the prototypes as they stand.
   void DrawVoronoi();
+  // The look of the maps painted from now on: the palette (the default) or
+  // the colour-safe look of safe_voronoi.h.
+  void SetSafeColours(bool on) { layer_.SafeColours = on; }
+  bool SafeColours() const { return layer_.SafeColours; }
 
   const PrototypeLayer& Layer() const { return layer_; }
 

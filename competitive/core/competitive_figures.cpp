@@ -16,7 +16,13 @@ void CompetitiveFigures::Figures(FigureSink& sink) const {
                           : NoFigure);
   for (std::int32_t i = 0; i < demo_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
     const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
-    sink.Figure(PrototypeLabel(i), "x = " + FigureReal(demo_.Wx[i], 3) + "; y = " +
-                                       FigureReal(demo_.Wy[i], 3) + "; wygrane: " + wins);
+    const std::string value =
+        "x = " + FigureReal(demo_.Wx[i], 3) + "; y = " + FigureReal(demo_.Wy[i], 3) + "; wygrane: " + wins;
+    // The safe look's map repeats colours, so each prototype shows its own.
+    if (i < demo_.SafeColoured) {
+      sink.SwatchFigure(PrototypeLabel(i), demo_.SafeMapColours[i], value);
+    } else {
+      sink.Figure(PrototypeLabel(i), value);
+    }
   }
 }

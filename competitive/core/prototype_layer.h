@@ -14,6 +14,9 @@
 // axes, and the palette that gives each prototype index its map colour.
 // Lives as long as the program. It validates nothing: every operation needs
 // 1 <= ClassCount <= MaxPrototypes, which the demo keeps within 2..32.
+// One colour per prototype index.
+using PrototypeColours = std::array<Colour, 100>;
+
 class PrototypeLayer {
  public:
   static constexpr int MaxPrototypes = 100;
@@ -59,7 +62,15 @@ class PrototypeLayer {
   std::array<double, MaxPrototypes> Wy{};
   double Px = 0.0;  // the most recent sample
   double Py = 0.0;
-  std::array<Colour, MaxPrototypes> Palette{};
+  PrototypeColours Palette{};
+  static_assert(std::tuple_size_v<PrototypeColours> == MaxPrototypes);
+  // The look of the Voronoi map: the palette, or the colour-safe look that
+  // colours neighbouring cells apart and numbers every cell.
+  bool SafeColours = false;
+  // The colour of each of the first SafeColoured prototypes in the last map
+  // painted in the safe look; none since a reset or a map in the palette.
+  PrototypeColours SafeMapColours{};
+  std::int32_t SafeColoured = 0;
   // The squared distance from the latest sample to its winner.
   double WinnerDistance = 0.0;
   // The run in progress, or the last one; RunEpochs starts them afresh.

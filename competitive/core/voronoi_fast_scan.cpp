@@ -92,7 +92,8 @@ bool FastScanTakes(const PrototypeLayer& layer, const VoronoiOffsets& offsets) {
   return true;
 }
 
-void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, PlotPanel& right) {
+void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
+              PlotPanel& right) {
   const auto& qx = offsets.qx;
   const auto& qy = offsets.qy;
   const int count = layer.ClassCount;
@@ -122,7 +123,7 @@ void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, PlotPa
       winner[c] = IndexMask - (static_cast<std::int32_t>(best[c]) & IndexMask);
     }
     for (std::int32_t c = 0; c < ScanLength; ++c) {
-      right.SetPixel(ScanFirst + c, y, layer.Palette[winner[c]]);
+      right.SetPixel(ScanFirst + c, y, colours[winner[c]]);
     }
   }
 }

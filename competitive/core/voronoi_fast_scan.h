@@ -10,6 +10,8 @@
 // more than 222 pixels from the centre on either axis.
 bool FastScanTakes(const PrototypeLayer& layer, const VoronoiOffsets& offsets);
 
-// Paints columns and rows 10..290 of `right` as DrawVoronoiByRule does;
-// only for a layer that FastScanTakes. Leaves the rest of the panel as it is.
-void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, PlotPanel& right);
+// Paints columns and rows 10..290 of `right` as DrawVoronoiByRule does, in
+// `colours`; only for a layer that FastScanTakes. Leaves the rest of the
+// panel as it is.
+void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
+              PlotPanel& right);

@@ -20,7 +20,8 @@ std::uint64_t Magnitude(std::int64_t v) {
 // last, d <= min taking the pixel. The distances are unsigned 64-bit: for
 // the offsets that training gives they equal the 32-bit ones, and no offset
 // a layer can hold makes them overflow.
-void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, PlotPanel& right) {
+void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
+                PlotPanel& right) {
   for (std::int32_t x = ScanFirst; x <= ScanLast; ++x) {
     for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
       std::uint64_t min = std::numeric_limits<std::uint64_t>::max();
@@ -34,7 +35,7 @@ void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, Plot
           winner = i;
         }
       }
-      right.SetPixel(x, y, layer.Palette[winner]);
+      right.SetPixel(x, y, colours[winner]);
     }
   }
 }
@@ -52,15 +53,17 @@ VoronoiOffsets RoundedOffsets(const PrototypeLayer& layer) {
 
 void DrawVoronoiByRule(const PrototypeLayer& layer, PlotPanel& right) {
   right.ClearPanel();
-  ScanByRule(layer, RoundedOffsets(layer), right);
+  ScanByRule(layer, RoundedOffsets(layer), layer.Palette, right);
 }
 
-void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right) {
+void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right) { DrawVoronoiIn(layer, layer.Palette, right); }
+
+void DrawVoronoiIn(const PrototypeLayer& layer, const PrototypeColours& colours, PlotPanel& right) {
   right.ClearPanel();
   const VoronoiOffsets offsets = RoundedOffsets(layer);
   if (FastScanTakes(layer, offsets)) {
-    FastScan(layer, offsets, right);
+    FastScan(layer, offsets, colours, right);
   } else {
-    ScanByRule(layer, offsets, right);
+    ScanByRule(layer, offsets, colours, right);
   }
 }

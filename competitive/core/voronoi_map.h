@@ -12,6 +12,8 @@
 // Layers within the fast scan's range (voronoi_fast_scan.h) go through it,
 // the others through the rule.
 void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right);
+// The same map with prototype i's cell in colours[i].
+void DrawVoronoiIn(const PrototypeLayer& layer, const PrototypeColours& colours, PlotPanel& right);
 
 // The same map by the rule as written, one pixel and one prototype at a
 // time: the reference that the fast scan must match pixel for pixel.

@@ -15,6 +15,7 @@ std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   // Mureth seeds once, when the window is created: the seed then fixes
   // every draw of the session.
   if (options.seed) program->random.FixSeed(*options.seed);
+  program->demo.SetSafeColours(options.safeColours);
   program->kForm = std::make_unique<TkForm>(program->demo);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TkForm::AboutText);
   return program;

@@ -43,6 +43,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   NameByLabel(edtNClass, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});

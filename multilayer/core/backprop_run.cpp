@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "common/core/colour.h"
+#include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
+#include "common/core/safe_colours.h"
 #include "common/core/to_pixel.h"
 
 namespace {
@@ -17,8 +19,6 @@ constexpr std::int32_t MapEvery = 100;
 // Grid point (b, a) is (b / 2.5, a / 2.5): inside the circle of radius 2
 // when b^2 + a^2 < 25, exact in integers where the reals would round.
 bool InsideAtGridPoint(std::int32_t a, std::int32_t b) { return a * a + b * b < 25; }
-
-Colour ClassColour(char classLabel) { return classLabel == 'A' ? colours::Green : colours::Red; }
 }  // namespace
 
 std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
@@ -106,9 +106,22 @@ void BackpropRun::Train() {
   SetFieldText(*io_.edtIterCount, FormatInteger(iterTotal_));
 }
 
+Colour BackpropRun::ClassColour(char classLabel) const {
+  if (safeColours_) return classLabel == 'A' ? safe_colours::ClassA : safe_colours::ClassB;
+  return classLabel == 'A' ? colours::Green : colours::Red;
+}
+
 void BackpropRun::DrawCross(std::int32_t a, std::int32_t b, char classLabel) {
   PlotPanel& panel = *io_.imgL;
   panel.SetPenColor(ClassColour(classLabel));
+  if (safeColours_ && classLabel != 'A') {
+    // Upright, and a pixel longer each way, so that it reads as a plus.
+    panel.MoveToEx(148 + a, 150 + b);
+    panel.LineTo(152 + a, 150 + b);
+    panel.MoveToEx(150 + a, 148 + b);
+    panel.LineTo(150 + a, 152 + b);
+    return;
+  }
   panel.MoveToEx(149 + a, 149 + b);
   panel.LineTo(151 + a, 151 + b);
   panel.MoveToEx(149 + a, 151 + b);
@@ -122,6 +135,11 @@ void BackpropRun::DrawCircle(double p, double q, char classLabel) {
 void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel) {
   PlotPanel& panel = *io_.imgR;
   panel.SetPenColor(ClassColour(classLabel));
+  if (safeColours_ && classLabel != 'A') {
+    // The circle's own box: the square sits inside the circle's outer edge.
+    SquareMarker(panel, 144 + dx, 144 + dy, 156 + dx, 156 + dy);
+    return;
+  }
   panel.Ellipse(144 + dx, 144 + dy, 156 + dx, 156 + dy);
 }
 

@@ -66,6 +66,12 @@ class BackpropRun {
   // Repaints imgR with the network's class at 19 x 19 grid points.
   void DrawDecisionMap();
 
+  // The colour-safe look for what is drawn from now on: class A blue,
+  // class B vermillion, B's crosses upright and its map cells square.
+  // Off by default.
+  void SetSafeColours(bool on) { safeColours_ = on; }
+  bool SafeColours() const { return safeColours_; }
+
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
   const RunCounts& LastRun() const { return lastRun_; }
@@ -75,6 +81,7 @@ class BackpropRun {
 
  private:
   void DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel);
+  Colour ClassColour(char classLabel) const;
 
   RandomSource& random_;
   BackpropIo io_;
@@ -83,4 +90,5 @@ class BackpropRun {
   std::int32_t iterTotal_ = 0;
   RunCounts lastRun_;
   BackpropCounts counts_;
+  bool safeColours_ = false;
 };

@@ -48,6 +48,7 @@ TpForm::TpForm(BackpropRun& run)
   NameByLabel(edtIterCount, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferExplanations(WendorLegend(), figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});

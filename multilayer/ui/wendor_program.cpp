@@ -12,6 +12,7 @@ std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options) {
   auto program = std::make_unique<WendorProgram>();
   // Before the window: its creation runs the first reset, which seeds.
   if (options.seed) program->random.FixSeed(*options.seed);
+  program->run.SetSafeColours(options.safeColours);
   program->pForm = std::make_unique<TpForm>(program->run);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;

@@ -8,7 +8,9 @@
 #include "common/core/colour.h"
 #include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
+#include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
+#include "common/core/safe_colours.h"
 #include "common/core/to_pixel.h"
 
 namespace {
@@ -97,6 +99,22 @@ void PerceptronTrainer::PlotPoint(double u1, double u2) {
   io_.img->Ellipse(cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
 }
 
+Colour PerceptronTrainer::ClassColour(bool classA) const {
+  if (safeColours_) return classA ? safe_colours::ClassA : safe_colours::ClassB;
+  return classA ? colours::Red : colours::Green;
+}
+
+void PerceptronTrainer::MarkSample(bool classA) {
+  if (classA || !safeColours_) {
+    PlotPoint(x_[1], x_[2]);
+    return;
+  }
+  const std::int32_t cx = ToPixel(kScale, x_[1]);
+  const std::int32_t cy = ToPixel(kScale, x_[2]);
+  // The circle's own box: the square sits inside the circle's outer edge.
+  SquareMarker(*io_.img, cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
+}
+
 void PerceptronTrainer::Train() {
   epochSize_ = ReadInteger(*io_.edtNLoop, *io_.notices, "10", 10);
   // An even size is at most 2147483646, so this cannot overflow.
@@ -112,10 +130,10 @@ void PerceptronTrainer::Train() {
     const bool classA = sampleCounter_ % 2 != 0;
     const char classLabel = classA ? 'A' : 'B';
     const double target = classA ? kTargetA : kTargetB;
-    io_.img->SetPenColor(classA ? colours::Red : colours::Green);
+    io_.img->SetPenColor(ClassColour(classA));
     sampleCounter_ = Incremented(sampleCounter_);
     NewSample(classLabel);
-    PlotPoint(x_[1], x_[2]);
+    MarkSample(classA);
 
     double s = 0.0;
     for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<long double>(w_[i]) * x_[i] + s);

@@ -48,6 +48,11 @@ class PerceptronTrainer {
   void NewSample(char classLabel);
   void PlotPoint(double u1, double u2);
 
+  // The colour-safe look for the markers drawn from now on: class A blue
+  // circles, class B vermillion squares. Off by default.
+  void SetSafeColours(bool on) { safeColours_ = on; }
+  bool SafeColours() const { return safeColours_; }
+
   const std::array<double, 3>& w() const { return w_; }
   const std::array<double, 3>& x() const { return x_; }
   std::int32_t EpochSize() const { return epochSize_; }
@@ -65,6 +70,9 @@ class PerceptronTrainer {
  private:
   void WriteReport(char inputLetter, char outputLetter);
   void DrawDecisionLine(double yl, double yr);
+  Colour ClassColour(bool classA) const;
+  // The sample's marker with the pen set; in the safe look class B's is a square.
+  void MarkSample(bool classA);
 
   RandomSource& random_;
   PerceptronIo io_;
@@ -75,4 +83,5 @@ class PerceptronTrainer {
   double learningRate_ = 0.0;
   std::optional<DecisionLine> lastLine_;
   PerceptronCounts counts_;
+  bool safeColours_ = false;
 };

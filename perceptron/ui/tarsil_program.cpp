@@ -12,6 +12,7 @@ std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   auto program = std::make_unique<TarsilProgram>();
   // Before the window: its creation runs the first reset, which seeds.
   if (options.seed) program->random.FixSeed(*options.seed);
+  program->trainer.SetSafeColours(options.safeColours);
   program->pForm = std::make_unique<TpForm>(program->trainer);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;

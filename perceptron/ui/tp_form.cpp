@@ -41,6 +41,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   NameByLabel(edtEta, Label2);
   ConnectHandlers();
   OfferPlotMenus(state_);
+  OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();

@@ -14,6 +14,10 @@ class RecordedFigures final : public FigureSink {
   void Figure(std::string_view label, std::string_view value) override {
     lines.emplace_back(std::string(label), std::string(value));
   }
+  void SwatchFigure(std::string_view label, Colour swatch, std::string_view value) override {
+    swatches.emplace_back(std::string(label), swatch);
+    Figure(label, value);
+  }
   // The value under `label`; "(none)" when no figure has that label.
   std::string operator[](std::string_view label) const {
     for (const auto& [name, value] : lines)
@@ -22,4 +26,6 @@ class RecordedFigures final : public FigureSink {
   }
 
   std::vector<std::pair<std::string, std::string>> lines;
+  // The labels that came with a swatch, and its colour.
+  std::vector<std::pair<std::string, Colour>> swatches;
 };

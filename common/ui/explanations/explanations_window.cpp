@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
@@ -25,6 +27,17 @@
 
 namespace {
 
+// A small square of the colour, outlined so that a light one shows on white.
+QPixmap SwatchIcon(Colour colour) {
+  QPixmap swatch(12, 12);
+  swatch.fill(QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                     static_cast<int>((colour >> 16) & 0xFFu)));
+  QPainter painter(&swatch);
+  painter.setPen(Qt::black);
+  painter.drawRect(0, 0, 11, 11);
+  return swatch;
+}
+
 // The figures as rows of label and value, reusing the rows already there so
 // that a refresh keeps the table's scroll position.
 class TableFigures final : public FigureSink {
@@ -43,7 +56,13 @@ class TableFigures final : public FigureSink {
     }
     table_.item(row_, 0)->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
     table_.item(row_, 1)->setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    table_.item(row_, 0)->setData(Qt::DecorationRole, QVariant());
     ++row_;
+  }
+
+  void SwatchFigure(std::string_view label, Colour swatch, std::string_view value) override {
+    Figure(label, value);
+    table_.item(row_ - 1, 0)->setData(Qt::DecorationRole, SwatchIcon(swatch));
   }
 
  private:

@@ -19,6 +19,8 @@ class PlotMenu final : public QObject {
   static constexpr const char* CopyImageText = "Kopiuj obraz";
   static constexpr const char* SaveImageText = "Zapisz obraz…";
   static constexpr const char* SaveDataText = "Zapisz dane…";
+  // The checkable item of the colour-safe look, which the form adds.
+  static constexpr const char* SafeColoursText = "Kolory dla daltonistów";
 
   // Belongs to `view`; `table` must outlive it. The menus of one window
   // share `folders`, so each save dialog starts where the last file went.

@@ -1,5 +1,6 @@
 #include "common/ui/form/demo_form.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -169,6 +170,19 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 void DemoForm::OfferPlotMenus(const StateTable& table) {
   const auto folders = std::make_shared<SaveFolders>();
   for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table, folders);
+}
+
+void DemoForm::OfferSafeColours(bool on, const std::function<void(bool)>& apply) {
+  // One action in every menu, so that every plot shows the same choice.
+  auto* item = new QAction(QString::fromUtf8(PlotMenu::SafeColoursText), this);
+  item->setObjectName(QStringLiteral("safeColours"));
+  item->setCheckable(true);
+  item->setChecked(on);
+  connect(item, &QAction::toggled, this, apply);
+  for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) {
+    menu->addSeparator();
+    menu->addAction(item);
+  }
 }
 
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {

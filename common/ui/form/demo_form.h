@@ -67,6 +67,10 @@ class DemoForm : public QWidget {
   // Gives every plot view added so far its context menu, whose items save
   // the pictures and what `table` holds; `table` must outlive the window.
   void OfferPlotMenus(const StateTable& table);
+  // Adds the checkable item of the colour-safe look to the plot menus
+  // offered so far, checked when `on`; toggling it calls `apply`, and the
+  // choice holds in every menu until the program ends.
+  void OfferSafeColours(bool on, const std::function<void(bool)>& apply);
   // Offers the window "Objaśnienia" with `legendHtml` and `figures`, by
   // Shift+F1 and from the plot menus offered so far; `figures` must outlive
   // the window. The window shows the figures afresh after every action.

@@ -30,20 +30,26 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
   return QStringLiteral(
-             "Użycie: %1 [--seed N] [-h | --help] [--version]\n"
+             "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"
              "%2\n"
              "\n"
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
+             "  --safe-colours\n"
+             "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory dla\n"
+             "                daltonistów”): %4\n"
              "  -h, --help    pokazuje ten opis i kończy program\n"
              "  --version     pokazuje nazwę i wersję programu i kończy program\n"
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
              "\n"
              "Klawisze (w całym oknie, także w polu edycji):\n"
              "%3")
-      .arg(name, Utf8(program.lesson), keyLines);
+      .arg(name, Utf8(program.lesson), keyLines,
+           program.hasVoronoi ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
+                                               "                z numerami prototypów")
+                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"));
 }
 
 // The argument as the user typed it that named the option `name`.
@@ -100,6 +106,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(seed);
+  const QCommandLineOption safeColours(QStringLiteral("safe-colours"));
+  parser.addOption(safeColours);
   for (const char* name : QtValueOptions)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -108,7 +116,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
       return Refuse(program, QStringLiteral("nieznana opcja %1").arg(TypedOption(arguments, unknown.first())));
-    const QString option = TypedOption(arguments, QuotedPart(parser.errorText()).remove(QLatin1Char('-')));
+    // Only the leading dashes go: a name may hold one (safe-colours).
+    QString name = QuotedPart(parser.errorText());
+    while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+    const QString option = TypedOption(arguments, name);
     if (parser.errorText().startsWith(QLatin1String("Missing")))
       return Refuse(program, QStringLiteral("opcja %1 wymaga wartości").arg(option));
     return Refuse(program, QStringLiteral("opcja %1 nie przyjmuje wartości").arg(option));
@@ -126,6 +137,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
       return Refuse(program,
                     QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615").arg(text));
   }
+  line.options.safeColours = parser.isSet(safeColours);
   return line;
 }
 

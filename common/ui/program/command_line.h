@@ -9,6 +9,8 @@
 struct ProgramOptions {
   // --seed N: every clock seeding of the random source uses N instead.
   std::optional<std::uint64_t> seed;
+  // --safe-colours: the colour-safe look from the start.
+  bool safeColours = false;
 };
 
 // What --help and --version say about one program (texts in UTF-8).

@@ -118,6 +118,19 @@ class CommandLineTest : public QObject {
     QVERIFY(Parse({option}, WithVoronoi).output.contains(QStringLiteral("F6        Wykres Voronoia")));
   }
 
+  void safeColoursOnlyWhenAsked() {
+    QVERIFY(!Parse({}).options.safeColours);
+    const CommandLine line = Parse({"--seed", "3", "--safe-colours"});
+    QVERIFY2(line.start, qPrintable(line.error));
+    QVERIFY(line.options.safeColours);
+    QCOMPARE(line.options.seed, std::optional<std::uint64_t>(3));
+    const CommandLine valued = Parse({"--safe-colours=1"});
+    QVERIFY(!valued.start);
+    QCOMPARE(valued.exitCode, 2);
+    QVERIFY2(valued.error.contains(QStringLiteral("--safe-colours nie przyjmuje wartości")), qPrintable(valued.error));
+    QVERIFY(Parse({"--help"}).output.contains(QStringLiteral("[--safe-colours]")));
+  }
+
   void versionNamesTheProgram() {
     for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"-platform", "offscreen", "--version"},
                                          QStringList{"-version"}}) {

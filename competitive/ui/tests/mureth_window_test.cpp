@@ -2,10 +2,17 @@
 // Mureth's alone: the prototypes and palette, the Voronoi button, the range
 // message, Enter in the class-count field with its reset.
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
 #include "common/ui/explanations/explanations_window.h"
+#include "common/ui/export/plot_menu.h"
+#include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/raster_checks.h"
@@ -243,6 +250,60 @@ class MurethWindowTest : public QObject {
     QCOMPARE(rows.size(), 1 + 32);
     QVERIFY2(rows[0].endsWith(QStringLiteral(" (2010 próbek)")), qPrintable(rows[0]));
     QVERIFY2(rows[32].startsWith(QStringLiteral("Prototyp 32: x = ")), qPrintable(rows[32]));
+  }
+
+  // The plot menu's checkable item switches the map's look for the rest of
+  // the session, and every plot's menu shows the same choice; Objaśnienia
+  // then shows each prototype's colour beside it.
+  void plotMenuSwitchesTheSafeColours() {
+    const QString item = QString::fromUtf8(PlotMenu::SafeColoursText);
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    const auto action = [&](PlotView& view) -> QAction* {
+      QMenu* menu = RightClickMenu(view);
+      if (!menu) return nullptr;
+      for (QAction* a : menu->actions())
+        if (a->text() == item) return a;
+      menu->close();
+      return nullptr;
+    };
+    QAction* onRight = action(*Form().imgR);
+    QVERIFY(onRight);
+    QVERIFY(onRight->isCheckable());
+    QVERIFY(!onRight->isChecked());
+    QVERIFY(ChooseItem(*qobject_cast<QMenu*>(QApplication::activePopupWidget()), item));
+    QVERIFY(program->demo.SafeColours());
+    QAction* onLeft = action(*Form().imgL);
+    QVERIFY(onLeft && onLeft->isChecked());
+    QApplication::activePopupWidget()->close();
+
+    FirstRunFromFixedPrototypes();
+    Form().Explanations()->Open();
+    QTest::mouseClick(Form().SpeedButton1, Qt::LeftButton);
+    QVERIFY(CountInside(Right(), colours::Black) > 0);  // the numbers
+    QTableWidget* table = Form().Explanations()->FigureTable();
+    for (int row = 1; row < table->rowCount(); ++row) {
+      const QPixmap swatch = table->item(row, 0)->data(Qt::DecorationRole).value<QPixmap>();
+      QVERIFY(!swatch.isNull());
+      const Colour c = Layer().SafeMapColours[static_cast<std::size_t>(row - 1)];
+      QCOMPARE(swatch.toImage().pixel(5, 5), qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    }
+  }
+
+  void safeColoursFromTheCommandLine() {
+    ProgramOptions options;
+    options.safeColours = true;
+    program = mureth::CreateMureth(options);
+    QVERIFY(program->demo.SafeColours());
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    QMenu* menu = RightClickMenu(*Form().imgL);
+    QVERIFY(menu);
+    bool checked = false;
+    for (const QAction* a : menu->actions())
+      checked = checked || (a->text() == QString::fromUtf8(PlotMenu::SafeColoursText) && a->isChecked());
+    menu->close();
+    QVERIFY(checked);
   }
 };
 
