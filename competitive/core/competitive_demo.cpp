@@ -55,4 +55,7 @@ void CompetitiveDemo::Train() {
   layer_.RunEpochs(*io_.imgL, io_.progress);
 }
 
-void CompetitiveDemo::DrawVoronoi() { ::DrawVoronoi(layer_, *io_.imgR); }
+void CompetitiveDemo::DrawVoronoi() {
+  ::DrawVoronoi(layer_, *io_.imgR);
+  layer_.Counts.MapPainted(layer_.ClassCount);
+}
