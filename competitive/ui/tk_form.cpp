@@ -44,6 +44,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   ConnectHandlers();
   OfferPlotMenus(state_);
   OfferExplanations(MurethLegend(), figures_);
+  SpeakFigures(figures_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();

@@ -49,6 +49,7 @@ TpForm::TpForm(BackpropRun& run)
   ConnectHandlers();
   OfferPlotMenus(state_);
   OfferExplanations(WendorLegend(), figures_);
+  SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
   Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps

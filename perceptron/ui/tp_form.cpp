@@ -42,6 +42,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   ConnectHandlers();
   OfferPlotMenus(state_);
   OfferExplanations(TarsilLegend(), figures_);
+  SpeakFigures(figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();
 }
