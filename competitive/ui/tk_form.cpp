@@ -45,6 +45,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferPlotMenus(state_);
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
+  SpeakFigures(figures_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();

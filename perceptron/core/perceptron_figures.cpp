@@ -27,3 +27,22 @@ void PerceptronFigures::Figures(FigureSink& sink) const {
                                                      FigureCount(counts.runSamples)
                                                : NoFigure);
 }
+
+std::string PerceptronFigures::PlotDescription(int) const {
+  const PerceptronCounts& counts = demo_.Counts();
+  // A reset clears the plot; the first run draws the first line.
+  if (!counts.runSinceReset)
+    return "Wykres pusty: po inicjalizacji nie ma jeszcze próbek ani prostej decyzyjnej.";
+  const std::array<double, 3>& w = demo_.w();
+  return FigureCountOf(counts.samplesSinceReset, "próbka", "próbki", "próbek") +
+         " od inicjalizacji i ostatnia prosta decyzyjna " + LineEquation(w[0], w[1], w[2]) + ".";
+}
+
+std::string PerceptronFigures::Result() const {
+  const PerceptronCounts& counts = demo_.Counts();
+  const std::array<double, 3>& w = demo_.w();
+  const std::string line = LineEquation(w[0], w[1], w[2]);
+  if (!counts.runSinceReset) return "Inicjalizacja: nowe wagi " + line + ", wykres pusty.";
+  return "Trening: błędnie sklasyfikowane " + FigureCount(counts.runWrong) + " z " +
+         FigureCount(counts.runSamples) + (counts.runSamples == 1 ? " próbki" : " próbek") + ", prosta decyzyjna " + line + ".";
+}

@@ -10,9 +10,13 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <cstddef>
 #include <memory>
 
+#include "common/core/spoken_figures.h"
 #include "common/ui/about/about_box.h"
+#include "common/ui/access/accessible_roles.h"
+#include "common/ui/access/result_announcer.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/form/button_face.h"
 #include "common/ui/form/button_texts.h"
@@ -29,7 +33,9 @@
 #include "common/ui/adapters/run_progress.h"
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      announcer_(new ResultAnnouncer(*this)) {
+  InstallAccessibleRoles();
   setWindowTitle(caption);
   setFixedSize(clientSize);
   UseButtonFaceBackground(*this);
@@ -59,6 +65,12 @@ void DemoForm::showEvent(QShowEvent* event) {
     centredOnce_ = true;
     centring_->Centre();
   }
+}
+
+bool DemoForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == explanations_ && event->type() == QEvent::Show)
+    announcer_->Announce(QStringLiteral("Otwarte okno Objaśnienia: legenda i liczby nauki."));
+  return QWidget::eventFilter(watched, event);
 }
 
 void DemoForm::closeEvent(QCloseEvent* event) {
@@ -191,6 +203,13 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
           &ExplanationsWindow::Open);
   Progress().OnRefresh([this] { explanations_->Refresh(); });
+  explanations_->installEventFilter(this);
+}
+
+void DemoForm::SpeakFigures(const SpokenFigures& words) {
+  words_ = &words;
+  const QList<PlotView*> views = findChildren<PlotView*>();
+  spokenPlots_.assign(views.begin(), views.end());
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
@@ -198,6 +217,9 @@ void DemoForm::RunAction(const std::function<void()>& action) {
   // over, or, when it fails, already while its error box is open.
   const auto refreshPlots = [this] {
     for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
+      spokenPlots_[plot]->setAccessibleDescription(
+          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
     if (explanations_) explanations_->Refresh();
   };
   RunGuarded(
@@ -210,6 +232,7 @@ void DemoForm::RunAction(const std::function<void()>& action) {
       },
       refreshPlots);
   refreshPlots();
+  if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;
     close();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common/ui/form/button_texts.h"
 
@@ -15,11 +16,14 @@ class BevelledFrame;
 class EditField;
 class ExplanationsWindow;
 class LearningFigures;
+class PlotView;
 class FrameCentring;
 class IconButton;
 class QLabel;
 class QShortcut;
+class ResultAnnouncer;
 class RunProgress;
+class SpokenFigures;
 class StateTable;
 
 // The main window of every demo: a fixed client size, a title bar with the
@@ -43,6 +47,8 @@ class DemoForm : public QWidget {
   void CentreOnDesktopWhenShown();
 
   void showEvent(QShowEvent* event) override;
+  // Announces Objaśnienia as it opens.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // A close request during a long run stops the run; the window closes
   // once the run has ended.
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,10 @@ class DemoForm : public QWidget {
   // Shift+F1 and from the plot menus offered so far; `figures` must outlive
   // the window. The window shows the figures afresh after every action.
   void OfferExplanations(const QString& legendHtml, const LearningFigures& figures);
+  // Tells a screen reader, in `words`, what each plot view added so far
+  // shows (left to right) and, after every action, its result; `words`
+  // must outlive the window.
+  void SpeakFigures(const SpokenFigures& words);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
@@ -107,4 +117,7 @@ class DemoForm : public QWidget {
   std::unique_ptr<RunProgress> progress_;
   bool closeAfterRun_ = false;
   ExplanationsWindow* explanations_ = nullptr;
+  ResultAnnouncer* announcer_;
+  const SpokenFigures* words_ = nullptr;
+  std::vector<PlotView*> spokenPlots_;  // in the order `words_` counts them
 };
