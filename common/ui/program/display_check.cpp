@@ -67,6 +67,7 @@ void PlatformStarted() {
   if (!Watching) return;
   Watching = false;
   qInstallMessageHandler(QtHandler);
+  ReleasePlatformProbes();
   // A frame buffer or similar platform may start with no screen at all,
   // and the first window would then end the program with an abort.
   if (QGuiApplication::screens().isEmpty()) {

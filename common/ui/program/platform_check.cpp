@@ -27,12 +27,21 @@ std::optional<QString> LastValue(const QStringList& arguments, const QString& op
   return value;
 }
 
+// The connection that showed the X display answers. It stays open until
+// Qt has its own: an X server whose last client leaves resets itself, and
+// Qt's connection made during that reset would fail.
+xcb_connection_t* XProbe = nullptr;
+
 bool XDisplayOpens(const QString& display) {
   const QByteArray name = display.toLocal8Bit();
   xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-  const bool opens = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opens;
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return false;
+  }
+  ReleasePlatformProbes();
+  XProbe = connection;
+  return true;
 }
 
 std::optional<QString> XcbProblem(const PlatformRequest& request) {
@@ -111,6 +120,11 @@ std::optional<QString> EntryProblem(const PlatformRequest& request, const QStrin
 }
 
 }  // namespace
+
+void ReleasePlatformProbes() {
+  if (XProbe) xcb_disconnect(XProbe);
+  XProbe = nullptr;
+}
 
 PlatformRequest RequestedPlatform(const QStringList& arguments) {
   PlatformRequest request;

@@ -22,5 +22,9 @@ QStringList AvailablePlatforms(const QStringList& arguments);
 
 // Why the platform asked for cannot start, as the end of one Polish line
 // ("nie można otworzyć ekranu „:77” …"), or nothing when one entry of it can.
-// Opens and closes a connection to the X or Wayland server it checks.
+// Connects to the X or Wayland server it checks; an X connection that
+// worked is kept until ReleasePlatformProbes.
 std::optional<QString> PlatformProblem(const PlatformRequest& request, const QStringList& available);
+
+// Closes what PlatformProblem kept open, once Qt has connected on its own.
+void ReleasePlatformProbes();
