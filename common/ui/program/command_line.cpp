@@ -3,7 +3,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include "common/ui/program/echoed_text.h"
 
 namespace {
 
@@ -17,6 +20,15 @@ const char* const QtValueOptions[] = {
     "visual",   "qmljsdebugger",
 };
 const char* const QtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
+// The only ones Qt also reads as "-name=value"; every other one it reads
+// only as two words and would silently ignore written with "=".
+const char* const QtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+bool Listed(const QString& name, const auto& list) {
+  for (const char* entry : list)
+    if (name == QLatin1String(entry)) return true;
+  return false;
+}
 
 constexpr int UsageError = 2;
 
@@ -28,6 +40,8 @@ QString HelpText(const ProgramDescription& program) {
   if (program.hasVoronoi) keyLines += QStringLiteral("  F6        Wykres Voronoia\n");
   keyLines += QStringLiteral("  Ctrl+N    Inicjalizacja\n");
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
+  keyLines += QStringLiteral("  Shift+F1  Objaśnienia\n");
+  keyLines += QStringLiteral("  Escape    Zamknij Objaśnienia\n");
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
   return QStringLiteral(
              "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
@@ -61,6 +75,27 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
     if (bare == name) return arguments[i].section(QLatin1Char('='), 0, 0);
   }
   return name;
+}
+
+// The first of Qt's two-word options written as "-name=value", which Qt
+// would pass over as if it were not there; empty when there is none.
+QString JoinedQtOption(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    if (!argument.startsWith(QLatin1Char('-'))) continue;
+    QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = bare.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+      // The next argument is this option's value, whatever it looks like.
+      if (Listed(bare, QtValueOptions) || bare == QLatin1String("seed")) ++i;
+      continue;
+    }
+    bare.truncate(equals);
+    if (Listed(bare, QtValueOptions) && !Listed(bare, QtJoinedValueOptions))
+      return argument.left(argument.indexOf(QLatin1Char('=')));
+  }
+  return {};
 }
 
 // The text between the first pair of quotes in one of the parser's messages.
@@ -112,30 +147,41 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+  if (const QString joined = EchoedText(JoinedQtOption(arguments)); !joined.isEmpty())
+    return Refuse(program,
+                  QStringLiteral("opcja %1 bierze wartość jako osobny argument (%1 WARTOŚĆ), nie po „=”").arg(joined));
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return Refuse(program, QStringLiteral("nieznana opcja %1").arg(TypedOption(arguments, unknown.first())));
+      return Refuse(program,
+                    QStringLiteral("nieznana opcja %1").arg(EchoedText(TypedOption(arguments, unknown.first()))));
     // Only the leading dashes go: a name may hold one (safe-colours).
     QString name = QuotedPart(parser.errorText());
     while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
-    const QString option = TypedOption(arguments, name);
+    const QString option = EchoedText(TypedOption(arguments, name));
     if (parser.errorText().startsWith(QLatin1String("Missing")))
       return Refuse(program, QStringLiteral("opcja %1 wymaga wartości").arg(option));
     return Refuse(program, QStringLiteral("opcja %1 nie przyjmuje wartości").arg(option));
   }
   if (!parser.positionalArguments().isEmpty())
-    return Refuse(program, QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().first()));
+    return Refuse(program, QStringLiteral("nieoczekiwany argument „%1”")
+                                    .arg(EchoedText(parser.positionalArguments().first())));
   if (parser.isSet(help)) return Finish(HelpText(program));
   if (parser.isSet(version))
     return Finish(QStringLiteral("%1 %2\n").arg(Utf8(program.name), Utf8(program.version)));
 
+  // Two seeds are a typing slip, not a choice: which one was meant is unknown.
+  const QStringList seeds = parser.values(seed);
+  if (seeds.size() > 1)
+    return Refuse(program, QStringLiteral("opcja %1 podana %2 razy, a może być tylko raz")
+                               .arg(EchoedText(TypedOption(arguments, QStringLiteral("seed"))))
+                               .arg(seeds.size()));
   CommandLine line;
-  for (const QString& text : parser.values(seed)) {
-    line.options.seed = ParseSeed(text);
+  if (!seeds.isEmpty()) {
+    line.options.seed = ParseSeed(seeds.front());
     if (!line.options.seed)
-      return Refuse(program,
-                    QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615").arg(text));
+      return Refuse(program, QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615")
+                                 .arg(EchoedText(seeds.front())));
   }
   line.options.safeColours = parser.isSet(safeColours);
   return line;
