@@ -29,6 +29,17 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  Ctrl+N    Inicjalizacja\n");
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
+  QString exportLines = QStringLiteral("  Ctrl+Shift+C  Kopiuj obraz%1\n")
+                            .arg(program.twoPlots ? QStringLiteral(" (obu wykresów obok siebie, 600 × 300)")
+                                                  : QString());
+  exportLines += QStringLiteral("  Ctrl+S        Zapisz obraz…%1\n")
+                     .arg(program.twoPlots ? QStringLiteral(" (obu wykresów)") : QString());
+  exportLines += QStringLiteral("  Ctrl+Shift+S  Zapisz dane…\n");
+  exportLines += program.twoPlots
+                     ? QStringLiteral("  Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")
+                     : QStringLiteral("  Shift+F10     menu wykresu\n");
+  exportLines += QStringLiteral("  Shift+F1      przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
+                                "                Escape w nich je zamyka\n");
   return QStringLiteral(
              "Użycie: %1 [--seed N] [-h | --help] [--version]\n"
              "\n"
@@ -42,8 +53,11 @@ QString HelpText(const ProgramDescription& program) {
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
              "\n"
              "Klawisze (w całym oknie, także w polu edycji):\n"
-             "%3")
-      .arg(name, Utf8(program.lesson), keyLines);
+             "%3"
+             "\n"
+             "Obrazy i dane, jak w menu wykresu (w całym oknie):\n"
+             "%4")
+      .arg(name, Utf8(program.lesson), keyLines, exportLines);
 }
 
 // The argument as the user typed it that named the option `name`.

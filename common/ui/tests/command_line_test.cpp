@@ -10,8 +10,8 @@
 
 namespace {
 const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",
-                              "Informacje o programie", false};
-const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true};
+                              "Informacje o programie", false, false};
+const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true, true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
