@@ -1,24 +1,23 @@
 #include "common/ui/export/plot_menu.h"
 
-#include <QBuffer>
-#include <QClipboard>
-#include <QDir>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
-#include "common/core/csv_writer.h"
+#include "common/ui/export/export_actions.h"
+#include "common/ui/form/button_texts.h"
+#include "common/ui/form/light_palette.h"
 #include "common/ui/messages/error_report.h"
-#include "common/ui/widgets/raster_image.h"
 #include "common/ui/widgets/plot_view.h"
-#include "common/ui/export/result_file.h"
-#include "common/ui/export/save_file_name.h"
+#include "common/ui/widgets/raster_image.h"
 
 namespace {
 
-QString AskPath(QWidget* parent, const QString& caption, QStandardPaths::StandardLocation folder,
-                const QString& filter, const QString& suffix) {
-  const QString proposed = QDir(StartFolder(folder)).filePath(ProposedFileName(suffix));
-  return AskSaveFileName(parent, {caption, proposed, filter, suffix});
+// Shown beside the item; the window's own key does the work, as a menu
+// that is not open takes no keys.
+void ShowKey(QAction* action, const char* key) {
+  action->setShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
+  action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 }  // namespace
@@ -26,43 +25,51 @@ QString AskPath(QWidget* parent, const QString& caption, QStandardPaths::Standar
 PlotMenu::PlotMenu(PlotView& view, const StateTable& table)
     : QObject(&view), view_(view), table_(table), menu_(new QMenu(&view)) {
   menu_->setObjectName(QStringLiteral("plotMenu"));
+  // A popup is a window of its own, which the main window's palette does
+  // not reach.
+  UseLightPalette(*menu_);
   // A click beside the open menu only closes it: on the plot it would
   // otherwise start a run.
   menu_->setAttribute(Qt::WA_NoMouseReplay);
+  menu_->installEventFilter(this);
   const auto guarded = [this](void (PlotMenu::*item)()) {
     return [this, item] { RunGuarded(view_.window(), [this, item] { (this->*item)(); }); };
   };
-  connect(menu_->addAction(QString::fromUtf8(CopyImageText)), &QAction::triggered, this,
-          guarded(&PlotMenu::CopyImage));
-  connect(menu_->addAction(QString::fromUtf8(SaveImageText)), &QAction::triggered, this,
-          guarded(&PlotMenu::SaveImage));
-  connect(menu_->addAction(QString::fromUtf8(SaveDataText)), &QAction::triggered, this,
-          guarded(&PlotMenu::SaveData));
+  const auto add = [&](const char* text, const char* key, void (PlotMenu::*item)()) {
+    QAction* action = menu_->addAction(QString::fromUtf8(text));
+    ShowKey(action, key);
+    connect(action, &QAction::triggered, this, guarded(item));
+  };
+  add(CopyImageText, keys::CopyPicture, &PlotMenu::CopyImage);
+  add(SaveImageText, keys::SavePicture, &PlotMenu::SaveImage);
+  add(SaveDataText, keys::SaveData, &PlotMenu::SaveData);
 
   view.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->popup(view_.mapToGlobal(at)); });
 }
 
-void PlotMenu::CopyImage() { QGuiApplication::clipboard()->setImage(RasterImage(view_.Raster())); }
-
-void PlotMenu::SaveImage() {
-  QWidget* window = view_.window();
-  const QString path = AskPath(window, QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
-                               QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
-  if (path.isEmpty()) return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  RasterImage(view_.Raster()).save(&buffer, "PNG");
-  WriteResultFile(window, path, bytes);
+void PlotMenu::PopUp() {
+  menu_->popup(view_.mapToGlobal(view_.rect().center()));
+  const QList<QAction*> items = menu_->actions();
+  if (!items.isEmpty()) menu_->setActiveAction(items.front());
 }
 
-void PlotMenu::SaveData() {
-  QWidget* window = view_.window();
-  const QString path = AskPath(window, QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
-                               QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
-  if (path.isEmpty()) return;
-  const std::string csv = StateTableCsv(table_);
-  WriteResultFile(window, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menu_ && event->type() == QEvent::KeyPress) {
+    const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (QAction* action : menu_->actions()) {
+      if (action->shortcut().isEmpty() || action->shortcut() != typed || !action->isEnabled()) continue;
+      menu_->hide();
+      action->trigger();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
+
+void PlotMenu::CopyImage() { CopyPicture(RasterImage(view_.Raster())); }
+
+void PlotMenu::SaveImage() { SavePicture(view_.window(), RasterImage(view_.Raster())); }
+
+void PlotMenu::SaveData() { ::SaveData(view_.window(), table_); }
