@@ -55,7 +55,7 @@ QString HelpText(const ProgramDescription& program) {
              "Klawisze (w całym oknie, także w polu edycji):\n"
              "%3"
              "\n"
-             "Obrazy i dane, jak w menu wykresu (w całym oknie):\n"
+             "Menu wykresu i Objaśnienia (w całym oknie, także w polu edycji):\n"
              "%4")
       .arg(name, Utf8(program.lesson), keyLines, exportLines);
 }
