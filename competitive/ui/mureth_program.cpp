@@ -8,7 +8,7 @@ const ProgramDescription MurethDescription{
     "Mureth", "1.0",
     "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i jakie obszary "
     "(wykres Voronoia) do nich należą.",
-    hints::Info, true};
+    hints::Info, true, true};
 
 std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   auto program = std::make_unique<MurethProgram>();

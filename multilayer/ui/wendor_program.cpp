@@ -6,7 +6,7 @@ const ProgramDescription WendorDescription{
     "Wendor", "1.0",
     "Wendor uczy sieć z warstwą ukrytą, metodą wstecznej propagacji błędu, odróżniać punkty koła od reszty "
     "kwadratu.",
-    TpForm::InfoHint, false};
+    TpForm::InfoHint, false, true};
 
 std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options) {
   auto program = std::make_unique<WendorProgram>();

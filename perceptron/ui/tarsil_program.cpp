@@ -6,7 +6,7 @@ namespace tarsil {
 
 const ProgramDescription TarsilDescription{
     "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
-    hints::Info, false};
+    hints::Info, false, false};
 
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   auto program = std::make_unique<TarsilProgram>();

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include "common/ui/form/light_palette.h"
 #include "common/ui/messages/application_title.h"
 #include "common/ui/widgets/plot_view.h"
 
@@ -65,6 +66,8 @@ void RunProgress::OpenBox() {
   box_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Przerwij"), 0, BarSteps,
                                            &window_);
   box_->setObjectName(QStringLiteral("RunProgress"));
+  // A window of its own, which the main window's palette does not reach.
+  UseLightPalette(*box_);
   box_->setWindowTitle(ApplicationTitle());
   box_->setAutoClose(false);
   box_->setAutoReset(false);

@@ -22,7 +22,9 @@
 #include <memory>
 
 #include "common/core/learning_figures.h"
+#include "common/ui/form/button_texts.h"
 #include "common/ui/form/demo_fonts.h"
+#include "common/ui/form/light_palette.h"
 #include "common/ui/form/undrawn_frame.h"
 
 namespace {
@@ -96,6 +98,8 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   // Opening it leaves the keyboard with the main window, so its keys (a run
   // by F5, say) go on working; a click on this window activates it.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // A window of its own, which the main window's palette does not reach.
+  UseLightPalette(*this);
 
   legend_->setObjectName(QStringLiteral("legend"));
   legend_->setHtml(legendHtml);
@@ -120,10 +124,21 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   layout->addWidget(Heading(QStringLiteral("Liczby nauki (po każdym treningu i inicjalizacji)"), this));
   layout->addWidget(figureTable_, 2);
 
-  // Only this window's Escape: the main window's keys stay its own.
+  // Only this window's Escape: the main window's keys stay its own. Closed
+  // by the keyboard, it hands the keyboard back to the main window.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, [this] {
+    close();
+    mainWindow_.activateWindow();
+  });
+  // The key that came here goes back.
+  auto* back = new QShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText), this);
+  back->setContext(Qt::WindowShortcut);
+  connect(back, &QShortcut::activated, this, [this] {
+    mainWindow_.raise();
+    mainWindow_.activateWindow();
+  });
 
   resize(DefaultSize);
 }
@@ -139,6 +154,17 @@ void ExplanationsWindow::Open() {
     show();
   }
   raise();
+}
+
+void ExplanationsWindow::OpenOrEnter() {
+  if (!isVisible()) {
+    Open();
+    return;
+  }
+  handBack_ = false;
+  raise();
+  activateWindow();
+  legend_->setFocus();
 }
 
 bool ExplanationsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -169,8 +195,11 @@ void ExplanationsWindow::Fill() {
 
 void ExplanationsWindow::AddTo(QMenu& menu) {
   menu.addSeparator();
-  connect(menu.addAction(QString::fromUtf8(MenuText)), &QAction::triggered, this,
-          &ExplanationsWindow::Open);
+  QAction* item = menu.addAction(QString::fromUtf8(MenuText));
+  // Shown beside the item; the main window's key does the work.
+  item->setShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText));
+  item->setShortcutContext(Qt::WidgetShortcut);
+  connect(item, &QAction::triggered, this, &ExplanationsWindow::Open);
 }
 
 QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap) {

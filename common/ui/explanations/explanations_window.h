@@ -37,6 +37,9 @@ class ExplanationsWindow final : public QWidget {
 
   // Shows the window beside the main window the first time, or raises it.
   void Open();
+  // Opens the window as Open() does; when it is open already, gives it the
+  // keyboard instead, so that it can be read and closed without a mouse.
+  void OpenOrEnter();
   // Shows the figures as they stand now; only while the window is open.
   void Refresh();
   // Adds the item that opens this window to a plot's context menu.

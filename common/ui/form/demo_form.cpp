@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "common/core/spoken_figures.h"
 #include "common/ui/about/about_box.h"
@@ -27,8 +29,11 @@
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/frame_centring.h"
 #include "common/ui/widgets/icon_button.h"
+#include "common/ui/export/export_actions.h"
 #include "common/ui/export/plot_menu.h"
+#include "common/ui/export/plot_menu_keys.h"
 #include "common/ui/export/save_file_name.h"
+#include "common/ui/export/window_picture.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
 
@@ -181,7 +186,41 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 
 void DemoForm::OfferPlotMenus(const StateTable& table) {
   const auto folders = std::make_shared<SaveFolders>();
-  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table, folders);
+  std::vector<PlotMenu*> menus;
+  for (PlotView* view : findChildren<PlotView*>()) menus.push_back(new PlotMenu(*view, table, folders));
+  std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {
+    return a->View().mapTo(this, QPoint()).x() < b->View().mapTo(this, QPoint()).x();
+  });
+  auto* menuKeys = new PlotMenuKeys(std::move(menus), this);
+  connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menuKeys, &PlotMenuKeys::OpenFirst);
+  // The keys take the whole window's picture, every plot side by side; a
+  // plot's menu keeps to its own plot.
+  const auto guarded = [this](std::function<void()> action) {
+    return [this, action] { RunGuarded(this, action); };
+  };
+  connect(AddWindowKey(keys::CopyPicture), &QShortcut::activated, this,
+          guarded([this] { CopyPicture(WindowPicture(*this)); }));
+  connect(AddWindowKey(keys::SavePicture), &QShortcut::activated, this,
+          guarded([this, folders] { SavePicture(this, *folders, WindowPicture(*this)); }));
+  connect(AddWindowKey(keys::SaveData), &QShortcut::activated, this,
+          guarded([this, folders, &table] { SaveData(this, *folders, table); }));
+  NameWindowKeys();
+}
+
+void DemoForm::NameWindowKeys() {
+  const auto key = [](const char* portable) {
+    return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+  };
+  const bool severalPlots = findChildren<PlotView*>().size() > 1;
+  QString description =
+      QStringLiteral("Skróty klawiszowe: %1 kopiuje obraz%2, %3 zapisuje obraz, %4 zapisuje dane, "
+                     "%5 otwiera menu wykresu")
+          .arg(key(keys::CopyPicture),
+               severalPlots ? QStringLiteral(" obu wykresów") : QString(), key(keys::SavePicture),
+               key(keys::SaveData), key(keys::PlotMenu));
+  if (explanations_) description += QStringLiteral(", %1 otwiera objaśnienia").arg(key(keys::Explanations));
+  setAccessibleDescription(description + QLatin1Char('.'));
 }
 
 void DemoForm::OfferSafeColours(bool on, const std::function<void(bool)>& apply) {
@@ -200,8 +239,10 @@ void DemoForm::OfferSafeColours(bool on, const std::function<void(bool)>& apply)
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {
   explanations_ = new ExplanationsWindow(*this, legendHtml, figures);
   for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
+  // Pressed again while the window is open, the key gives it the keyboard.
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
-          &ExplanationsWindow::Open);
+          &ExplanationsWindow::OpenOrEnter);
+  NameWindowKeys();
   Progress().OnRefresh([this] { explanations_->Refresh(); });
   explanations_->installEventFilter(this);
 }

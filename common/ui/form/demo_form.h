@@ -71,7 +71,8 @@ class DemoForm : public QWidget {
   IconButton* AddVoronoiButton(QRect geometry);
 
   // Gives every plot view added so far its context menu, whose items save
-  // the pictures and what `table` holds; `table` must outlive the window.
+  // the pictures and what `table` holds, and the window the keys of those
+  // items, on every plot at once; `table` must outlive the window.
   void OfferPlotMenus(const StateTable& table);
   // Adds the checkable item of the colour-safe look to the plot menus
   // offered so far, checked when `on`; toggling it calls `apply`, and the
@@ -111,6 +112,9 @@ class DemoForm : public QWidget {
   IconButton* WithKey(IconButton* button, const char* key);
   // A key (portable key text) that works anywhere in this window.
   QShortcut* AddWindowKey(const char* key);
+  // Names the window's own keys (export, plot menu, Objaśnienia) in its
+  // accessible description.
+  void NameWindowKeys();
 
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;

@@ -43,6 +43,17 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  Shift+F1  Objaśnienia\n");
   keyLines += QStringLiteral("  Escape    Zamknij Objaśnienia\n");
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
+  QString exportLines = QStringLiteral("  Ctrl+Shift+C  Kopiuj obraz%1\n")
+                            .arg(program.twoPlots ? QStringLiteral(" (obu wykresów obok siebie, 600 × 300)")
+                                                  : QString());
+  exportLines += QStringLiteral("  Ctrl+S        Zapisz obraz…%1\n")
+                     .arg(program.twoPlots ? QStringLiteral(" (obu wykresów)") : QString());
+  exportLines += QStringLiteral("  Ctrl+Shift+S  Zapisz dane…\n");
+  exportLines += program.twoPlots
+                     ? QStringLiteral("  Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")
+                     : QStringLiteral("  Shift+F10     menu wykresu\n");
+  exportLines += QStringLiteral("  Shift+F1      przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
+                                "                Escape w nich je zamyka\n");
   return QStringLiteral(
              "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"
@@ -59,11 +70,15 @@ QString HelpText(const ProgramDescription& program) {
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
              "\n"
              "Klawisze (w całym oknie, także w polu edycji):\n"
-             "%3")
+             "%3"
+             "\n"
+             "Menu wykresu i Objaśnienia (w całym oknie, także w polu edycji):\n"
+             "%5")
       .arg(name, Utf8(program.lesson), keyLines,
            program.hasVoronoi ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
                                                "                z numerami prototypów")
-                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"));
+                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"),
+           exportLines);
 }
 
 // The argument as the user typed it that named the option `name`.

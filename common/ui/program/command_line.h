@@ -20,6 +20,7 @@ struct ProgramDescription {
   const char* lesson;     // one line: what the program teaches
   const char* infoHint;   // the info button's hint
   bool hasVoronoi;        // a Voronoi button (and its key)
+  bool twoPlots;          // two plots, which the picture keys take side by side
 };
 
 // The outcome of reading the arguments: either start with `options`, or

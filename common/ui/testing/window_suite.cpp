@@ -23,6 +23,7 @@
 #include "common/ui/form/demo_form.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/key_checks.h"
+#include "common/ui/testing/keyboard_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
@@ -640,6 +641,15 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
   // Without the box's refresh the window would still show the reset's.
   QVERIFY(duringRun != afterReset);
   QCOMPARE(ShownFigures(window), CurrentFigures(*table_.explanations.figures(program_)));
+}
+
+// No action of the program needs the mouse.
+void WindowSuite::keyboardAloneDoesEveryAction() {
+  auto* form = dynamic_cast<DemoForm*>(&Form());
+  QVERIFY(form);
+  const std::shared_ptr<StateTable> state = table_.stateTable(program_);
+  QTemporaryDir folder;
+  CheckKeyboardAlone(*form, *state, folder.path());
 }
 
 // btnClose closes the main window, and with it the last window: the

@@ -52,6 +52,7 @@ class WindowSuite final : public QObject {
   void failedSavesLeaveTheProgramWorking();
   void explanationsOpenBesideAndFollowTheRuns();
   void explanationsFollowALongRunWhileTheBoxIsUp();
+  void keyboardAloneDoesEveryAction();
   void closeButtonEndsTheProgram();
 
  private:

@@ -11,8 +11,8 @@
 
 namespace {
 const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",
-                              "Informacje o programie", false};
-const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true};
+                              "Informacje o programie", false, false};
+const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true, true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
@@ -158,6 +158,13 @@ class CommandLineTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QStringLiteral("F6")));
     QVERIFY(Parse({option}, WithVoronoi).output.contains(QStringLiteral("F6        Wykres Voronoia")));
+    // The picture keys: one plot's picture, or both side by side.
+    for (const char* expected : {"Ctrl+Shift+C  Kopiuj obraz\n", "Ctrl+S        Zapisz obraz…\n",
+                                 "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 "})
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    const QString two = Parse({option}, WithVoronoi).output;
+    QVERIFY(two.contains(QStringLiteral("Ctrl+Shift+C  Kopiuj obraz (obu wykresów obok siebie, 600 × 300)\n")));
+    QVERIFY(two.contains(QStringLiteral("Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")));
   }
 
   void safeColoursOnlyWhenAsked() {

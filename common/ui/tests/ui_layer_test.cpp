@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSignalSpy>
@@ -31,6 +32,7 @@
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/notice_box.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/report_memo.h"
 #include "common/ui/adapters/run_progress.h"
 #include "common/ui/widgets/stretched_picture.h"
 #include "common/ui/testing/modal_answerer.h"
@@ -326,6 +328,50 @@ class UiLayerTest : public QObject {
   }
 
   // Far beyond the edit control's usual 32767 characters, typed or pasted.
+  // The memo's frame turns to the highlight colour while it has the focus,
+  // and only its frame; without the focus it is a plain memo, pixel for pixel.
+  void memoShowsTheFocusByItsFrameOnly() {
+    QWidget window;
+    window.resize(340, 220);
+    QLineEdit field(&window);
+    field.setGeometry(5, 5, 80, 24);
+    ReportMemo memo(&window);
+    QPlainTextEdit plain(&window);
+    for (QPlainTextEdit* each : {static_cast<QPlainTextEdit*>(&memo), &plain}) {
+      each->setPlainText(QStringLiteral("Wejście: 0.1, 0.2  Wyjście: 1"));
+      each->setTabChangesFocus(true);
+    }
+    memo.setGeometry(5, 35, 305, 87);
+    plain.setGeometry(5, 127, 305, 87);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field.setFocus();
+    const QImage unfocused = memo.grab().toImage();
+    QCOMPARE(unfocused, plain.grab().toImage());
+
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &memo);
+    const QImage focused = memo.grab().toImage();
+    const QRect inside = memo.contentsRect();
+    // The text cursor may blink inside, as in any focused memo.
+    const QRect cursor = memo.cursorRect().translated(inside.topLeft()).adjusted(-1, -1, 1, 1);
+    const QRgb ring = memo.palette().color(QPalette::Highlight).rgb();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        const bool frame = !inside.contains(x, y);
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        if (frame) QCOMPARE(focused.pixel(x, y), ring);
+        else if (!cursor.contains(x, y)) QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
+      }
+    }
+    QVERIFY(changed > 0);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    QVERIFY(!memo.hasFocus());
+    QCOMPARE(memo.grab().toImage(), unfocused);
+  }
+
   void fieldHoldsAnyLength() {
     EditField field;
     const QString longText = QString(100000, QLatin1Char('0')) + QLatin1Char('7');
