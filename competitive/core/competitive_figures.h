@@ -5,12 +5,12 @@
 #include "common/core/learning_figures.h"
 #include "competitive/core/prototype_layer.h"
 
-// Mureth's figures: the mean squared distance of the last run's samples to
-// their winners, then each prototype in use with its position and how many
+// Mureth's figures: the quantisation error (the mean squared distance of the
+// last run's samples to their winners), then each prototype in use with its position and how many
 // samples of the last run it won.
 class CompetitiveFigures final : public FiguresOf<PrototypeLayer> {
  public:
-  static constexpr const char* DistanceLabel = "Średni kwadrat odległości próbek od zwycięzców";
+  static constexpr const char* DistanceLabel = "Błąd kwantyzacji ostatniego treningu";
 
   using FiguresOf::FiguresOf;
 

@@ -55,7 +55,7 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.lines.size(), 3u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
-  EXPECT_EQ(shown["Prototyp 1"], "x = -1,000; y = 0,000; wygrane: 3");
+  EXPECT_EQ(shown["Prototyp 1"], "x = −1,000; y = 0,000; wygrane: 3");
   EXPECT_EQ(shown["Prototyp 2"], "x = 0,999; y = 0,000; wygrane: 7");
 }
 
