@@ -34,6 +34,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       demo_(demo),
       state_(demo),
       figures_(demo.Layer()),
+      marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
   CentreOnDesktopWhenShown();
@@ -44,6 +45,9 @@ TkForm::TkForm(CompetitiveDemo& demo)
   ConnectHandlers();
   OfferPlotMenus(state_);
   OfferExplanations(MurethLegend(), figures_);
+  // A huge epoch draws nothing for minutes: the prototypes show where they
+  // stand at each refresh of the box.
+  MarkDuringLongRuns(*imgL, marks_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();

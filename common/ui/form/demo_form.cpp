@@ -32,6 +32,7 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
   progress_ = std::make_unique<RunProgress>(*this);
+  progress_->OnRefresh([this] { RefreshDuringRun(); });
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
     if (progress_->Running()) close();
@@ -173,14 +174,24 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
   for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
           &ExplanationsWindow::Open);
-  Progress().OnRefresh([this] { explanations_->Refresh(); });
+}
+
+void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
+
+void DemoForm::RefreshDuringRun() {
+  for (PlotView* view : findChildren<PlotView*>()) view->ShowMarks(true);
+  if (explanations_) explanations_->Refresh();
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
   const auto refreshPlots = [this] {
-    for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+    for (PlotView* view : findChildren<PlotView*>()) {
+      // What a long run marked over a plot goes with the run.
+      view->ShowMarks(false);
+      view->Refresh();
+    }
     if (explanations_) explanations_->Refresh();
   };
   RunGuarded(

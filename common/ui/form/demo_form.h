@@ -15,6 +15,8 @@ class BevelledFrame;
 class EditField;
 class ExplanationsWindow;
 class LearningFigures;
+class PlotMarks;
+class PlotView;
 class FrameCentring;
 class IconButton;
 class QLabel;
@@ -71,6 +73,9 @@ class DemoForm : public QWidget {
   // Shift+F1 and from the plot menus offered so far; `figures` must outlive
   // the window. The window shows the figures afresh after every action.
   void OfferExplanations(const QString& legendHtml, const LearningFigures& figures);
+  // While a long run's box refreshes the plots, `view` shows `marks` over
+  // its picture; they go when the run ends. `marks` must outlive the window.
+  void MarkDuringLongRuns(PlotView& view, const PlotMarks& marks);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
@@ -97,6 +102,8 @@ class DemoForm : public QWidget {
   IconButton* WithKey(IconButton* button, const char* key);
   // A key (portable key text) that works anywhere in this window.
   QShortcut* AddWindowKey(const char* key);
+  // Each refresh of a long run's box: the marks and the figures so far.
+  void RefreshDuringRun();
 
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
