@@ -26,9 +26,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 # Long enough for a loaded machine; a wait ends as soon as its event is in.
 WAIT = 40.0
-NUMBER = r"-?\d+(?:[.,]\d+)?"
+NUMBER = r"−?\d+(?:[.,]\d+)?"  # figure texts write a minus as U+2212
 EQUATION = rf"{NUMBER}(?: [+−] {NUMBER}·x[₁₂]){{2}} = 0"
-EXPLANATIONS_OPENED = "Otwarte okno Objaśnienia: legenda i liczby nauki."
+EXPLANATIONS_OPENED = "Otwarte okno Objaśnienia: legenda i statystyki uczenia."
 
 # Per program: its window's title, the plots' names (left to right), and
 # per key the events that must follow, each as (event type, role, name
@@ -73,10 +73,10 @@ PROGRAMS = {
         "keys": [
             ("F5", [
                 ("object:property-change:accessible-name", "notification", None,
-                 rf"Koniec treningu: średni kwadrat odległości próbek od zwycięzców ({NUMBER}) "
+                 rf"Koniec treningu: błąd kwantyzacji \(średni kwadrat odległości próbek od zwycięzców\) ({NUMBER}) "
                  r"\(2010 próbek\)\."),
                 ("object:property-change:accessible-description", "image", "Ślady prototypów",
-                 rf"Ślady 9 prototypów, średni kwadrat odległości próbek od zwycięzców {NUMBER} "
+                 rf"Ślady 9 prototypów, błąd kwantyzacji \(średni kwadrat odległości próbek od zwycięzców\) {NUMBER} "
                  r"\(2010 próbek\)\."),
             ]),
             ("F6", [
@@ -91,7 +91,7 @@ PROGRAMS = {
                  r"Mapa Voronoia narysowana: obszary 9 prototypów\."),
             ]),
         ],
-        "figure": ("Średni kwadrat odległości próbek od zwycięzców", r"{0} \(2010 próbek\)"),
+        "figure": ("Błąd kwantyzacji ostatniego treningu", r"{0} \(2010 próbek\)"),
     },
 }
 

@@ -169,7 +169,8 @@ add_test(NAME install_check
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/install-check.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_check PROPERTIES
   ENVIRONMENT "INSTALL_CHECK_PROGRAMS=${demos_installed}"
-  LABELS packaging)
+  LABELS packaging
+  TIMEOUT 60)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
 # Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs

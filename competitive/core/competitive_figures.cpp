@@ -48,7 +48,7 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
   if (!counts.runSinceReset) return "Wykres pusty: nowe prototypy czekają na pierwszy trening.";
   const std::int64_t samples = RunSamples(counts);
   return "Ślady " + FigureCount(demo_.ClassCount) + " prototypów" +
-         (samples > 0 ? ", średni kwadrat odległości próbek od zwycięzców " + MeanDistance(counts, samples)
+         (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples)
                       : std::string()) +
          ".";
 }
@@ -60,7 +60,7 @@ std::string CompetitiveFigures::Result() const {
   if (!counts.runSinceReset) return "Inicjalizacja: nowe prototypy, wykresy puste.";
   const std::int64_t samples = RunSamples(counts);
   return "Koniec treningu" +
-         (samples > 0 ? ": średni kwadrat odległości próbek od zwycięzców " + MeanDistance(counts, samples)
+         (samples > 0 ? ": błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples)
                       : std::string()) +
          ".";
 }

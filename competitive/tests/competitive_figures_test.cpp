@@ -55,11 +55,11 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.lines.size(), 3u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
-  EXPECT_EQ(shown["Prototyp 1"], "x = -1,000; y = 0,000; wygrane: 3");
+  EXPECT_EQ(shown["Prototyp 1"], "x = −1,000; y = 0,000; wygrane: 3");
   EXPECT_EQ(shown["Prototyp 2"], "x = 0,999; y = 0,000; wygrane: 7");
-  EXPECT_EQ(figures.Result(), "Koniec treningu: średni kwadrat odległości próbek od zwycięzców 0,1560 (10 próbek).");
+  EXPECT_EQ(figures.Result(), "Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
   EXPECT_EQ(figures.PlotDescription(0),
-            "Ślady 2 prototypów, średni kwadrat odległości próbek od zwycięzców 0,1560 (10 próbek).");
+            "Ślady 2 prototypów, błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
 }
 
 TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
@@ -124,7 +124,7 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
   EXPECT_EQ(figures.PlotDescription(1), map + ".");
 
   demo.Train();
-  EXPECT_TRUE(figures.Result().starts_with("Koniec treningu: średni kwadrat odległości próbek od zwycięzców "))
+  EXPECT_TRUE(figures.Result().starts_with("Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "))
       << figures.Result();
   EXPECT_TRUE(figures.Result().ends_with(" (2010 próbek).")) << figures.Result();
   EXPECT_EQ(figures.PlotDescription(1), map + ", narysowana przed ostatnim treningiem.");

@@ -9,8 +9,8 @@ constexpr int Decimals = 3;
 
 // " + 0,456·x₁" or " − 0,456·x₁": the sign between the terms, not in the number.
 std::string Term(double weight, const char* input) {
-  return (std::signbit(weight) ? " − " : " + ") + FigureReal(std::fabs(weight), Decimals) + "·" +
-         input;
+  return (weight < 0.0 ? std::string(" ") + FigureMinus + " " : std::string(" + ")) +
+         FigureReal(std::fabs(weight), Decimals) + "·" + input;
 }
 }  // namespace
 

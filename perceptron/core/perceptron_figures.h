@@ -22,6 +22,7 @@ class PerceptronFigures final : public FiguresOf<PerceptronTrainer>, public Spok
   std::string PlotDescription(int plot) const override;
   std::string Result() const override;
 
-  // "0,123 + 0,456·x₁ − 0,789·x₂ = 0", three decimals as in the report.
+  // "0,123 + 0,456·x₁ − 0,789·x₂ = 0", three decimals as in the report
+  // (a weight too small for them keeps three significant digits).
   static std::string LineEquation(double w0, double w1, double w2);
 };

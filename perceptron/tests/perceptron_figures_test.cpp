@@ -99,7 +99,7 @@ TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
   SetDecimalSeparator('.');
 }
 
-TEST(PerceptronLineEquation, SignsGoBetweenTheTermsAndTheSeparatorIsTheUsers) {
+TEST(PerceptronLineEquation, MinusSignsAreTrueAndTinyWeightsKeepTheirDigits) {
   struct Case {
     double w0, w1, w2;
     char separator;
@@ -107,8 +107,9 @@ TEST(PerceptronLineEquation, SignsGoBetweenTheTermsAndTheSeparatorIsTheUsers) {
   };
   const Case cases[] = {
       {0.123, 0.456, -0.789, ',', "0,123 + 0,456·x₁ − 0,789·x₂ = 0"},
-      {-0.25, -0.5, 0.0, '.', "-0.250 − 0.500·x₁ + 0.000·x₂ = 0"},
-      {0.0, 12.3456, 1e-8, ',', "0,000 + 12,346·x₁ + 0,000·x₂ = 0"},
+      {-0.073, -0.256, 0.0, '.', "−0.073 − 0.256·x₁ + 0.000·x₂ = 0"},
+      {0.0, 12.3456, 1e-8, ',', "0,000 + 12,346·x₁ + 1·10⁻⁸·x₂ = 0"},
+      {0.016, -0.000196, -0.0, ',', "0,016 − 0,000196·x₁ + 0,000·x₂ = 0"},
   };
   for (const Case& c : cases) {
     SetDecimalSeparator(c.separator);

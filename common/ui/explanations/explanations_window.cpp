@@ -115,13 +115,13 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   figureTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   figureTable_->setWordWrap(true);
   figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  figureTable_->setAccessibleName(QStringLiteral("Liczby nauki"));
+  figureTable_->setAccessibleName(QStringLiteral("Statystyki uczenia"));
   legend_->setAccessibleName(QStringLiteral("Objaśnienia"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Heading(QStringLiteral("Co widać w oknie"), this));
   layout->addWidget(legend_, 3);
-  layout->addWidget(Heading(QStringLiteral("Liczby nauki (po każdym treningu i inicjalizacji)"), this));
+  layout->addWidget(Heading(QStringLiteral("Statystyki uczenia (po każdym treningu i inicjalizacji)"), this));
   layout->addWidget(figureTable_, 2);
 
   // Only this window's Escape: the main window's keys stay its own. Closed

@@ -46,6 +46,7 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
   progress_ = std::make_unique<RunProgress>(*this);
+  progress_->OnRefresh([this] { RefreshDuringRun(); });
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
     if (progress_->Running()) close();
@@ -74,7 +75,7 @@ void DemoForm::showEvent(QShowEvent* event) {
 
 bool DemoForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == explanations_ && event->type() == QEvent::Show)
-    announcer_->Announce(QStringLiteral("Otwarte okno Objaśnienia: legenda i liczby nauki."));
+    announcer_->Announce(QStringLiteral("Otwarte okno Objaśnienia: legenda i statystyki uczenia."));
   return QWidget::eventFilter(watched, event);
 }
 
@@ -243,7 +244,6 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
           &ExplanationsWindow::OpenOrEnter);
   NameWindowKeys();
-  Progress().OnRefresh([this] { explanations_->Refresh(); });
   explanations_->installEventFilter(this);
 }
 
@@ -253,11 +253,22 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
   spokenPlots_.assign(views.begin(), views.end());
 }
 
+void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
+
+void DemoForm::RefreshDuringRun() {
+  for (PlotView* view : findChildren<PlotView*>()) view->ShowMarks(true);
+  if (explanations_) explanations_->Refresh();
+}
+
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
   const auto refreshPlots = [this] {
-    for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+    for (PlotView* view : findChildren<PlotView*>()) {
+      // What a long run marked over a plot goes with the run.
+      view->ShowMarks(false);
+      view->Refresh();
+    }
     for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
       spokenPlots_[plot]->setAccessibleDescription(
           QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));

@@ -16,6 +16,7 @@ class BevelledFrame;
 class EditField;
 class ExplanationsWindow;
 class LearningFigures;
+class PlotMarks;
 class PlotView;
 class FrameCentring;
 class IconButton;
@@ -86,6 +87,9 @@ class DemoForm : public QWidget {
   // shows (left to right) and, after every action, its result; `words`
   // must outlive the window.
   void SpeakFigures(const SpokenFigures& words);
+  // While a long run's box refreshes the plots, `view` shows `marks` over
+  // its picture; they go when the run ends. `marks` must outlive the window.
+  void MarkDuringLongRuns(PlotView& view, const PlotMarks& marks);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
@@ -115,6 +119,8 @@ class DemoForm : public QWidget {
   // Names the window's own keys (export, plot menu, Objaśnienia) in its
   // accessible description.
   void NameWindowKeys();
+  // Each refresh of a long run's box: the marks and the figures so far.
+  void RefreshDuringRun();
 
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;

@@ -100,6 +100,9 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QVERIFY(PressKey(form, field, QKeySequence(Qt::Key_F5)));
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
   QVERIFY(ShownFigures(*window) != before);
+  // Every minus in the figures is a true one (U+2212), never a hyphen.
+  QVERIFY2(!ShownFigures(*window).join(QLatin1Char('\n')).contains(QLatin1Char('-')),
+           qPrintable(ShownFigures(*window).join(QLatin1Char('\n'))));
   const QStringList afterRun = ShownFigures(*window);
   // EXPLANATIONS_SHOTS=<folder>: both windows as PNG, to look at.
   if (const QString shots = qEnvironmentVariable("EXPLANATIONS_SHOTS"); !shots.isEmpty()) {
