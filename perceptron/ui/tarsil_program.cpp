@@ -13,6 +13,7 @@ std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   // Before the window: its creation runs the first reset, which seeds.
   if (options.seed) program->random.FixSeed(*options.seed);
   program->pForm = std::make_unique<TpForm>(program->trainer);
+  program->pForm->StartZoomed(options.zoom);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;
 }

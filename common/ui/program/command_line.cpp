@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/ui/form/window_zoom.h"
+
 namespace {
 
 // Options that QGuiApplication, QApplication or a platform plugin take out
@@ -29,14 +31,19 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  Ctrl+N    Inicjalizacja\n");
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
+  keyLines += QStringLiteral("  Ctrl++    Powiększenie okien o 1 (także Ctrl+= i plus na klawiaturze numerycznej)\n");
+  keyLines += QStringLiteral("  Ctrl+-    Pomniejszenie okien o 1\n");
+  keyLines += QStringLiteral("  Ctrl+0    Zwykła wielkość okien\n");
   return QStringLiteral(
-             "Użycie: %1 [--seed N] [-h | --help] [--version]\n"
+             "Użycie: %1 [--seed N] [--zoom N] [-h | --help] [--version]\n"
              "\n"
              "%2\n"
              "\n"
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
+             "  --zoom N      okna programu N razy większe (N od 1 do 8), na przykład dla rzutnika;\n"
+             "                powiększenie, które nie zmieści się na ekranie, jest zmniejszane\n"
              "  -h, --help    pokazuje ten opis i kończy program\n"
              "  --version     pokazuje nazwę i wersję programu i kończy program\n"
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
@@ -100,6 +107,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(seed);
+  const QCommandLineOption zoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+  parser.addOption(zoomOption);
   for (const char* name : QtValueOptions)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -126,7 +135,21 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
       return Refuse(program,
                     QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615").arg(text));
   }
+  for (const QString& text : parser.values(zoomOption)) {
+    const std::optional<int> factor = ParseZoom(text);
+    if (!factor)
+      return Refuse(program, QStringLiteral("powiększenie „%1” nie jest liczbą całkowitą od 1 do %2")
+                                 .arg(text)
+                                 .arg(zoom::Largest));
+    line.options.zoom = *factor;
+  }
   return line;
+}
+
+std::optional<int> ParseZoom(const QString& text) {
+  if (text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('0' + zoom::Largest))
+    return std::nullopt;
+  return text[0].unicode() - u'0';
 }
 
 std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,
