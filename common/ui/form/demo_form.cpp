@@ -113,12 +113,14 @@ void DemoForm::ZoomTo(int factor) {
                  .arg(fitting));
     return;
   }
-  if (zoom::Factor() == 1) frameAtOne_ = OuterFrame().topLeft();
+  if (zoom::Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
   zoom::SetFactor(factor);
-  if (factor == 1)
-    PlaceFrameAt(frameAtOne_);
-  else
+  if (factor != 1)
     KeepOnScreen();
+  else if (frameAtOne_)
+    PlaceFrameAt(*frameAtOne_);
+  else if (centring_)
+    centring_->Centre();
 }
 
 void DemoForm::StartZoomed(int factor) {
@@ -133,6 +135,7 @@ void DemoForm::StartZoomed(int factor) {
                    .arg(fitting));
     });
   if (fitting == 1) return;
+  if (!centring_) frameAtOne_ = pos();
   zoom::SetFactor(fitting);
   placeZoomedOnShow_ = true;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/ui/form/button_texts.h"
 
@@ -120,7 +121,9 @@ class DemoForm : public QWidget {
   void KeepOnScreen();
 
   QSize clientSize_;
-  QPoint frameAtOne_;  // where the window stood before it was zoomed
+  // Where the window stood before it was zoomed; a centred window is
+  // centred again instead.
+  std::optional<QPoint> frameAtOne_;
   bool placeZoomedOnShow_ = false;
   bool placeZoomedWhenFramed_ = false;
   FrameCentring* centring_ = nullptr;
