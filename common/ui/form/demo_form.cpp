@@ -149,7 +149,8 @@ QMargins DemoForm::ZoomFrame() const {
 QRect DemoForm::OuterFrame() const {
   const QWindow* native = windowHandle();
   const bool framed = native && isVisible() && !native->frameMargins().isNull();
-  return QRect(framed ? native->framePosition() : pos(), size().grownBy(ZoomFrame()));
+  // The size the zoom asked for: a shown window may take it only later.
+  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom::Factor()).grownBy(ZoomFrame()));
 }
 
 QRect DemoForm::Desktop() const {

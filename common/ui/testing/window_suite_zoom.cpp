@@ -126,7 +126,7 @@ void WindowSuite::zoomedBoxesAndExplanationsGrowToo() {
 
 void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
   const ZoomReset reset;
-  // The offscreen screen, 800 x 600, holds every main window once only.
+  // The offscreen screen, 800 x 800, holds every main window once only.
   Form().show();
   QVERIFY(QTest::qWaitForWindowExposed(&Form()));
   ModalAnswerer answerer;
