@@ -17,6 +17,7 @@ std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   if (options.seed) program->random.FixSeed(*options.seed);
   program->demo.SetSafeColours(options.safeColours);
   program->kForm = std::make_unique<TkForm>(program->demo);
+  program->kForm->StartZoomed(options.zoom);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TkForm::AboutText);
   return program;
 }

@@ -14,6 +14,7 @@ std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   if (options.seed) program->random.FixSeed(*options.seed);
   program->trainer.SetSafeColours(options.safeColours);
   program->pForm = std::make_unique<TpForm>(program->trainer);
+  program->pForm->StartZoomed(options.zoom);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;
 }

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -25,6 +27,7 @@
 #include "common/ui/pictures/button_pictures.h"
 #include "common/ui/form/demo_fonts.h"
 #include "common/ui/widgets/edit_field.h"
+#include "common/ui/messages/centred_message_box.h"
 #include "common/ui/messages/error_report.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/frame_centring.h"
@@ -36,17 +39,33 @@
 #include "common/ui/export/window_picture.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/form/window_zoom.h"
+#include "common/ui/form/zoom_fit.h"
+
+namespace {
+// Until the window manager has framed a window its frame is unknown; this
+// leaves room for a tall title bar and borders.
+const QMargins FrameAllowance(8, 40, 8, 8);
+
+void TellZoom(const QString& text) {
+  CentredMessageBox box(QMessageBox::NoIcon, text);
+  box.exec();
+}
+}  // namespace
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      clientSize_(clientSize),
       announcer_(new ResultAnnouncer(*this)) {
   InstallAccessibleRoles();
   setWindowTitle(caption);
   setFixedSize(clientSize);
+  zoom::PlacedByHand(*this);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
   progress_ = std::make_unique<RunProgress>(*this);
   progress_->OnRefresh([this] { RefreshDuringRun(); });
+  AddZoomKeys();
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
     if (progress_->Running()) close();
@@ -71,6 +90,101 @@ void DemoForm::showEvent(QShowEvent* event) {
     centredOnce_ = true;
     centring_->Centre();
   }
+  if (placeZoomedOnShow_ && !event->spontaneous()) {
+    placeZoomedOnShow_ = false;
+    placeZoomedWhenFramed_ = true;
+    KeepOnScreen();
+  }
+}
+
+void DemoForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Framed now: the real frame may reach further than the allowance did.
+  const QWindow* native = windowHandle();
+  if (placeZoomedWhenFramed_ && native && !native->frameMargins().isNull()) {
+    placeZoomedWhenFramed_ = false;
+    KeepOnScreen();
+  }
+}
+
+void DemoForm::AddZoomKeys() {
+  // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
+  for (const char* key : {"Ctrl++", "Ctrl+="})
+    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() + 1); });
+  connect(AddWindowKey("Ctrl+-"), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
+  connect(AddWindowKey("Ctrl+0"), &QShortcut::activated, this, [this] { ZoomTo(1); });
+}
+
+void DemoForm::ZoomTo(int factor) {
+  factor = std::clamp(factor, 1, zoom::Largest);
+  if (factor == zoom::Factor()) return;
+  const int fitting = LargestFittingZoom(clientSize_, ZoomFrame(), Desktop().size(), zoom::Largest);
+  if (factor > fitting) {
+    TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
+                 .arg(factor)
+                 .arg(fitting));
+    return;
+  }
+  if (zoom::Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
+  zoom::SetFactor(factor);
+  if (factor != 1)
+    KeepOnScreen();
+  else if (frameAtOne_)
+    PlaceFrameAt(*frameAtOne_);
+  else if (centring_)
+    centring_->Centre();
+}
+
+void DemoForm::StartZoomed(int factor) {
+  factor = std::clamp(factor, 1, zoom::Largest);
+  if (factor == 1) return;
+  const int fitting = LargestFittingZoom(clientSize_, FrameAllowance, Desktop().size(), zoom::Largest);
+  if (fitting < factor)
+    QTimer::singleShot(0, this, [factor, fitting] {
+      TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie, więc okno ma powiększenie %2×, "
+                              "największe, które się zmieści.")
+                   .arg(factor)
+                   .arg(fitting));
+    });
+  if (fitting == 1) return;
+  if (!centring_) frameAtOne_ = pos();
+  zoom::SetFactor(fitting);
+  placeZoomedOnShow_ = true;
+}
+
+QMargins DemoForm::ZoomFrame() const {
+  const QWindow* native = windowHandle();
+  const QMargins framed = native && isVisible() ? native->frameMargins() : QMargins();
+  return framed.isNull() ? FrameAllowance : framed;
+}
+
+QRect DemoForm::OuterFrame() const {
+  const QWindow* native = windowHandle();
+  const bool framed = native && isVisible() && !native->frameMargins().isNull();
+  // The size the zoom asked for: a shown window may take it only later.
+  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom::Factor()).grownBy(ZoomFrame()));
+}
+
+QRect DemoForm::Desktop() const {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  return shown ? shown->availableGeometry() : QRect();
+}
+
+void DemoForm::PlaceFrameAt(QPoint topLeft) {
+  QWindow* native = windowHandle();
+  const QMargins framed = native && isVisible() ? native->frameMargins() : QMargins();
+  if (framed.isNull()) {
+    move(topLeft);
+    return;
+  }
+  // The window itself: its manager builds the frame round it.
+  native->setPosition(topLeft + QPoint(framed.left(), framed.top()));
+}
+
+void DemoForm::KeepOnScreen() {
+  const QRect outer = OuterFrame();
+  const QRect kept = KeptWithin(outer, Desktop());
+  if (kept.topLeft() != outer.topLeft()) PlaceFrameAt(kept.topLeft());
 }
 
 bool DemoForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "common/ui/form/button_texts.h"
 
@@ -50,6 +52,7 @@ class DemoForm : public QWidget {
   void showEvent(QShowEvent* event) override;
   // Announces Objaśnienia as it opens.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   // A close request during a long run stops the run; the window closes
   // once the run has ended.
   void closeEvent(QCloseEvent* event) override;
@@ -95,6 +98,15 @@ class DemoForm : public QWidget {
   // The window "Objaśnienia", once offered; hidden until opened.
   ExplanationsWindow* Explanations() const { return explanations_; }
 
+  // The zoom keys' work: every window of the program at `factor` (1 to
+  // zoom::Largest), as long as this window then still fits its screen;
+  // otherwise a message names the largest factor that fits.
+  void ZoomTo(int factor);
+  // The zoom to start with, called before the window is shown. A factor
+  // that does not fit is lowered to the largest that does, and a message
+  // says so once the window is up.
+  void StartZoomed(int factor);
+
  protected:
 
   // Runs one action of the demo through the general error report, then
@@ -122,6 +134,22 @@ class DemoForm : public QWidget {
   // Each refresh of a long run's box: the marks and the figures so far.
   void RefreshDuringRun();
 
+  void AddZoomKeys();
+  // The frame round the window: the window manager's once it has framed
+  // the window, else an allowance for a title bar and borders.
+  QMargins ZoomFrame() const;
+  QRect OuterFrame() const;
+  QRect Desktop() const;
+  void PlaceFrameAt(QPoint topLeft);
+  // Moves a zoomed window whole onto its desktop.
+  void KeepOnScreen();
+
+  QSize clientSize_;
+  // Where the window stood before it was zoomed; a centred window is
+  // centred again instead.
+  std::optional<QPoint> frameAtOne_;
+  bool placeZoomedOnShow_ = false;
+  bool placeZoomedWhenFramed_ = false;
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
   std::unique_ptr<RunProgress> progress_;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/ui/program/echoed_text.h"
+#include "common/ui/form/window_zoom.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ QString HelpText(const ProgramDescription& program) {
   keyLines += QStringLiteral("  Shift+F1  Objaśnienia\n");
   keyLines += QStringLiteral("  Escape    Zamknij Objaśnienia\n");
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
+  keyLines += QStringLiteral("  Ctrl++    Powiększenie okien o 1 (także Ctrl+= i plus na klawiaturze numerycznej)\n");
+  keyLines += QStringLiteral("  Ctrl+-    Pomniejszenie okien o 1\n");
+  keyLines += QStringLiteral("  Ctrl+0    Zwykła wielkość okien\n");
   QString exportLines = QStringLiteral("  Ctrl+Shift+C  Kopiuj obraz%1\n")
                             .arg(program.twoPlots ? QStringLiteral(" (obu wykresów obok siebie, 600 × 300)")
                                                   : QString());
@@ -55,13 +59,15 @@ QString HelpText(const ProgramDescription& program) {
   exportLines += QStringLiteral("  Shift+F1      przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
                                 "                Escape w nich je zamyka\n");
   return QStringLiteral(
-             "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
+             "Użycie: %1 [--seed N] [--zoom N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"
              "%2\n"
              "\n"
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
+             "  --zoom N      okna programu N razy większe (N od 1 do 8), na przykład dla rzutnika;\n"
+             "                powiększenie, które nie zmieści się na ekranie, jest zmniejszane\n"
              "  --safe-colours\n"
              "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory dla\n"
              "                daltonistów”): %4\n"
@@ -158,6 +164,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   parser.addOption(seed);
   const QCommandLineOption safeColours(QStringLiteral("safe-colours"));
   parser.addOption(safeColours);
+  const QCommandLineOption zoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+  parser.addOption(zoomOption);
   for (const char* name : QtValueOptions)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
@@ -198,8 +206,27 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
       return Refuse(program, QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615")
                                  .arg(EchoedText(seeds.front())));
   }
+  const QStringList zooms = parser.values(zoomOption);
+  if (zooms.size() > 1)
+    return Refuse(program, QStringLiteral("opcja %1 podana %2 razy, a może być tylko raz")
+                               .arg(EchoedText(TypedOption(arguments, QStringLiteral("zoom"))))
+                               .arg(zooms.size()));
+  if (!zooms.isEmpty()) {
+    const std::optional<int> factor = ParseZoom(zooms.front());
+    if (!factor)
+      return Refuse(program, QStringLiteral("powiększenie „%1” nie jest liczbą całkowitą od 1 do %2")
+                                 .arg(EchoedText(zooms.front()))
+                                 .arg(zoom::Largest));
+    line.options.zoom = *factor;
+  }
   line.options.safeColours = parser.isSet(safeColours);
   return line;
+}
+
+std::optional<int> ParseZoom(const QString& text) {
+  if (text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('0' + zoom::Largest))
+    return std::nullopt;
+  return text[0].unicode() - u'0';
 }
 
 std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,

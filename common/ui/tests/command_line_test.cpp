@@ -81,6 +81,7 @@ class CommandLineTest : public QObject {
     QTest::newRow("two seeds") << QStringList{"--seed", "1", "--seed", "2"} << "--seed podana 2 razy";
     QTest::newRow("the same seed twice") << QStringList{"--seed=1", "--seed", "1"} << "--seed podana 2 razy";
     QTest::newRow("good then bad") << QStringList{"--seed", "1", "--seed", "x"} << "--seed podana 2 razy";
+    QTest::newRow("two zooms") << QStringList{"--zoom", "2", "--zoom", "3"} << "--zoom podana 2 razy";
     // Qt reads these only as two words and would pass over them unseen.
     QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << "-platform bierze wartość";
     QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << "--platform bierze wartość";
@@ -215,6 +216,32 @@ class CommandLineTest : public QObject {
     QFETCH(QString, text);
     QFETCH(std::optional<std::uint64_t>, seed);
     QCOMPARE(ParseSeed(text), seed);
+  }
+
+  void zoomFactors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("zoom");  // 0: refused
+    QTest::newRow("none") << QStringList{} << 1;
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1;
+    QTest::newRow("3, with =") << QStringList{"--zoom=3"} << 3;
+    QTest::newRow("8") << QStringList{"--zoom", "8"} << 8;
+    QTest::newRow("0") << QStringList{"--zoom", "0"} << 0;
+    QTest::newRow("9") << QStringList{"--zoom", "9"} << 0;
+    QTest::newRow("two digits") << QStringList{"--zoom", "02"} << 0;
+    QTest::newRow("a fraction") << QStringList{"--zoom", "1.5"} << 0;
+    QTest::newRow("empty") << QStringList{"--zoom="} << 0;
+  }
+  void zoomFactors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, zoom);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.start, zoom != 0);
+    if (zoom) {
+      QCOMPARE(line.options.zoom, zoom);
+    } else {
+      QCOMPARE(line.exitCode, 2);
+      QVERIFY2(line.error.contains(QStringLiteral("nie jest liczbą całkowitą od 1 do 8")), qPrintable(line.error));
+    }
   }
 };
 

@@ -52,12 +52,15 @@ PlotView::~PlotView() = default;
 void PlotView::paintEvent(QPaintEvent*) {
   CopyRasterInto(*panel_, frame_);
   QPainter painter(this);
-  // Nearest neighbour: on a high-density screen every raster pixel becomes
-  // a clean block of device pixels.
+  // Nearest neighbour: on a high-density screen, or zoomed, every raster
+  // pixel becomes a clean block of pixels.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, PlotPanel::Size, PlotPanel::Size), frame_);
+  painter.drawImage(rect(), frame_);
   marksShown_.clear();
   if (marksOn_ && marks_) {
+    // The marks stand on raster pixels, whatever the zoom.
+    painter.scale(static_cast<double>(width()) / PlotPanel::Size,
+                  static_cast<double>(height()) / PlotPanel::Size);
     CrossPainter crosses(painter, marksShown_);
     marks_->Marks(crosses);
   }
