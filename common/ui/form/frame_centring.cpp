@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "common/ui/form/expected_frame.h"
+
 namespace {
 // The frame the window manager gave the last window it framed.
 QMargins& LastKnownFrame() {
@@ -37,6 +39,13 @@ FrameCentring::FrameCentring(QWidget& window, std::function<QPoint()> centre)
 }
 
 void FrameCentring::Centre() {
+  // Asked before the window is mapped: placed by it, the window appears
+  // where it stays.
+  if (const std::optional<QMargins> expected = ExpectedFrame(window_)) {
+    LastKnownFrame() = *expected;
+    Place(*expected);
+    return;
+  }
   const QMargins own = FrameOf(window_);
   if (!own.isNull()) {
     LastKnownFrame() = own;
