@@ -19,4 +19,7 @@ inline constexpr const char* Info = "F1";
 inline constexpr const char* Close = "Ctrl+Q";
 // The window "Objaśnienia", which has no button of its own.
 inline constexpr const char* Explanations = "Shift+F1";
+// Closes an open "Objaśnienia" from the main window too, where Escape has
+// no other work.
+inline constexpr const char* CloseExplanations = "Esc";
 }  // namespace keys

@@ -171,8 +171,14 @@ void DemoForm::OfferPlotMenus(const StateTable& table) {
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {
   explanations_ = new ExplanationsWindow(*this, legendHtml, figures);
   for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
-  connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
-          &ExplanationsWindow::Open);
+  const QShortcut* open = AddWindowKey(keys::Explanations);
+  connect(open, &QShortcut::activated, explanations_, &ExplanationsWindow::Open);
+  // Opening leaves the keyboard here, so Escape closes the window from here.
+  connect(AddWindowKey(keys::CloseExplanations), &QShortcut::activated, explanations_, &QWidget::close);
+  // The plots' menus open it; a screen reader names its key with them.
+  for (PlotView* view : findChildren<PlotView*>())
+    view->setAccessibleDescription(
+        QStringLiteral("Skrót klawiszowy okna Objaśnienia: %1").arg(open->key().toString(QKeySequence::NativeText)));
   Progress().OnRefresh([this] { explanations_->Refresh(); });
 }
 

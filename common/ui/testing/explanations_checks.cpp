@@ -113,14 +113,19 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QCOMPARE(TabChain(field), tabChain);
   QCOMPARE(form.frameGeometry(), mainFrame);
 
-  // Shift+F1 raises the one window; the main window's Escape leaves it.
+  // Shift+F1 raises the one window. The keyboard stays in the main window,
+  // so Escape right after it, there, closes it, and only it.
   QVERIFY(PressKey(form, field, QKeySequence(QStringLiteral("Shift+F1"))));
   QCOMPARE(form.Explanations(), window);
   QCOMPARE(ExplanationsWindows(), 1);
   QVERIFY(window->isVisible());
   QVERIFY(PressKey(form, field, QKeySequence(Qt::Key_Escape)));
-  QVERIFY(window->isVisible());
+  QVERIFY(!window->isVisible());
   QVERIFY(form.isVisible());
+  QCOMPARE(QApplication::focusWidget(), &field);
+  QCOMPARE(TabChain(field), tabChain);
+  QVERIFY(PressKey(form, field, QKeySequence(QStringLiteral("Shift+F1"))));
+  QVERIFY(window->isVisible());
 
   // Escape in the window closes it alone. The user activates it (a
   // moment after it opened: what comes with the opening goes back).

@@ -24,4 +24,8 @@ inline ProgramTable::Accessible KeyedButton(const char* control, const char* hin
           QStringLiteral("Skrót klawiszowy: ") + QString::fromLatin1(key)};
 }
 
+// What a screen reader is told of a plot besides its name: the key of the
+// window its menu opens.
+inline const QString PlotDescription = QStringLiteral("Skrót klawiszowy okna Objaśnienia: Shift+F1");
+
 }  // namespace table_rows

@@ -26,6 +26,7 @@
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
+#include "common/ui/testing/table_rows.h"
 #include "common/ui/widgets/plot_view.h"
 
 namespace {
@@ -182,7 +183,8 @@ void WindowSuite::plotsSitInTheirFrames() {
     QVERIFY2(view && frame, plot.view);
     QCOMPARE(view->parentWidget(), frame);
     QCOMPARE(view->geometry(), QRect(2, 2, 300, 300));
-    QCOMPARE(view->accessibleName(), plot.accessibleName);
+    CheckAccessibleControl(Form(), QString::fromLatin1(plot.view), plot.accessibleName,
+                           table_rows::PlotDescription);
     QCOMPARE(frame->frameShape(), QFrame::Panel);
     QCOMPARE(frame->frameShadow(), QFrame::Sunken);
     QCOMPARE(frame->lineWidth(), 1);
