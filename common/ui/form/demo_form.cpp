@@ -180,6 +180,8 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
     view->setAccessibleDescription(
         QStringLiteral("Skrót klawiszowy okna Objaśnienia: %1").arg(open->key().toString(QKeySequence::NativeText)));
   Progress().OnRefresh([this] { explanations_->Refresh(); });
+  // It only shows what a run does: readable and scrollable during one.
+  Progress().KeepEnabled(*explanations_);
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {

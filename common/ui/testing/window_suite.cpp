@@ -10,7 +10,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -540,6 +542,9 @@ void WindowSuite::longRunShowsItsBoxAndStops() {
   QCOMPARE(box.button, QStringLiteral("Przerwij"));
   QVERIFY(!box.windowEnabled);
   QVERIFY(box.boxEnabled);
+  // What the student watches stays in sight.
+  QCOMPARE(box.plots.size(), table_.plots.size());
+  for (const QRect& plot : box.plots) QVERIFY(!box.frame.intersects(plot));
 
   QVERIFY(form.isEnabled());
   QVERIFY(!form.findChild<QProgressDialog*>());
@@ -623,11 +628,15 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
   window.Open();
   const QStringList afterReset = ShownFigures(window);
   QStringList duringRun;
+  bool enabledDuringRun = false;
   QTimer poll;
   connect(&poll, &QTimer::timeout, this, [&] {
     auto* box = form->findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
     if (!box || !box->isVisible()) return;
     duringRun = ShownFigures(window);
+    // Readable and scrollable while the main window takes no input.
+    enabledDuringRun = !form->isEnabled() && window.isEnabled() && window.Legend()->isEnabled() &&
+                       window.FigureTable()->isEnabled();
     if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
     poll.stop();
   });
@@ -635,6 +644,7 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
   Field(Form(), table_.longRun.field)->setText(QStringLiteral("2147483647"));
   Click(Form(), "btnRun");
   QVERIFY(!duringRun.isEmpty());
+  QVERIFY(enabledDuringRun);
   // Without the box's refresh the window would still show the reset's.
   QVERIFY(duringRun != afterReset);
   QCOMPARE(ShownFigures(window), CurrentFigures(*table_.explanations.figures(program_)));
