@@ -4,7 +4,8 @@
 # programs on it and checks their frames (title bar included): Tarsil's and
 # Wendor's at their fixed places; Objaśnienia (Shift+F1) beside Tarsil,
 # inside the desktop, neither window manager frame, resize borders metacity
-# leaves unpainted included, reaching over the other window's drawn frame.
+# leaves unpainted included, reaching over the other window's drawn frame;
+# a long run's progress box off Tarsil's plot.
 # Then, under metacity and under openbox, $ROUNDS times each (30 unless
 # WM_CHECK_ROUNDS says otherwise), a fresh Mureth: its window centred on the
 # desktop, a field's message centred on the desktop and the about box
@@ -237,6 +238,20 @@ tarsil="$(window_of "$pid" 'Perceptron')"
 check_place "Tarsil" "$(frame_of "$tarsil")" 296 136
 xdotool key --clearmodifiers shift+F1
 check_beside "Objaśnienia" "$tarsil" "$(window_of "$pid" 'Objaśnienia')"
+# A long run's box, framed, off the plot (a 304-pixel panel 6, 7 into the client).
+click_at "$tarsil" 40 338
+xdotool key --clearmodifiers ctrl+a
+xdotool type 2147483647
+xdotool key F5
+if box="$(window_of "$pid" '^Tarsil$' 50)"; then
+  box_frame="$(frame_of "$box")"
+  read -r tx ty <<<"$(client_at "$tarsil")"
+  echo "progress box: frame $box_frame, Tarsil's plot $((tx + 6)) $((ty + 7)) 304 304"
+  ! overlap "$box_frame" "$((tx + 6)) $((ty + 7)) 304 304" || fail "the progress box covers Tarsil's plot"
+  xdotool key --window "$box" Escape 2>/dev/null || true
+else
+  fail "no progress box"
+fi
 kill "$pid"
 
 "$bin/Wendor" >"$work/wendor.log" 2>&1 &

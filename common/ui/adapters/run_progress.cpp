@@ -126,7 +126,10 @@ void RunProgress::PlaceBox(std::int64_t total) {
                mainFrame.right() - window_.geometry().right(), mainFrame.bottom() - window_.geometry().bottom()));
   const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins), screen->availableGeometry(),
                                PlotsBottom(window_));
-  box_->move(frame.topLeft());
+  // The window inside the frame: a window not yet mapped has no frame of
+  // its own to place, and the manager builds the frame round it. (Moved as
+  // a widget, so that the dialog keeps this place instead of its own.)
+  box_->move(frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {
