@@ -126,10 +126,10 @@ void RunProgress::PlaceBox(std::int64_t total) {
                mainFrame.right() - window_.geometry().right(), mainFrame.bottom() - window_.geometry().bottom()));
   const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins), screen->availableGeometry(),
                                PlotsBottom(window_));
-  // The window inside the frame: a window not yet mapped has no frame of
-  // its own to place, and the manager builds the frame round it. (Moved as
-  // a widget, so that the dialog keeps this place instead of its own.)
-  box_->move(frame.topLeft() + QPoint(margins.left(), margins.top()));
+  // The window inside the frame, which the manager builds round it: a
+  // move would place a frame the platform may not know yet. (Set on the
+  // widget, so that the dialog keeps this place instead of its own.)
+  box_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), box_->size()));
 }
 
 void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {

@@ -89,8 +89,12 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   // Where the rule puts its full size: narrower or lower only where that
   // keeps it beside the main window.
   const QSize margins = mainFrame.size() - form.size();
+  QRect plots;
+  for (const PlotView* view : form.findChildren<PlotView*>())
+    plots |= QRect(view->parentWidget()->mapToGlobal(QPoint(0, 0)), view->parentWidget()->size());
   const QRect place = ExplanationsWindow::PlaceBeside(
-      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop);
+      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop,
+      ExplanationsWindow::Gap, plots);
   QCOMPARE(window->frameGeometry(), place);
   QVERIFY(!window->Legend()->toPlainText().isEmpty());
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
