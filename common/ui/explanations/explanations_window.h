@@ -48,8 +48,10 @@ class ExplanationsWindow final : public QWidget {
   // Where a frame of `size` goes beside `mainFrame` on `desktop`, `gap`
   // apart: to its right, else its left, else below, else above; else
   // narrower or lower (down to SmallestFrame) on the side that leaves it
-  // the most room; else over it at the desktop's edge on the roomier side.
-  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap);
+  // the most room; else over the main window, whole on the desktop, where
+  // it covers the least of `plots` (the plots' bounds on the screen; the
+  // whole main window when null), and as large as it can be there.
+  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap, QRect plots = {});
 
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }
@@ -62,6 +64,9 @@ class ExplanationsWindow final : public QWidget {
   // The figure labels' column, where the window is wide enough.
   static constexpr int LabelColumn = 190;
 
+  // A corner of the desktop where a frame of `size`, or of a smaller
+  // size down to SmallestFrame, covers the least of `plots`.
+  static QRect OverFewestPlots(QSize size, QRect desktop, QRect plots);
   void PlaceBesideMainWindow();
   void Fill();
 
@@ -71,4 +76,5 @@ class ExplanationsWindow final : public QWidget {
   QTableWidget* figureTable_;
   bool placed_ = false;
   bool handBack_ = false;
+  bool raiseWhenExposed_ = false;
 };

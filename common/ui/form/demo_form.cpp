@@ -334,7 +334,9 @@ void DemoForm::NameWindowKeys() {
           .arg(key(keys::CopyPicture),
                severalPlots ? QStringLiteral(" obu wykresów") : QString(), key(keys::SavePicture),
                key(keys::SaveData), key(keys::PlotMenu));
-  if (explanations_) description += QStringLiteral(", %1 otwiera objaśnienia").arg(key(keys::Explanations));
+  if (explanations_)
+    description += QStringLiteral(", %1 otwiera objaśnienia, %2 je zamyka")
+                       .arg(key(keys::Explanations), key(keys::CloseExplanations));
   setAccessibleDescription(description + QLatin1Char('.'));
 }
 
@@ -357,6 +359,10 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
   // Pressed again while the window is open, the key gives it the keyboard.
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
           &ExplanationsWindow::OpenOrEnter);
+  // Opening leaves the keyboard here, so Escape closes the window from here.
+  connect(AddWindowKey(keys::CloseExplanations), &QShortcut::activated, explanations_, &QWidget::close);
+  // It only shows what a run does: readable and scrollable during one.
+  Progress().KeepEnabled(*explanations_);
   NameWindowKeys();
   explanations_->installEventFilter(this);
 }
