@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/core/portable_exp.h"
+#include "common/core/extended.h"
 #include "common/core/portable_math.h"
 #include "common/core/vector_paths.h"
 
@@ -139,6 +140,36 @@ TEST(PortableExp, VectorFormsGiveTheScalarBits) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
       ASSERT_EQ(Bits(vector[i]), Bits(scalar[i]))
           << form.name << " at " << std::hexfloat << arguments[i];
+    }
+  }
+}
+
+TEST(PortableLogAndCos, SpecialArguments) {
+  constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
+  constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
+  EXPECT_EQ(portable::Log(1.0L), 0.0L);
+  EXPECT_EQ(portable::Log(0.0L), -Inf);
+  EXPECT_EQ(portable::Log(Inf), Inf);
+  EXPECT_TRUE(std::isnan(portable::Log(-1.0L)));
+  EXPECT_TRUE(std::isnan(portable::Log(NaN)));
+  EXPECT_EQ(portable::Cos(0.0L), 1.0L);
+  EXPECT_EQ(portable::Cos(-0.0L), 1.0L);
+  EXPECT_TRUE(std::isnan(portable::Cos(Inf)));
+  EXPECT_TRUE(std::isnan(portable::Cos(NaN)));
+}
+
+TEST(PortableLogAndCos, CloseToTheCLibraryWhereTheDrawsLie) {
+  // The bounds themselves are the math_accuracy tool's; here the powers of
+  // two, the smallest draw and the quadrants' ends, against x87 logl/cosl.
+  for (int e = -1074; e <= 1023; e += 7) {
+    const Extended x = std::ldexp(1.0L, e);
+    EXPECT_NEAR(static_cast<double>(portable::Log(x) / std::log(x)), 1.0, 1e-18) << e;
+  }
+  for (int k = -8; k <= 8; ++k) {
+    for (const Extended offset : {0.0L, 1e-9L, -1e-9L, 0.5L}) {
+      const Extended a = k * 1.5707963267948966192L + offset;
+      EXPECT_NEAR(static_cast<double>(portable::Cos(a)), static_cast<double>(std::cos(a)), 1e-18)
+          << a;
     }
   }
 }
