@@ -29,6 +29,9 @@ for variant in native:-DDEMOS_MARCH_NATIVE=ON scalar:-DDEMOS_SCALAR_ONLY=ON; do
   echo "$tree: the golden bytes"
 done
 
+echo "== The same bits in WebAssembly (under node) for the parts computed in double"
+scripts/wasm-check.sh
+
 echo "== Install into a temporary prefix and build the Debian package"
 INSTALL_CHECK_DEB=1 scripts/install-check.sh build
 

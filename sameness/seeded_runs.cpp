@@ -8,6 +8,7 @@
 #include "common/core/csv_writer.h"
 #include "common/core/decimal_separator.h"
 #include "common/core/plot_panel.h"
+#include "common/core/extended_math.h"
 #include "common/core/portable_math.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/recorded_figures.h"

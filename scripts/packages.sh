@@ -10,4 +10,5 @@ TEST_PACKAGES=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream lintian groff-base man-db gzip binutils
   xvfb metacity openbox xdotool x11-utils
+  emscripten nodejs
 )

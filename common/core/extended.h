@@ -5,7 +5,7 @@
 // processor's own (x87 long double, precision control at 64 bits, as Linux
 // sets it); every operation used on it (+, -, *, /, sqrt, conversions) is
 // correctly rounded, so it gives the same bits on every x86-64 processor.
-// Elementary functions on it come from portable_math.h, not the C library.
+// Elementary functions on it come from extended_math.h, not the C library.
 #if !defined(__x86_64__) && !defined(__i386__)
 #error "the extended format needs an x87 long double here; other targets need a software one"
 #endif

@@ -9,7 +9,7 @@
 #include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
 #include "common/core/number_text.h"
-#include "common/core/portable_math.h"
+#include "common/core/extended_math.h"
 #include "common/core/to_pixel.h"
 
 namespace {

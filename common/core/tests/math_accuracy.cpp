@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "common/core/extended_math.h"
 #include "common/core/portable_math.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "common/core/portable_exp.h"
 #include "common/core/extended.h"
+#include "common/core/extended_math.h"
 #include "common/core/portable_math.h"
 #include "common/core/vector_paths.h"
 
