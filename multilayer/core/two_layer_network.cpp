@@ -78,7 +78,32 @@ template <class L, class B>
     const L terms = v * out;
     for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
   }
-  return ForwardOneByOne(net, j, last, s);
+  // The last few neurons in one more vector, padded with zeros: its lanes
+  // do what the loop's do, and only the ones in use are kept.
+  if (j > last) return s;  // also every count below 1, down to INT32_MIN
+  const std::int32_t rest = last - j + 1;
+  double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {}, h[Count];
+  for (std::int32_t k = 0; k < rest; ++k) {
+    w0[k] = net.W[0][j + k];
+    w1[k] = net.W[1][j + k];
+    w2[k] = net.W[2][j + k];
+    v[k] = net.V[j + k];
+  }
+  L lw0, lw1, lw2, lv;
+  Load(lw0, w0);
+  Load(lw1, w1);
+  Load(lw2, w2);
+  Load(lv, v);
+  L e = -((lw1 * x1 + lw0) + lw2 * x2);
+  portable::ExpInPlace<L, B>(e);
+  const L out = 1.0 / (e + 1.0);
+  Store(h, out);
+  const L terms = lv * out;
+  for (std::int32_t k = 0; k < rest; ++k) {
+    net.h[j + k] = h[k];
+    s = terms[k] + s;
+  }
+  return s;
 }
 
 #if WENDOR_VECTORS
