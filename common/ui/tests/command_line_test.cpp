@@ -9,9 +9,9 @@
 #include "common/ui/program/command_line.h"
 
 namespace {
-const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",
+const ProgramDescription Demo{"Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.",
                               "Informacje o programie", false};
-const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true};
+const ProgramDescription WithVoronoi{"Mureth", "1.1", "Inne zdanie.", "Informacje o programie", true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
@@ -124,10 +124,10 @@ class CommandLineTest : public QObject {
       const CommandLine line = Parse(arguments);
       QVERIFY(!line.start);
       QCOMPARE(line.exitCode, 0);
-      QCOMPARE(line.output, QStringLiteral("Tarsil 1.0\n"));
+      QCOMPARE(line.output, QStringLiteral("Tarsil 1.1\n"));
       QVERIFY(line.error.isEmpty());
     }
-    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.0\n"));
+    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.1\n"));
   }
 
   void seedTexts_data() {
