@@ -11,4 +11,5 @@ TEST_PACKAGES=(
   desktop-file-utils appstream lintian groff-base man-db gzip binutils
   xvfb metacity openbox xdotool x11-utils qt6-wayland
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  emscripten nodejs
 )

@@ -5,7 +5,7 @@
 namespace mureth {
 
 const ProgramDescription MurethDescription{
-    "Mureth", "1.0",
+    "Mureth", "1.1",
     "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i jakie obszary "
     "(wykres Voronoia) do nich należą.",
     hints::Info, true, true};

@@ -3,7 +3,7 @@
 namespace wendor {
 
 const ProgramDescription WendorDescription{
-    "Wendor", "1.0",
+    "Wendor", "1.1",
     "Wendor uczy sieć z warstwą ukrytą, metodą wstecznej propagacji błędu, odróżniać punkty koła od reszty "
     "kwadratu.",
     TpForm::InfoHint, false, true};

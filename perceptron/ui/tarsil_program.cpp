@@ -5,7 +5,7 @@
 namespace tarsil {
 
 const ProgramDescription TarsilDescription{
-    "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
+    "Tarsil", "1.1", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
     hints::Info, false, false};
 
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {

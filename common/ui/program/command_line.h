@@ -18,7 +18,7 @@ struct ProgramOptions {
 // What --help and --version say about one program (texts in UTF-8).
 struct ProgramDescription {
   const char* name;       // "Tarsil"
-  const char* version;    // "1.0"
+  const char* version;    // "1.1"
   const char* lesson;     // one line: what the program teaches
   const char* infoHint;   // the info button's hint
   bool hasVoronoi;        // a Voronoi button (and its key)

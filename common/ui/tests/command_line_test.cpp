@@ -10,9 +10,9 @@
 #include "common/ui/program/echoed_text.h"
 
 namespace {
-const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",
+const ProgramDescription Demo{"Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.",
                               "Informacje o programie", false, false};
-const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true, true};
+const ProgramDescription WithVoronoi{"Mureth", "1.1", "Inne zdanie.", "Informacje o programie", true, true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
@@ -187,10 +187,10 @@ class CommandLineTest : public QObject {
       const CommandLine line = Parse(arguments);
       QVERIFY(!line.start);
       QCOMPARE(line.exitCode, 0);
-      QCOMPARE(line.output, QStringLiteral("Tarsil 1.0\n"));
+      QCOMPARE(line.output, QStringLiteral("Tarsil 1.1\n"));
       QVERIFY(line.error.isEmpty());
     }
-    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.0\n"));
+    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.1\n"));
   }
 
   void seedTexts_data() {
