@@ -123,7 +123,8 @@ class SoftExtended {
   // integer part and the remainder of a number below 2^64.
   static constexpr SoftExtended FromLiteral(long double value) {
     if (value != value) return FromBits(0x7fff, std::uint64_t{3} << 62);
-    const bool negative = __builtin_signbit(value);
+    // A zero literal is taken as +0 (no constant sign test is available).
+    const bool negative = value < 0;
     long double m = negative ? -value : value;
     if (m == 0) return FromBits(negative ? 0x8000 : 0, 0);
     if (m > 0x1.fffffffffffffffep16383L) return Signed(negative, 0x7fff, std::uint64_t{1} << 63);
@@ -140,7 +141,7 @@ class SoftExtended {
         ++exponent;
       }
     }
-    return Signed(negative, 16383 + exponent - 63, significand);
+    return Signed(negative, 16383 + exponent, significand);
   }
   static constexpr SoftExtended Signed(bool negative, int exponent, std::uint64_t significand) {
     return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), significand);
