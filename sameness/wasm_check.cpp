@@ -111,9 +111,14 @@ int main(int argc, char** argv) {
   Print("extended log");
   for (int i = -200000; i <= 200000; ++i) AddExtended(portable::Cos(Extended(i) / 20000));
   Print("extended cos");
-  const Extended literal = 6.283185307L;
-  AddExtended(literal);
-  Print("extended literal");
+  // Decimal literals: natively rounded once to 64 bits, in WebAssembly to
+  // 113 bits and then to 64.
+  for (const Extended literal : {Extended(6.283185307L), Extended(0.1L), Extended(0.0005L),
+                                 Extended(1.5707963267948966192L), Extended(2.7182818284590452354L),
+                                 Extended(1e-5L), Extended(123456.789L)}) {
+    AddExtended(literal);
+  }
+  Print("extended literals");
 
   for (const std::int32_t n : {6, 256}) {
     BudgetRandom random(11);

@@ -115,7 +115,7 @@ void Normalize(std::uint64_t& significand, int& low) {
 
 }  // namespace
 
-SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
+SoftExtended SoftExtended::AddGeneral(SoftExtended a, SoftExtended b, bool subtract) {
   // A NaN keeps its sign through a subtraction.
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   if (subtract) b = -b;
@@ -143,7 +143,7 @@ SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
   return Pack(pa.negative, difference, low, false);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended SoftExtended::MultiplyGeneral(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
   const Parts pa = Split(a), pb = Split(b);
   const bool negative = pa.negative != pb.negative;
@@ -220,7 +220,7 @@ SoftExtended SoftExtended::Sqrt() const {
   return Pack(false, root, low / 2, remainder != 0);
 }
 
-SoftExtended::operator double() const {
+double SoftExtended::ToDoubleGeneral() const {
   const Parts p = Split(*this);
   const std::uint64_t sign = p.negative ? Top : 0;
   const auto make = [sign](std::uint64_t field, std::uint64_t fraction) {

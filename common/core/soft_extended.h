@@ -11,6 +11,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 class SoftExtended {
  public:
@@ -44,7 +45,26 @@ class SoftExtended {
   constexpr std::uint16_t SignAndExponent() const { return se_; }
   constexpr std::uint64_t Significand() const { return sig_; }
 
-  explicit operator double() const;
+  explicit operator double() const {
+    // Fast path: a result in the double's normal range.
+    const int field = se_ & 0x7fff;
+    if (field >= 16383 - 1022 && field <= 16383 + 1023) {
+      std::uint64_t fraction = sig_ >> 11;  // 53 bits, the top one implied
+      const std::uint64_t below = sig_ & 0x7ff;
+      std::uint64_t biased = static_cast<std::uint64_t>(field - 16383 + 1023);
+      if (below > 0x400 || (below == 0x400 && (fraction & 1) != 0)) {
+        if (++fraction >> 53 != 0) {
+          fraction >>= 1;
+          ++biased;
+        }
+      }
+      if (biased < 0x7ff) {
+        const std::uint64_t sign = static_cast<std::uint64_t>(se_ >> 15) << 63;
+        return __builtin_bit_cast(double, sign | biased << 52 | (fraction & ~(std::uint64_t{1} << 52)));
+      }
+    }
+    return ToDoubleGeneral();
+  }
   // Toward zero, as a C++ conversion; out of range (or a NaN) gives
   // INT64_MIN, the processor's integer indefinite.
   explicit operator std::int64_t() const { return Truncated(); }
@@ -52,7 +72,28 @@ class SoftExtended {
 
   friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false); }
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
-  friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+  [[gnu::always_inline]] friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    // Fast path: normal operands, a normal result.
+    const int fa = a.se_ & 0x7fff, fb = b.se_ & 0x7fff;
+    if (fa != 0 && fb != 0 && fa != 0x7fff && fb != 0x7fff) {
+      std::uint64_t high, low;
+      Multiply(a.sig_, b.sig_, high, low);
+      int field = fa + fb - 16383 + 1;
+      if (high >> 63 == 0) {  // product below 2: one place up
+        high = high << 1 | low >> 63;
+        low <<= 1;
+        --field;
+      }
+      if (RoundUp(low, high) && ++high == 0) {
+        high = std::uint64_t{1} << 63;
+        ++field;
+      }
+      if (field >= 1 && field < 0x7fff) {
+        return FromBits(static_cast<std::uint16_t>(((a.se_ ^ b.se_) & 0x8000) | field), high);
+      }
+    }
+    return MultiplyGeneral(a, b);
+  }
   friend SoftExtended operator/(SoftExtended a, SoftExtended b);
   friend constexpr SoftExtended operator-(SoftExtended a) {
     a.se_ ^= 0x8000;
@@ -88,7 +129,67 @@ class SoftExtended {
   SoftExtended Frexp(int* exponent) const;
 
  private:
-  static SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
+  // The full product of two 64-bit numbers, in 64-bit pieces alone (no
+  // 128-bit type is native to WebAssembly).
+  static constexpr void Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high,
+                                 std::uint64_t& low) {
+    const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+    low = middle << 32 | (p00 & 0xffffffffu);
+    high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+  }
+  // Round to nearest, ties to even, given the 64 bits below the last kept
+  // one (all there is below it: the fast paths are exact up to there).
+  static constexpr bool RoundUp(std::uint64_t below, std::uint64_t kept) {
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    return below > Half || (below == Half && (kept & 1) != 0);
+  }
+
+  [[gnu::always_inline]] static SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
+    const int fa = a.se_ & 0x7fff, fb = b.se_ & 0x7fff;
+    // Fast path: normal operands at most 63 places apart, a normal result;
+    // the 128 bits of the two aligned significands hold the sum exactly.
+    if (fa == 0 || fb == 0 || fa == 0x7fff || fb == 0x7fff) return AddGeneral(a, b, subtract);
+    if (subtract) b.se_ ^= 0x8000;
+    if (fa < fb || (fa == fb && a.sig_ < b.sig_)) {
+      std::swap(a, b);
+    }
+    const int apart = (a.se_ & 0x7fff) - (b.se_ & 0x7fff);
+    if (apart > 63) return AddGeneral(a, b, false);
+    int field = a.se_ & 0x7fff;
+    const std::uint64_t bHigh = b.sig_ >> apart;
+    const std::uint64_t bLow = apart == 0 ? 0 : b.sig_ << (64 - apart);
+    std::uint64_t high, low;
+    if (((a.se_ ^ b.se_) & 0x8000) == 0) {
+      high = a.sig_ + bHigh;
+      low = bLow;
+      if (high < a.sig_) {  // carried out: one place down (low's last bit is 0)
+        low = low >> 1 | high << 63;
+        high = high >> 1 | std::uint64_t{1} << 63;
+        ++field;
+      }
+    } else {
+      low = 0 - bLow;
+      high = a.sig_ - bHigh - (bLow != 0 ? 1 : 0);
+      if (high == 0) return AddGeneral(a, b, false);  // deep cancellation, or zero
+      const int shift = std::countl_zero(high);
+      if (shift != 0) {
+        high = high << shift | low >> (64 - shift);
+        low <<= shift;
+        field -= shift;
+      }
+    }
+    if (RoundUp(low, high) && ++high == 0) {
+      high = std::uint64_t{1} << 63;
+      ++field;
+    }
+    if (field < 1 || field >= 0x7fff) return AddGeneral(a, b, false);
+    return FromBits(static_cast<std::uint16_t>((a.se_ & 0x8000) | field), high);
+  }
+  static SoftExtended AddGeneral(SoftExtended a, SoftExtended b, bool subtract);
+  static SoftExtended MultiplyGeneral(SoftExtended a, SoftExtended b);
+  double ToDoubleGeneral() const;
   std::int64_t Truncated() const;
 
   static constexpr SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {

@@ -275,6 +275,30 @@ int main(int argc, char** argv) {
     return Pair{Wide(Of(static_cast<long double>(s))), Wide(Of(SoftExtended(s)))};
   });
 
+  // Literals, converted at compile time, against the compiler's own.
+  struct Literal {
+    long double hard;
+    SoftExtended soft;
+  };
+#define LITERAL(x) Literal{x, SoftExtended(x)}
+  static constexpr Literal literals[] = {
+      LITERAL(0.5L),      LITERAL(-0.5L),     LITERAL(3.0L),        LITERAL(6.283185307L),
+      LITERAL(150.0L),    LITERAL(0x1p40L),   LITERAL(0.1L),        LITERAL(-2.0L),
+      LITERAL(1e-300L),   LITERAL(1e300L),    LITERAL(1e4000L),     LITERAL(0.0L),
+      LITERAL(0xb.17217f7d1cfp-4L),           LITERAL(0xf.35793c7673007e6p-53L),
+      LITERAL(0x8.b80dc1cd129024ep-91L),      LITERAL(0x1.fffffffffffffffep16383L),
+  };
+#undef LITERAL
+  Tally& literal = tally("literal");
+  for (const Literal& l : literals) {
+    ++literal.count;
+    if (!(Of(l.hard) == Of(l.soft))) {
+      Mismatch(literal, "%Lg: %04x:%016llx, soft %04x:%016llx", l.hard, Of(l.hard).se,
+               static_cast<unsigned long long>(Of(l.hard).sig), Of(l.soft).se,
+               static_cast<unsigned long long>(Of(l.soft).sig));
+    }
+  }
+
   long long wrong = 0;
   for (const Tally& t : tallies) {
     std::printf("%-12s %lld operands, %lld different\n", t.name.c_str(), t.count, t.wrong);
