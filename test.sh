@@ -32,7 +32,7 @@ for variant in native:-DDEMOS_MARCH_NATIVE=ON scalar:-DDEMOS_SCALAR_ONLY=ON; do
   echo "$tree: the golden bytes"
 done
 
-echo "== The same bits in WebAssembly (under node) for the parts computed in double"
+echo "== The same bits in WebAssembly (under node): Wendor, Tarsil, Mureth, the own functions"
 scripts/wasm-check.sh
 
 echo "== Install into a temporary prefix and build the Debian package"
