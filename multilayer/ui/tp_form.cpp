@@ -6,6 +6,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/wendor_legend.h"
@@ -34,7 +35,7 @@ TpForm::TpForm(BackpropRun& run)
       btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
       run_(run),
       state_(run),
-      figures_(run),
+      figures_(run, Locale().Separator()),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
