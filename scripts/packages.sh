@@ -1,7 +1,7 @@
 # The Debian packages the project needs, sourced by run.sh and test.sh.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libfast-float-dev libfmt-dev
   qt6-base-dev qt6-qpa-plugins libxcb1-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
 )
