@@ -1,0 +1,77 @@
+// What the page's other scripts put in the global scope: the WebAssembly
+// core (demos.js, built by Emscripten) and the data built from the layout
+// tables and the desktop's pictures (site-data.js).
+
+interface CoreList<T> {
+  size(): number;
+  get(index: number): T;
+  delete(): void;
+}
+
+interface FigureLine {
+  label: string;
+  value: string;
+  swatch: number;
+}
+
+interface CoreProgram {
+  field(name: string): string;
+  setField(name: string, text: string): void;
+  act(action: string): boolean;
+  takeNotices(): CoreList<string>;
+  takeFailure(): string;
+  plotCount(): number;
+  plotPixels(index: number): Uint32Array;
+  plotHash(index: number): string;
+  report(): CoreList<string>;
+  csv(): string;
+  figures(): CoreList<FigureLine>;
+  setSafeColours(on: boolean): void;
+}
+
+interface Core {
+  startProgram(name: string, seed: string): CoreProgram;
+  setDecimalSeparator(text: string): boolean;
+  replay(name: string, seed: string, script: string): string;
+}
+
+declare function createDemos(): Promise<Core>;
+
+interface LayoutFont {
+  face: "sans" | "comic" | "mono";
+  pixels: number;
+  bold: boolean;
+  colour: number;
+}
+
+interface LayoutControl {
+  name: string;
+  kind: "panel" | "plot" | "label" | "field" | "memo" | "button" | "picture";
+  parent: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  text: string;
+  font: LayoutFont;
+  hint: string;
+  picture: string;
+}
+
+interface LayoutWindow {
+  program: string;
+  caption: string;
+  width: number;
+  height: number;
+  controls: LayoutControl[];
+  aboutCaption: string;
+  aboutLabel: string;
+}
+
+declare const SITE_DATA: {
+  windows: Record<string, LayoutWindow>;
+  about: { width: number; height: number; timerMs: number; controls: LayoutControl[] };
+  hintDelayMs: number;
+  hintDurationMs: number;
+  pictures: Record<string, string>;
+};
