@@ -14,6 +14,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== The web edition: the WebAssembly core against the native one, the pages in chromium"
+scripts/ensure-packages.sh "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+JOBS="$jobs" web/build.sh
+node web/tests/sameness_test.js .
+NODE_PATH=web/node_modules node web/tests/browser_test.js .
+
 echo "== Install into a temporary prefix and build the Debian package"
 INSTALL_CHECK_DEB=1 scripts/install-check.sh build
 

@@ -11,3 +11,12 @@ TEST_PACKAGES=(
   desktop-file-utils appstream lintian groff-base man-db gzip binutils
   xvfb metacity openbox xdotool x11-utils
 )
+# The web edition: Emscripten for the core, node and npm for the page
+# scripts (TypeScript) and the tests (npm, where node brings none of its
+# own, is installed by web/build.sh), chromium for the browser tests.
+WEB_PACKAGES=(
+  emscripten nodejs
+)
+WEB_TEST_PACKAGES=(
+  chromium
+)

@@ -18,6 +18,7 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 cmake --build build -j "$jobs" --target site_data replay
 
+command -v npm >/dev/null || scripts/ensure-packages.sh npm
 # The page scripts, with the TypeScript compiler pinned in web/package-lock.json.
 (cd web && { [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error; } && ./node_modules/.bin/tsc -p ui/tsconfig.json)
 
