@@ -14,6 +14,24 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Error bounds of the own elementary functions (10^7 arguments each)"
+build/bin/math_accuracy 10000000
+
+echo "== The same bits in a -march=native build and in one without vector paths"
+# Core-only trees, just the program that prints the seeded runs: each must
+# reproduce the golden file the default build made, byte for byte.
+for variant in native:-DDEMOS_MARCH_NATIVE=ON scalar:-DDEMOS_SCALAR_ONLY=ON; do
+  tree="build-${variant%%:*}"
+  cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON \
+    -DDEMOS_WITH_UI=OFF -DBUILD_TESTING=OFF "${variant#*:}" >/dev/null
+  cmake --build "$tree" --target seeded_runs_print -j "$jobs"
+  "$tree/bin/seeded_runs_print" | cmp - sameness/golden/seeded-runs.txt
+  echo "$tree: the golden bytes"
+done
+
+echo "== The same bits in WebAssembly (under node) for the parts computed in double"
+scripts/wasm-check.sh
+
 echo "== The web edition: the WebAssembly core against the native one, the pages in chromium"
 scripts/ensure-packages.sh "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 JOBS="$jobs" web/build.sh

@@ -1,12 +1,15 @@
 // Wendor: one learning step, the reset, one decision map and a default run.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "common/core/param_field.h"
 #include "common/core/plot_panel.h"
+#include "common/core/portable_math.h"
 #include "common/core/random_source.h"
 #include "multilayer/core/backprop_run.h"
 #include "watching_sink.h"
@@ -77,6 +80,38 @@ void BM_WendorStep(benchmark::State& state) {
   benchmark::DoNotOptimize(net.V[0]);
 }
 BENCHMARK(BM_WendorStep)->Arg(6)->Arg(256);
+
+// The yardstick of BM_WendorStep/256: 256 calls of the C library's scalar
+// exp on arguments like a hidden layer's net inputs. The ratio of the two
+// is a figure that carries across machines (the step's target: at most 0.6).
+void BM_ScalarExp256(benchmark::State& state) {
+  std::mt19937_64 engine(2024);
+  std::array<double, 256> in{};
+  std::array<double, 256> out{};
+  for (double& value : in) value = static_cast<double>(engine() >> 11) * 0x1.0p-49 - 8.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in.data());
+    for (std::size_t j = 0; j < in.size(); ++j) out[j] = std::exp(in[j]);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScalarExp256);
+
+// The same with the programs' own scalar exp, one call at a time.
+void BM_PortableExp256(benchmark::State& state) {
+  std::mt19937_64 engine(2024);
+  std::array<double, 256> in{};
+  std::array<double, 256> out{};
+  for (double& value : in) value = static_cast<double>(engine() >> 11) * 0x1.0p-49 - 8.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(in.data());
+    for (std::size_t j = 0; j < in.size(); ++j) out[j] = portable::Exp(in[j]);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PortableExp256);
 
 void BM_WendorReset(benchmark::State& state) {
   SeededRandom random;

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +21,8 @@
 #include "common/core/decimal_separator.h"
 #include "common/ui/messages/centred_message_box.h"
 #include "common/ui/about/info_form.h"
+#include "common/ui/explanations/explanations_window.h"
+#include "common/ui/form/demo_form.h"
 #include "common/ui/form/light_palette.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/ui/mureth_program.h"
@@ -119,21 +124,25 @@ struct Program {
   std::shared_ptr<void> parts;
   QWidget* window;
   QString aboutLabel;
+  QString longRunField;  // the field whose largest value runs longest
 };
 
 using ProgramMaker = std::function<Program()>;
 
+// One seed for every start, so that two starts show the same figures.
+const ProgramOptions Seeded{7};
+
 Program Tarsil() {
-  std::shared_ptr<tarsil::TarsilProgram> p = tarsil::CreateTarsil();
-  return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0")};
+  std::shared_ptr<tarsil::TarsilProgram> p = tarsil::CreateTarsil(Seeded);
+  return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0"), QStringLiteral("edtNLoop")};
 }
 Program Wendor() {
-  std::shared_ptr<wendor::WendorProgram> p = wendor::CreateWendor();
-  return {p, p->pForm.get(), QStringLiteral("Program Wendor, wersja 1.0")};
+  std::shared_ptr<wendor::WendorProgram> p = wendor::CreateWendor(Seeded);
+  return {p, p->pForm.get(), QStringLiteral("Program Wendor, wersja 1.0"), QStringLiteral("edtEpoch")};
 }
 Program Mureth() {
-  std::shared_ptr<mureth::MurethProgram> p = mureth::CreateMureth();
-  return {p, p->kForm.get(), QStringLiteral("Program Mureth, wersja 1.0")};
+  std::shared_ptr<mureth::MurethProgram> p = mureth::CreateMureth(Seeded);
+  return {p, p->kForm.get(), QStringLiteral("Program Mureth, wersja 1.0"), QStringLiteral("edtNLoop")};
 }
 
 // The window's picture once shown; with DESKTOP_LOOK_SHOTS naming a folder,
@@ -144,6 +153,43 @@ QImage Shown(QWidget& window, const QString& name = QString()) {
   const QImage picture = window.grab().toImage();
   const QString folder = qEnvironmentVariable("DESKTOP_LOOK_SHOTS");
   if (!folder.isEmpty() && !name.isEmpty()) picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  return picture;
+}
+
+// The first plot's menu, opened as the keyboard opens it, and its picture.
+QImage MenuPicture(QWidget& window, const QString& name = QString()) {
+  window.show();
+  window.activateWindow();  // the key works in the active window
+  if (!QTest::qWaitForWindowActive(&window)) return {};
+  QTest::keySequence(&window, QKeySequence(QStringLiteral("Shift+F10")));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {};
+  const QImage picture = Shown(*menu, name);
+  menu->close();
+  return picture;
+}
+
+// The progress box of a long run, with a fixed line and bar so that two
+// runs show the same; the run is stopped once it is seen.
+QImage ProgressPicture(Program& program, const QString& name = QString()) {
+  program.window->show();
+  QCoreApplication::processEvents();
+  QImage picture;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = program.window->findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+    if (!box || !box->isVisible()) return;
+    poll.stop();
+    box->setLabelText(QStringLiteral("Próbki: 1024 z 2147483647"));
+    box->setValue(box->maximum() / 2);
+    // Stopped however the checks end.
+    const std::unique_ptr<QProgressDialog, void (*)(QProgressDialog*)> stop(box, [](QProgressDialog* b) { b->reject(); });
+    picture = Shown(*box, name);
+    CheckLegible(*box);
+  });
+  poll.start(10);
+  program.window->findChild<QLineEdit*>(program.longRunField)->setText(QStringLiteral("2147483647"));
+  QTest::mouseClick(program.window->findChild<QToolButton*>(QStringLiteral("btnRun")), Qt::LeftButton);
   return picture;
 }
 
@@ -225,6 +271,44 @@ class DesktopLookTest : public QObject {
     CheckLegible(box);
     QVERIFY(!box.windowIcon().isNull());
     QCOMPARE(box.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  }
+
+  // The windows the program draws over or beside the main one: the plot
+  // menu, the progress box of a long run and "Objaśnienia".
+  void ownWindows_data() { mainWindows_data(); }
+
+  void ownWindows() {
+    QFETCH(ProgramMaker, make);
+    Program light = make();
+    auto* lightForm = dynamic_cast<DemoForm*>(light.window);
+    QVERIFY(lightForm);
+    ExplanationsWindow& lightExplanations = *lightForm->Explanations();
+    const QImage lightMenu = MenuPicture(*light.window);
+    QVERIFY(!lightMenu.isNull());
+    lightExplanations.Open();
+    const QImage lightExplanationsPicture = Shown(lightExplanations);
+
+    // A dark theme that comes while the windows are there...
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+    QCOMPARE(Shown(lightExplanations), lightExplanationsPicture);
+    lightExplanations.close();
+    QCOMPARE(MenuPicture(*light.window), lightMenu);
+    QApplication::setPalette(untouched_);
+    const QImage lightProgress = ProgressPicture(light);
+    QVERIFY(!lightProgress.isNull());
+
+    // ... and one that was there first, in a program started alike.
+    QApplication::setPalette(DarkPalette());
+    Program dark = make();
+    auto* darkForm = dynamic_cast<DemoForm*>(dark.window);
+    QVERIFY(darkForm);
+    QCOMPARE(MenuPicture(*dark.window, Dark("menu")), lightMenu);
+    darkForm->Explanations()->Open();
+    QCOMPARE(Shown(*darkForm->Explanations(), Dark("explanations")), lightExplanationsPicture);
+    CheckLegible(*darkForm->Explanations());
+    darkForm->Explanations()->close();
+    QCOMPARE(ProgressPicture(dark, Dark("progress")), lightProgress);
   }
 
   // Notices and the error report.

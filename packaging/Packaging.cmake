@@ -169,11 +169,14 @@ add_test(NAME install_check
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/install-check.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_check PROPERTIES
   ENVIRONMENT "INSTALL_CHECK_PROGRAMS=${demos_installed}"
-  LABELS packaging)
+  LABELS packaging
+  TIMEOUT 60)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
 # Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs
-# at run time and the fonts the windows ask for.
+# at run time, Qt's own Polish texts the programs load and the fonts the
+# windows ask for. Under a Wayland compositor the windows open without
+# XWayland when Qt's Wayland platform is there, so it is recommended.
 set(demos_qt "${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}.0")
 set(demos_depends
   "libc6 (>= 2.34)"
@@ -184,13 +187,15 @@ set(demos_depends
   "libqt6widgets6 (>= ${demos_qt})"
   "libxcb1"
   "qt6-qpa-plugins"
+  "qt6-translations-l10n"
   "fonts-liberation"
   "fonts-comic-neue")
 list(JOIN demos_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME neural-demos)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION 1.1.0)
 set(CPACK_PACKAGE_VENDOR "Neural Demos Team")
 set(CPACK_PACKAGE_CONTACT "Neural Demos Team <neural-demos@example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

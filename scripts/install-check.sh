@@ -17,7 +17,8 @@ build="${1:-build}"
 read -r -a programs <<<"${INSTALL_CHECK_PROGRAMS:-Tarsil Wendor Mureth}"
 known_programs=" Tarsil Wendor Mureth "
 # What the package must depend on besides the shared libraries found by dpkg-shlibdeps.
-required_depends=(libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation fonts-comic-neue)
+required_depends=(libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation
+  fonts-comic-neue)
 
 problems=0
 fail() {
@@ -223,6 +224,8 @@ check_deb() {
   for needed in "${required_depends[@]}"; do
     grep -qx "$needed" <<<"$names" || fail "the package does not depend on $needed"
   done
+  [ "$(depends_names "$(dpkg-deb -f "$deb" Recommends)")" = qt6-wayland ] ||
+    fail "the package does not recommend qt6-wayland"
   for field in Package Version Maintainer Section Description; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field field"
   done

@@ -1,32 +1,29 @@
 #!/usr/bin/env bash
-# Where the windows stand under a real window manager: starts Xvfb
-# (1280 x 1024) with metacity, which frames windows as GNOME does, runs the
+# Where the windows stand under real window managers. Starts Xvfb at
+# 1280 x 1024 with metacity, which frames windows as GNOME does, runs the
 # programs on it and checks their frames (title bar included): Tarsil's and
-# Wendor's at their fixed places, Mureth's centred on the desktop, a field's
-# message centred on the desktop and the about box centred over Mureth.
-# Objaśnienia (Shift+F1) opens beside Tarsil, inside the desktop, and
-# neither window manager frame, resize borders metacity leaves unpainted
-# included, reaches over the other window's drawn frame.
-# Then, under openbox, which shows title-bar buttons anyway, a close request
-# from the window manager ends a program and leaves the about box open.
+# Wendor's at their fixed places; Objaśnienia (Shift+F1) beside Tarsil,
+# inside the desktop, neither window manager frame, resize borders metacity
+# leaves unpainted included, reaching over the other window's drawn frame;
+# a long run's progress box off Tarsil's plot.
+# Then, under metacity and under openbox, $ROUNDS times each (30 unless
+# WM_CHECK_ROUNDS says otherwise), a fresh Mureth: its window centred on the
+# desktop, a field's message centred on the desktop and the about box
+# centred over Mureth, each where it first appeared (no window moves once
+# mapped), so that a frame measured too early fails the check. Under
+# openbox, which shows title-bar buttons anyway, a close request from the
+# window manager ends a program and leaves the about box open. At 1024 x 768
+# (metacity), where no side of Wendor's or Mureth's window has room for
+# Objaśnienia, it stands whole on the desktop, above the main window, at
+# least its smallest readable size, over as little of the plots as it can.
 #   wm-placement-check.sh <folder of Tarsil, Wendor and Mureth>
 # Exits 77 (skipped) when Xvfb, metacity, openbox or xdotool is missing.
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
+rounds="${WM_CHECK_ROUNDS:-30}"
 for tool in Xvfb metacity openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
-
-# The window manager frames windows in its own time; on a loaded machine a
-# frame is now and then measured before it settles. A second full run must
-# then pass: a real misplacement fails both.
-if [ -z "${WM_CHECK_ATTEMPT:-}" ]; then
-  WM_CHECK_ATTEMPT=1 "$0" "$@" && exit 0
-  status=$?
-  [ "$status" -eq 77 ] && exit 77
-  echo "wm-placement-check: failed once; running it again"
-  WM_CHECK_ATTEMPT=2 exec "$0" "$@"
-fi
 
 work="$(mktemp -d)"
 pids=()
@@ -37,17 +34,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
+start_x() {  # start_x <width>x<height>; the previous server, if any, ends
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  last_check=""
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+  for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 start_wm() {  # start_wm <manager>; the previous one is replaced
   "$1" --replace >"$work/$1.log" 2>&1 &
@@ -64,10 +71,11 @@ start_wm() {  # start_wm <manager>; the previous one is replaced
   sleep 0.5
 }
 
-# A visible window of process $1 named $2 (a pattern), waited for.
+# A visible window of process $1 named $2 (a pattern), waited for up to
+# $3 tenths of a second (20 seconds).
 window_of() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq "${3:-200}"); do
     id="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -96,6 +104,23 @@ frame_of() {
   echo "$last"
 }
 
+# Prints "x y", where window $1's client area stands on the screen now.
+client_at() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# settled_frame <what> <window>: sets $settled to the window's frame once
+# it has settled, and fails when the window has moved since it was first
+# seen (a window placed by a frame that was not yet its own jumps once the
+# manager has framed it).
+settled_frame() {
+  local first now
+  first="$(client_at "$2")"
+  settled="$(frame_of "$2")"
+  now="$(client_at "$2")"
+  [ "$first" = "$now" ] || fail "$1 moved from $first to $now after it appeared"
+}
+
 # check_place <what> <frame> <left> <top>: the frame's top left, exactly.
 check_place() {
   read -r fx fy _ _ <<<"$2"
@@ -103,15 +128,15 @@ check_place() {
   [ "$fx" = "$3" ] && [ "$fy" = "$4" ] || fail "$1 frame at $fx,$fy, expected $3,$4"
 }
 
-# check_centre <what> <frame> <cx> <cy>: the frame's centre within 4 pixels
-# of cx, cy (all in half pixels, so that odd sizes have exact centres).
-# (metacity sometimes settles its frame a few pixels after the program has
-# centred it; the fault this catches is half a title bar, 18 pixels.)
+# check_centre <what> <frame> <cx> <cy>: the frame's centre on cx, cy
+# (both in half pixels, so that odd sizes have exact centres), to the half
+# pixel an odd difference of sizes leaves.
 check_centre() {
   read -r fx fy fw fh <<<"$2"
-  local dx=$((2 * fx + fw - $3)) dy=$((2 * fy + fh - $4))
-  echo "$1: frame $fw x $fh at $fx,$fy, centre off by $(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f, %.1f", x / 2, y / 2 }')"
-  [ "${dx#-}" -le 8 ] && [ "${dy#-}" -le 8 ] || fail "$1 is not centred"
+  local dx=$((2 * fx + fw - $3)) dy=$((2 * fy + fh - $4)) said
+  said="$1: frame $fw x $fh at $fx,$fy, centre off by $(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f, %.1f", x / 2, y / 2 }')"
+  echo "$said"
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$said: not centred"
 }
 
 # Prints "left top width height" of the window manager's whole window
@@ -142,7 +167,7 @@ check_beside() {
   main_outer="$(outer_of "$2")" outer="$(outer_of "$3")"
   echo "$1: frame $frame (whole $outer), main window's $main_frame (whole $main_outer)"
   read -r fx fy fw fh <<<"$frame"
-  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1280 ] && [ $((fy + fh)) -le 1024 ] \
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$desktop_w" ] && [ $((fy + fh)) -le "$desktop_h" ] \
     || fail "$1 reaches off the desktop"
   ! overlap "$outer" "$main_frame" || fail "$1's window manager frame covers the main window"
   ! overlap "$main_outer" "$frame" || fail "the main window's window manager frame covers $1"
@@ -152,9 +177,60 @@ click_at() {  # click_at <window> <x> <y> in the window's client area
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# ---- metacity: placement
+# centre_rounds <manager>: $rounds fresh Mureths, each with its window,
+# a message box and the about box centred where they first appear.
+centre_rounds() {
+  local round what pid mureth mureth_frame box="" about failed_before=$failures
+  for round in $(seq "$rounds"); do
+    what="$1 round $round:"
+    box=""
+    "$bin/Mureth" >"$work/mureth-$1.log" 2>&1 &
+    pid=$!; pids+=("$pid")
+    mureth="$(window_of "$pid" 'Kohonen')" || { fail "$what no Mureth window"; continue; }
+    settled_frame "$what Mureth" "$mureth"
+    mureth_frame="$settled"
+    check_centre "$what Mureth" "$mureth_frame" "$desktop_w" "$desktop_h" >/dev/null
+
+    # A bad epoch size brings up the integer message, typed once the click
+    # has given the window the keyboard. Now and then the keys of a window
+    # just mapped go astray: they are typed again (the box that comes up
+    # is checked all the same).
+    for _ in 1 2 3; do
+      click_at "$mureth" 40 338
+      for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$mureth" ] && break; sleep 0.1; done
+      xdotool key --clearmodifiers ctrl+a x Return
+      box="$(window_of "$pid" '^Mureth$' 30)" && break
+    done
+    if [ -n "$box" ]; then
+      settled_frame "$what message box" "$box"
+      check_centre "$what message box" "$settled" "$desktop_w" "$desktop_h" >/dev/null
+      xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+      for _ in $(seq 50); do xdotool search --all --onlyvisible --pid "$pid" --name '^Mureth$' >/dev/null 2>&1 || break; sleep 0.1; done
+    else
+      fail "$what no message box"
+    fi
+
+    # The about box, over Mureth's frame.
+    read -r mx my mw mh <<<"$mureth_frame"
+    click_at "$mureth" 570 333
+    if about="$(window_of "$pid" 'Learning Vector')"; then
+      settled_frame "$what about box" "$about"
+      check_centre "$what about box" "$settled" $((2 * mx + mw)) $((2 * my + mh)) >/dev/null
+    else
+      fail "$what no about box"
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ "$failures" -eq "$failed_before" ]; then
+    echo "$1: $rounds rounds: Mureth, its message box and its about box centred where they appeared"
+  fi
+}
+
+# ---- 1280 x 1024, metacity: placement
+start_x 1280x1024
+desktop_w=1280 desktop_h=1024  # in pixels; in half pixels, the desktop's centre
 start_wm metacity
-centre_x=1280 centre_y=1024  # the desktop's centre, in half pixels
 
 "$bin/Tarsil" >"$work/tarsil.log" 2>&1 &
 pid=$!; pids+=("$pid")
@@ -162,6 +238,20 @@ tarsil="$(window_of "$pid" 'Perceptron')"
 check_place "Tarsil" "$(frame_of "$tarsil")" 296 136
 xdotool key --clearmodifiers shift+F1
 check_beside "Objaśnienia" "$tarsil" "$(window_of "$pid" 'Objaśnienia')"
+# A long run's box, framed, off the plot (a 304-pixel panel 6, 7 into the client).
+click_at "$tarsil" 40 338
+xdotool key --clearmodifiers ctrl+a
+xdotool type 2147483647
+xdotool key F5
+if box="$(window_of "$pid" '^Tarsil$' 50)"; then
+  box_frame="$(frame_of "$box")"
+  read -r tx ty <<<"$(client_at "$tarsil")"
+  echo "progress box: frame $box_frame, Tarsil's plot $((tx + 6)) $((ty + 7)) 304 304"
+  ! overlap "$box_frame" "$((tx + 6)) $((ty + 7)) 304 304" || fail "the progress box covers Tarsil's plot"
+  xdotool key --window "$box" Escape 2>/dev/null || true
+else
+  fail "no progress box"
+fi
 kill "$pid"
 
 "$bin/Wendor" >"$work/wendor.log" 2>&1 &
@@ -169,29 +259,11 @@ pid=$!; pids+=("$pid")
 check_place "Wendor" "$(frame_of "$(window_of "$pid" '.')")" 223 146
 kill "$pid"
 
-"$bin/Mureth" >"$work/mureth.log" 2>&1 &
-pid=$!; pids+=("$pid")
-mureth="$(window_of "$pid" 'Kohonen')"
-mureth_frame="$(frame_of "$mureth")"
-check_centre "Mureth" "$mureth_frame" "$centre_x" "$centre_y"
+centre_rounds metacity
 
-# A bad epoch size brings up the integer message.
-click_at "$mureth" 40 338
-xdotool key --clearmodifiers ctrl+a x Return
-box="$(window_of "$pid" '^Mureth$')"
-check_centre "message box" "$(frame_of "$box")" "$centre_x" "$centre_y"
-xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
-for _ in $(seq 50); do xdotool search --all --onlyvisible --pid "$pid" --name '^Mureth$' >/dev/null 2>&1 || break; sleep 0.1; done
-
-# The about box, over Mureth's frame.
-read -r mx my mw mh <<<"$mureth_frame"
-click_at "$mureth" 570 333
-about="$(window_of "$pid" 'Learning Vector')"
-check_centre "about box" "$(frame_of "$about")" $((2 * mx + mw)) $((2 * my + mh))
-kill "$pid"
-
-# ---- openbox: a close request ends a program, not the about box
+# ---- openbox: centring, and a close request ends a program, not the about box
 start_wm openbox
+centre_rounds openbox
 "$bin/Tarsil" >"$work/tarsil-openbox.log" 2>&1 &
 pid=$!; pids+=("$pid")
 tarsil="$(window_of "$pid" 'Perceptron')"
@@ -213,5 +285,66 @@ else
   wait "$pid" && echo "openbox: Alt+F4 on the main window ends Tarsil (exit 0)" \
     || fail "Tarsil ended with an error after Alt+F4"
 fi
+
+# ---- 1024 x 768, metacity: Objaśnienia where no side has room for it
+start_x 1024x768
+desktop_w=1024 desktop_h=768
+start_wm metacity
+
+# check_over <what> <main window> <window> <plot panels' left edges...>:
+# the window whole on the desktop, above the main window, at least its
+# smallest size (280 x 300), and over no more of the plots (304-pixel
+# panels 7 pixels below the client's top) than its smallest frame covers in
+# the best corner of the desktop.
+check_over() {
+  local what="$1" main="$2" window="$3" frame mx my px1 px2 py1 py2 fx fy fw fh stacking cover least
+  shift 3
+  frame="$(frame_of "$window")"
+  read -r fx fy fw fh <<<"$frame"
+  read -r mx my <<<"$(client_at "$main")"
+  px1=$((mx + $1)) px2=$((mx + ${!#} + 304)) py1=$((my + 7)) py2=$((my + 7 + 304))  # right and bottom exclusive
+  # Covered pixels of the plots' bounds by a rectangle "left top width height".
+  covered() {
+    local x y w h ox oy
+    read -r x y w h <<<"$1"
+    ox=$(( (x + w < px2 ? x + w : px2) - (x > px1 ? x : px1) ))
+    oy=$(( (y + h < py2 ? y + h : py2) - (y > py1 ? y : py1) ))
+    [ "$ox" -gt 0 ] && [ "$oy" -gt 0 ] && echo $((ox * oy)) || echo 0
+  }
+  cover="$(covered "$frame")"
+  least=""
+  for corner in "0 0" "$((desktop_w - 280)) 0" "0 $((desktop_h - 300))" "$((desktop_w - 280)) $((desktop_h - 300))"; do
+    local c
+    c="$(covered "$corner 280 300")"
+    [ -z "$least" ] || [ "$c" -lt "$least" ] && least="$c"
+  done
+  echo "$what: frame $frame, over $cover pixels of the plots (the smallest frame's best corner: $least)"
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$desktop_w" ] && [ $((fy + fh)) -le "$desktop_h" ] \
+    || fail "$what reaches off the desktop"
+  [ "$fw" -ge 280 ] && [ "$fh" -ge 300 ] || fail "$what is smaller than 280 x 300"
+  [ "$cover" -le "$least" ] || fail "$what covers $cover pixels of the plots, more than $least"
+  stacking="$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')"
+  local below above
+  below="$(printf '0x%x' "$main")" above="$(printf '0x%x' "$window")"
+  # Listed bottom to top.
+  awk -v b="$below" -v a="$above" '{ for (i = 1; i <= NF; ++i) { if ($i == b) pb = i; if ($i == a) pa = i } }
+    END { exit !(pb && pa && pa > pb) }' <<<"$stacking" || fail "$what lies behind the main window"
+}
+
+"$bin/Wendor" >"$work/wendor-768.log" 2>&1 &
+pid=$!; pids+=("$pid")
+wendor="$(window_of "$pid" 'propagacji')"
+frame_of "$wendor" >/dev/null
+xdotool key --clearmodifiers shift+F1
+check_over "Wendor's Objaśnienia at 1024 x 768" "$wendor" "$(window_of "$pid" 'Objaśnienia')" 6 315
+kill "$pid"
+
+"$bin/Mureth" >"$work/mureth-768.log" 2>&1 &
+pid=$!; pids+=("$pid")
+mureth="$(window_of "$pid" 'Kohonen')"
+frame_of "$mureth" >/dev/null
+xdotool key --clearmodifiers shift+F1
+check_over "Mureth's Objaśnienia at 1024 x 768" "$mureth" "$(window_of "$pid" 'Objaśnienia')" 6 316
+kill "$pid"
 
 [ "$failures" -eq 0 ]

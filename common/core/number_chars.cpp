@@ -99,3 +99,7 @@ std::string GeneralText(double value, int precision) {
 std::string FixedText(double value, int decimals) {
   return fmt::format("{:.{}f}", value, decimals);
 }
+
+std::string ScientificText(double value, int decimals) {
+  return fmt::format("{:.{}e}", value, decimals);
+}

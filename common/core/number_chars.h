@@ -35,3 +35,6 @@ std::string GeneralText(double value, int precision);
 
 // As printf's "%.*f" in the C locale.
 std::string FixedText(double value, int decimals);
+
+// As printf's "%.*e" in the C locale.
+std::string ScientificText(double value, int decimals);

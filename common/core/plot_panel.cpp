@@ -74,6 +74,53 @@ class HalfSpans {
   double inverseB2_ = 0;
 };
 
+// The box of an ellipse in half-pixel units: it spans left..right, its
+// centre is at sumX / 2 and the pixel centre of column i at i + 0.5, i.e.
+// offset 2i + 1 - sumX. Rows first..last are the ones the outline reaches.
+struct EllipseBox {
+  I64 sumX, sumY, w, h, pen;
+  I64 outerA, outerB, innerA, innerB;
+  I64 first, last;
+};
+
+inline EllipseBox BoxOf(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                        I64 pen) {
+  const I64 left = std::min(x1, x2), right = std::max(x1, x2);
+  const I64 top = std::min(y1, y2), bottom = std::max(y1, y2);
+  EllipseBox box;
+  box.sumX = left + right;
+  box.sumY = top + bottom;
+  box.w = right - left;
+  box.h = bottom - top;
+  box.pen = pen;
+  // The outline is centred on the boundary: it spans from half a pen inside
+  // to half a pen outside. Half a pen in pixels is the pen in half pixels.
+  box.outerA = box.w + box.pen;
+  box.outerB = box.h + box.pen;
+  box.innerA = box.w - box.pen;
+  box.innerB = box.h - box.pen;
+  // Rows whose centre offset 2j + 1 - sumY lies inside (-outerB, outerB).
+  box.first = std::max<I64>(0, HalfDown(box.sumY - 1 - box.outerB) + 1);
+  box.last = std::min<I64>(Last, HalfUp(box.sumY - 1 + box.outerB) - 1);
+  return box;
+}
+
+// The outer and inner edge of the outline; an inner span of -1 where the
+// pen fills the whole row.
+class RingSpans {
+ public:
+  RingSpans(const EllipseBox& box, I64 parityX)
+      : outer_(box.outerA, box.outerB, parityX), inner_(box.innerA, box.innerB, parityX) {}
+
+  void At(I64 dy, I64& outer, I64& inner) const {
+    outer = outer_.At(dy);
+    inner = outer < 0 ? -1 : inner_.At(dy);
+  }
+
+ private:
+  HalfSpans outer_, inner_;
+};
+
 }  // namespace
 
 PlotPanel::PlotPanel() { raster_.fill(colours::White); }
@@ -111,72 +158,63 @@ inline void PlotPanel::FillSpan(I64 y, I64 from, I64 to, Colour colour) {
 }
 
 void PlotPanel::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  // Half-pixel units: the box spans left..right, its centre is at sumX / 2
-  // and the pixel centre of column i at i + 0.5, i.e. offset 2i + 1 - sumX.
-  const I64 left = std::min(x1, x2), right = std::max(x1, x2);
-  const I64 top = std::min(y1, y2), bottom = std::max(y1, y2);
-  const I64 sumX = left + right, sumY = top + bottom;
-  const I64 w = right - left, h = bottom - top;
-  const I64 pen = penWidth_;
-  // The outline is centred on the boundary: it spans from half a pen inside
-  // to half a pen outside. Half a pen in pixels is the pen in half pixels.
-  const I64 outerA = w + pen, outerB = h + pen;
-  const I64 innerA = w - pen, innerB = h - pen;
-  const I64 parity = (sumX + 1) & 1;
+  const EllipseBox box = BoxOf(x1, y1, x2, y2, penWidth_);
+  if (box.first > box.last) return;
 
-  // Rows whose centre offset 2j + 1 - sumY lies inside (-outerB, outerB).
-  const I64 first = std::max<I64>(0, HalfDown(sumY - 1 - outerB) + 1);
-  const I64 last = std::min<I64>(Last, HalfUp(sumY - 1 + outerB) - 1);
-  if (first > last) return;
-  const HalfSpans outerSpans(outerA, outerB, parity);
-  const HalfSpans innerSpans(innerA, innerB, parity);
-  auto spansAt = [&](I64 dy, I64& outer, I64& inner) {
-    outer = outerSpans.At(dy);
-    inner = outer < 0 ? -1 : innerSpans.At(dy);
-  };
-
-  const I64 parityY = (sumY + 1) & 1;
-  if (outerA <= 2 * EllipseShape::MaxRows && outerB <= EllipseShape::MaxRows) {
-    if (shape_.w != w || shape_.h != h || shape_.pen != pen || shape_.parityX != parity ||
-        shape_.parityY != parityY) {
-      shape_.w = w;
-      shape_.h = h;
-      shape_.pen = pen;
-      shape_.parityX = parity;
-      shape_.parityY = parityY;
-      shape_.firstDy = 1 - outerB;
+  if (box.outerA <= 2 * EllipseShape::MaxRows && box.outerB <= EllipseShape::MaxRows) {
+    // sumX = 2 * left + w, so the offsets' parities follow from the size
+    // alone, and size and pen are all that the spans depend on.
+    if (shape_.w != box.w || shape_.h != box.h || shape_.pen != box.pen) {
+      const I64 parityX = (box.w + 1) & 1, parityY = (box.h + 1) & 1;
+      const RingSpans spans(box, parityX);
+      shape_.w = box.w;
+      shape_.h = box.h;
+      shape_.pen = box.pen;
+      shape_.firstDy = 1 - box.outerB;
       if ((shape_.firstDy & 1) != parityY) ++shape_.firstDy;
       std::size_t i = 0;
-      for (I64 dy = shape_.firstDy; dy < outerB; dy += 2, ++i) {
+      for (I64 dy = shape_.firstDy; dy < box.outerB; dy += 2, ++i) {
         I64 outer, inner;
-        spansAt(dy, outer, inner);
+        spans.At(dy, outer, inner);
         shape_.outer[i] = static_cast<std::int32_t>(outer);
         shape_.inner[i] = static_cast<std::int32_t>(inner);
       }
     }
-    for (I64 j = first; j <= last; ++j) {
-      const auto i = static_cast<std::size_t>((2 * j + 1 - sumY - shape_.firstDy) / 2);
-      EllipseRow(j, sumX, shape_.outer[i], shape_.inner[i]);
+    for (I64 j = box.first; j <= box.last; ++j) {
+      const auto i = static_cast<std::size_t>((2 * j + 1 - box.sumY - shape_.firstDy) / 2);
+      EllipseRow(j, box.sumX, shape_.outer[i], shape_.inner[i]);
     }
     return;
   }
 
   // Large shapes: row j mirrors row sumY - 1 - j, so the lower half reuses
   // the upper one.
+  const RingSpans spans(box, (box.sumX + 1) & 1);
   std::array<I64, Size> outerOf;
   std::array<I64, Size> innerOf;
-  for (I64 j = first; j <= last; ++j) {
-    const I64 mirror = sumY - 1 - j;
+  for (I64 j = box.first; j <= box.last; ++j) {
+    const I64 mirror = box.sumY - 1 - j;
     I64 outer, inner;
-    if (mirror >= first && mirror < j) {
+    if (mirror >= box.first && mirror < j) {
       outer = outerOf[mirror];
       inner = innerOf[mirror];
     } else {
-      spansAt(2 * j + 1 - sumY, outer, inner);
+      spans.At(2 * j + 1 - box.sumY, outer, inner);
     }
     outerOf[j] = outer;
     innerOf[j] = inner;
-    EllipseRow(j, sumX, outer, inner);
+    EllipseRow(j, box.sumX, outer, inner);
+  }
+}
+
+void PlotPanel::EllipseUncached(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                std::int32_t y2) {
+  const EllipseBox box = BoxOf(x1, y1, x2, y2, penWidth_);
+  const RingSpans spans(box, (box.sumX + 1) & 1);
+  for (I64 j = box.first; j <= box.last; ++j) {
+    I64 outer, inner;
+    spans.At(2 * j + 1 - box.sumY, outer, inner);
+    EllipseRow(j, box.sumX, outer, inner);
   }
 }
 

@@ -30,6 +30,10 @@ class PlotPanel {
   // The ellipse inscribed in the box (x1, y1)..(x2, y2), right and bottom
   // exclusive: white inside, outlined with the pen.
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // The same ellipse worked out row by row from its box alone, with neither
+  // the shape cache nor the mirrored rows: the reference that Ellipse must
+  // match pixel for pixel. The programs draw with Ellipse.
+  void EllipseUncached(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
   void MoveToEx(std::int32_t x, std::int32_t y);
   // A one-pixel pen leaves the end point unpainted; a wider pen covers both
   // ends. The end point becomes the current position.
@@ -61,10 +65,11 @@ class PlotPanel {
 
   // The half spans of the last small ellipse shape drawn, from the top row
   // of its outer edge down: the demos draw one marker shape over and over.
-  // BM_WendorMap shows it (361 circles a map): 27 % fewer instructions.
+  // BM_WendorMap (361 circles a map): 39 % fewer instructions a circle than
+  // EllipseUncached.
   struct EllipseShape {
     static constexpr std::int32_t MaxRows = 1024;
-    std::int64_t w = -1, h = -1, pen = 0, parityX = 0, parityY = 0;
+    std::int64_t w = -1, h = -1, pen = 0;
     std::int64_t firstDy = 0;
     std::array<std::int32_t, MaxRows> outer{};
     std::array<std::int32_t, MaxRows> inner{};

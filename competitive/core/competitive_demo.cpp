@@ -60,8 +60,9 @@ void CompetitiveDemo::Train() {
 void CompetitiveDemo::DrawVoronoi() {
   if (layer_.SafeColours) {
     DrawSafeVoronoi(layer_, *io_.imgR);
-    return;
+  } else {
+    layer_.SafeColoured = 0;
+    ::DrawVoronoi(layer_, *io_.imgR);
   }
-  layer_.SafeColoured = 0;
-  ::DrawVoronoi(layer_, *io_.imgR);
+  layer_.Counts.MapPainted(layer_.ClassCount);
 }

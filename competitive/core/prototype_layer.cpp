@@ -9,7 +9,6 @@ constexpr int EpochsPerRun = 10;
 constexpr std::int32_t ColourLevels = 11;  // 0, 25, ..., 250
 constexpr std::int32_t LevelStep = 25;
 constexpr std::int32_t CircleRadius = 5;
-constexpr double PixelsPerUnit = 100.0;
 }  // namespace
 
 // Every expression below is formed with a 64-bit significand (long double)

@@ -22,6 +22,9 @@ class PrototypeLayer {
   static constexpr int MaxPrototypes = 100;
   static_assert(PrototypeCounts::Capacity == MaxPrototypes);
   static constexpr double LearningRate = 0.0005;
+  // The left panel's scale: a prototype at (x, y) is drawn around the
+  // pixel (ToPixel(PixelsPerUnit, x), ToPixel(PixelsPerUnit, y)).
+  static constexpr double PixelsPerUnit = 100.0;
 
   explicit PrototypeLayer(RandomSource& random) : random_(random) {}
 

@@ -55,8 +55,11 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.lines.size(), 3u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
-  EXPECT_EQ(shown["Prototyp 1"], "x = -1,000; y = 0,000; wygrane: 3");
+  EXPECT_EQ(shown["Prototyp 1"], "x = −1,000; y = 0,000; wygrane: 3");
   EXPECT_EQ(shown["Prototyp 2"], "x = 0,999; y = 0,000; wygrane: 7");
+  EXPECT_EQ(figures.Result(), "Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
+  EXPECT_EQ(figures.PlotDescription(0),
+            "Ślady 2 prototypów, błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
 }
 
 TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
@@ -73,6 +76,8 @@ TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean
   const RecordedFigures shown(figures);
   EXPECT_EQ(shown[Figures::DistanceLabel], "—");
   EXPECT_TRUE(shown["Prototyp 3"].ends_with("wygrane: 0")) << shown["Prototyp 3"];
+  EXPECT_EQ(figures.Result(), "Koniec treningu.");
+  EXPECT_EQ(figures.PlotDescription(0), "Ślady 3 prototypów.");
 }
 
 TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) {
@@ -94,6 +99,45 @@ TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) 
   EXPECT_EQ(shown.lines.size(), 1u + 4u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "—");
   EXPECT_TRUE(shown["Prototyp 4"].ends_with("wygrane: —")) << shown["Prototyp 4"];
+}
+
+// The Voronoi map in words: none after a reset, then the one painted, which
+// a run leaves standing but no longer up to date; the result is whatever
+// was done last.
+TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
+  ScriptedRandom random;
+  FakeField epochField, classField;
+  PlotPanel left, right;
+  RecordingNotices notices;
+  CompetitiveDemo demo(random);
+  demo.Attach({&epochField, &classField, &left, &right, &notices});
+  CompetitiveFigures figures(demo.Layer());
+  const std::string map = "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
+
+  demo.FormCreate();
+  EXPECT_EQ(figures.Result(), "Inicjalizacja: nowe prototypy, wykresy puste.");
+  EXPECT_EQ(figures.PlotDescription(0), "Wykres pusty: nowe prototypy czekają na pierwszy trening.");
+  EXPECT_EQ(figures.PlotDescription(1), "Mapa Voronoia jeszcze nie narysowana.");
+
+  demo.DrawVoronoi();
+  EXPECT_EQ(figures.Result(), "Mapa Voronoia narysowana: obszary 9 prototypów.");
+  EXPECT_EQ(figures.PlotDescription(1), map + ".");
+
+  demo.Train();
+  EXPECT_TRUE(figures.Result().starts_with("Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "))
+      << figures.Result();
+  EXPECT_TRUE(figures.Result().ends_with(" (2010 próbek).")) << figures.Result();
+  EXPECT_EQ(figures.PlotDescription(1), map + ", narysowana przed ostatnim treningiem.");
+
+  demo.DrawVoronoi();
+  EXPECT_EQ(figures.PlotDescription(1), map + ".");
+  classField.SetText("4");
+  demo.DrawVoronoi();  // the count in force, not the one typed since
+  EXPECT_EQ(figures.Result(), "Mapa Voronoia narysowana: obszary 9 prototypów.");
+
+  demo.InitNet();
+  EXPECT_EQ(figures.Result(), "Inicjalizacja: nowe prototypy, wykresy puste.");
+  EXPECT_EQ(figures.PlotDescription(1), "Mapa Voronoia jeszcze nie narysowana.");
 }
 
 }  // namespace

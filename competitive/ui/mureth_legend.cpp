@@ -32,8 +32,9 @@ QString MurethLegend() {
       "</ul>"
       "<p><b>Inicjalizacja</b> (Ctrl+N) losuje pozycje prototypów, czyści oba wykresy "
       "i ustawia czarny kolor śladów.</p>"
-      "<p><b>Liczby</b> poniżej: średni kwadrat odległości próbek ostatniego treningu od ich "
-      "zwycięzców (mierzonej przed przesunięciem zwycięzcy), a dla każdego prototypu jego "
-      "pozycja x, y i liczba próbek ostatniego treningu, które wygrał.</p>"
+      "<p><b>Statystyki uczenia</b> poniżej: błąd kwantyzacji, czyli średni kwadrat odległości "
+      "próbek ostatniego treningu od ich zwycięzców (mierzonej przed przesunięciem zwycięzcy), "
+      "a dla każdego prototypu jego pozycja x, y i liczba próbek ostatniego treningu, które "
+      "wygrał.</p>"
       "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>");
 }

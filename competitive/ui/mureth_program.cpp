@@ -5,10 +5,10 @@
 namespace mureth {
 
 const ProgramDescription MurethDescription{
-    "Mureth", "1.0",
+    "Mureth", "1.1",
     "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i jakie obszary "
     "(wykres Voronoia) do nich należą.",
-    hints::Info, true};
+    hints::Info, true, true};
 
 std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   auto program = std::make_unique<MurethProgram>();
@@ -17,6 +17,7 @@ std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   if (options.seed) program->random.FixSeed(*options.seed);
   program->demo.SetSafeColours(options.safeColours);
   program->kForm = std::make_unique<TkForm>(program->demo);
+  program->kForm->StartZoomed(options.zoom);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TkForm::AboutText);
   return program;
 }

@@ -34,6 +34,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       demo_(demo),
       state_(demo),
       figures_(demo.Layer()),
+      marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
   CentreOnDesktopWhenShown();
@@ -45,6 +46,10 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferPlotMenus(state_);
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
+  SpeakFigures(figures_);
+  // A huge epoch draws nothing for minutes: the prototypes show where they
+  // stand at each refresh of the box.
+  MarkDuringLongRuns(*imgL, marks_);
   demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
                 &Progress()});
   FormCreate();

@@ -5,6 +5,7 @@
 #include "common/ui/adapters/notice_box.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
+#include "competitive/core/prototype_marks.h"
 
 class BevelledFrame;
 class CompetitiveDemo;
@@ -57,6 +58,7 @@ class TkForm final : public DemoForm {
   CompetitiveDemo& demo_;
   CompetitiveState state_;
   CompetitiveFigures figures_;
+  PrototypeMarks marks_;
   LineEditText epochField_;
   LineEditText classField_;
   NoticeBox notices_;

@@ -1,6 +1,10 @@
 #include "multilayer/core/two_layer_network.h"
 
-#include <cmath>
+#include <cstdint>
+
+#include "common/core/portable_exp.h"
+#include "common/core/portable_math.h"
+#include "common/core/vector_paths.h"
 
 namespace {
 constexpr double LearningRate = 0.3;
@@ -10,72 +14,231 @@ constexpr double KeepLast = 1.7;
 constexpr double DropBeforeLast = 0.7;
 }  // namespace
 
-// The per-neuron loops run twice as wide with AVX2 where the processor has
-// it; the choice is made once at load time. AVX2 brings no fused
-// multiply-add, so both versions round every operation alike.
-// BM_WendorStep/256 shows it: some 15 % faster than one SSE2 version.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define WENDOR_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+// The loops over the neurons run on vectors of four or eight doubles where
+// the processor has AVX2 or AVX-512 (chosen at run time). Every width, and
+// the scalar loop, performs the same IEEE operations per neuron (no fused
+// multiply-add: -ffp-contract=off), so the choice never changes a bit.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(DEMOS_SCALAR_ONLY)
+#define WENDOR_VECTORS 1
 #else
-#define WENDOR_WIDE_LOOPS
+#define WENDOR_VECTORS 0
 #endif
 
-double TwoLayerNetwork::Sigmoid(double z) { return 1.0 / (std::exp(-z) + 1.0); }
+namespace {
 
-WENDOR_WIDE_LOOPS double TwoLayerNetwork::Forward() {
-  const std::int32_t last = LastInUse();
-  const double x1 = x[1];
-  const double x2 = x[2];
-  // Net inputs first, in a loop the compiler vectorises; the bias weight
-  // enters directly, x[0] is not read.
-  for (std::int32_t j = 1; j <= last; ++j) {
-    h[j] = (W[1][j] * x1 + W[0][j]) + W[2][j] * x2;
+typedef double Lanes4 __attribute__((vector_size(32)));
+typedef std::uint64_t LaneBits4 __attribute__((vector_size(32)));
+typedef double Lanes8 __attribute__((vector_size(64)));
+typedef std::uint64_t LaneBits8 __attribute__((vector_size(64)));
+
+template <class L>
+[[gnu::always_inline]] inline void Load(L& lanes, const double* from) {
+  __builtin_memcpy(&lanes, from, sizeof lanes);
+}
+template <class L>
+[[gnu::always_inline]] inline void Store(double* to, const L& lanes) {
+  __builtin_memcpy(to, &lanes, sizeof lanes);
+}
+
+// Neurons from..last one at a time; returns the output sum s carried on.
+[[gnu::always_inline]] inline double ForwardOneByOne(TwoLayerNetwork& net, std::int32_t from,
+                                                     std::int32_t last, double s) {
+  const double x1 = net.x[1];
+  const double x2 = net.x[2];
+  for (std::int32_t j = from; j <= last; ++j) {
+    double e = -((net.W[1][j] * x1 + net.W[0][j]) + net.W[2][j] * x2);
+    portable::ExpInPlace<double, std::uint64_t>(e);
+    net.h[j] = 1.0 / (e + 1.0);
+    s = net.V[j] * net.h[j] + s;
   }
-  // The output sum rides along with the exponentials, whose latency hides
-  // its chain of additions.
-  double s = V[0];
-  for (std::int32_t j = 1; j <= last; ++j) {
-    h[j] = Sigmoid(h[j]);
-    s = V[j] * h[j] + s;
+  return s;
+}
+
+// Net inputs, their sigmoids and the output sum, a vector of neurons at a
+// time, the rest one by one. The output sum keeps its order, one neuron
+// after the other; its chain of additions runs in the shadow of the next
+// block's exponentials.
+template <class L, class B>
+[[gnu::always_inline]] inline double ForwardInBlocks(TwoLayerNetwork& net, std::int32_t last) {
+  constexpr std::int32_t Count = sizeof(L) / sizeof(double);
+  const double x1 = net.x[1];
+  const double x2 = net.x[2];
+  double s = net.V[0];
+  std::int32_t j = 1;
+  for (; j + Count - 1 <= last; j += Count) {
+    L w0, w1, w2, v;
+    Load(w0, &net.W[0][j]);
+    Load(w1, &net.W[1][j]);
+    Load(w2, &net.W[2][j]);
+    Load(v, &net.V[j]);
+    L e = -((w1 * x1 + w0) + w2 * x2);
+    portable::ExpInPlace<L, B>(e);
+    const L out = 1.0 / (e + 1.0);
+    Store(&net.h[j], out);
+    const L terms = v * out;
+    for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
+  }
+  // The last few neurons in one more vector, padded with zeros: its lanes
+  // do what the loop's do, and only the ones in use are kept.
+  if (j > last) return s;  // also every count below 1, down to INT32_MIN
+  const std::int32_t rest = last - j + 1;
+  double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {}, h[Count];
+  for (std::int32_t k = 0; k < rest; ++k) {
+    w0[k] = net.W[0][j + k];
+    w1[k] = net.W[1][j + k];
+    w2[k] = net.W[2][j + k];
+    v[k] = net.V[j + k];
+  }
+  L lw0, lw1, lw2, lv;
+  Load(lw0, w0);
+  Load(lw1, w1);
+  Load(lw2, w2);
+  Load(lv, v);
+  L e = -((lw1 * x1 + lw0) + lw2 * x2);
+  portable::ExpInPlace<L, B>(e);
+  const L out = 1.0 / (e + 1.0);
+  Store(h, out);
+  const L terms = lv * out;
+  for (std::int32_t k = 0; k < rest; ++k) {
+    net.h[j + k] = h[k];
+    s = terms[k] + s;
+  }
+  return s;
+}
+
+#if WENDOR_VECTORS
+__attribute__((target("avx512f"))) double ForwardAvx512(TwoLayerNetwork& net, std::int32_t last) {
+  return ForwardInBlocks<Lanes8, LaneBits8>(net, last);
+}
+__attribute__((target("avx2"))) double ForwardAvx2(TwoLayerNetwork& net, std::int32_t last) {
+  return ForwardInBlocks<Lanes4, LaneBits4>(net, last);
+}
+double ForwardSse2(TwoLayerNetwork& net, std::int32_t last) {
+  return ForwardInBlocks<Lanes4, LaneBits4>(net, last);
+}
+#endif
+
+}  // namespace
+
+double TwoLayerNetwork::Sigmoid(double z) { return 1.0 / (portable::Exp(-z) + 1.0); }
+
+double TwoLayerNetwork::Forward() {
+  const std::int32_t last = LastInUse();
+  double s = 0.0;
+  switch (vector_paths::InUse()) {
+#if WENDOR_VECTORS
+    case vector_paths::Width::Avx512:
+      s = ForwardAvx512(*this, last);
+      break;
+    case vector_paths::Width::Avx2:
+      s = ForwardAvx2(*this, last);
+      break;
+    case vector_paths::Width::Sse2:
+      s = ForwardSse2(*this, last);
+      break;
+#endif
+    default:
+      s = ForwardOneByOne(*this, 1, last, V[0]);
+      break;
   }
   return Sigmoid(s);
 }
 
-WENDOR_WIDE_LOOPS void TwoLayerNetwork::Backward(double y, double d) {
-  const std::int32_t count = LastInUse() + 1;  // entries 0..N; none when N < 0
+namespace {
 
-  const double deltaOut = (1.0 - y) * y * (d - y);
-
-  // The output weights from before this step: V is updated last.
-  for (std::int32_t j = 0; j < count; ++j) {
-    deltaHidden[j] = (1.0 - h[j]) * h[j] * deltaOut * V[j];
-  }
-
-  // Every entry shifts its history (prev2 := prev, prev := current) and is
-  // then updated from it. Entries do not depend on one another, so doing
-  // both in one pass per row gives what a whole shift followed by whole
-  // updates gives, with one sweep over the arrays instead of two. All
-  // input-to-hidden weights still change before any output weight.
-  for (std::int32_t i = 0; i < 3; ++i) {
-    const double input = x[i];
-    double* w = W[i].data();
-    double* last1 = Wprev[i].data();
-    double* last2 = Wprev2[i].data();
-    for (std::int32_t j = 0; j < count; ++j) {
-      const double before = last1[j];
-      const double current = w[j];
-      last2[j] = before;
-      last1[j] = current;
-      w[j] = LearningRate * deltaHidden[j] * input + KeepLast * current - DropBeforeLast * before;
+// One learning step for entries from..count-1, one at a time.
+[[gnu::always_inline]] inline void BackwardOneByOne(TwoLayerNetwork& net, std::int32_t from,
+                                                    std::int32_t count, double deltaOut) {
+  const double rateDeltaOut = LearningRate * deltaOut;
+  for (std::int32_t j = from; j < count; ++j) {
+    const double delta = (1.0 - net.h[j]) * net.h[j] * deltaOut * net.V[j];
+    net.deltaHidden[j] = delta;
+    for (std::int32_t i = 0; i < 3; ++i) {
+      const double before = net.Wprev[i][j];
+      const double current = net.W[i][j];
+      net.Wprev2[i][j] = before;
+      net.Wprev[i][j] = current;
+      net.W[i][j] = LearningRate * delta * net.x[i] + KeepLast * current - DropBeforeLast * before;
     }
+    const double before = net.Vprev[j];
+    const double current = net.V[j];
+    net.Vprev2[j] = before;
+    net.Vprev[j] = current;
+    net.V[j] = rateDeltaOut * net.h[j] + KeepLast * current - DropBeforeLast * before;
   }
+}
 
-  for (std::int32_t j = 0; j < count; ++j) {
-    const double before = Vprev[j];
-    const double current = V[j];
-    Vprev2[j] = before;
-    Vprev[j] = current;
-    V[j] = LearningRate * deltaOut * h[j] + KeepLast * current - DropBeforeLast * before;
+// The same a vector of entries at a time, the rest one by one.
+// LearningRate * deltaOut * h[j] is (LearningRate * deltaOut) * h[j].
+template <class L>
+[[gnu::always_inline]] inline void BackwardInBlocks(TwoLayerNetwork& net, std::int32_t count,
+                                                    double deltaOut) {
+  constexpr std::int32_t Count = sizeof(L) / sizeof(double);
+  const double rateDeltaOut = LearningRate * deltaOut;
+  std::int32_t j = 0;
+  for (; j + Count <= count; j += Count) {
+    L hj, vj, vBefore;
+    Load(hj, &net.h[j]);
+    Load(vj, &net.V[j]);
+    Load(vBefore, &net.Vprev[j]);
+    const L delta = (1.0 - hj) * hj * deltaOut * vj;
+    Store(&net.deltaHidden[j], delta);
+    const L rateDelta = LearningRate * delta;
+    for (std::int32_t i = 0; i < 3; ++i) {
+      L current, before;
+      Load(current, &net.W[i][j]);
+      Load(before, &net.Wprev[i][j]);
+      Store(&net.Wprev2[i][j], before);
+      Store(&net.Wprev[i][j], current);
+      Store(&net.W[i][j], rateDelta * net.x[i] + KeepLast * current - DropBeforeLast * before);
+    }
+    Store(&net.Vprev2[j], vBefore);
+    Store(&net.Vprev[j], vj);
+    Store(&net.V[j], rateDeltaOut * hj + KeepLast * vj - DropBeforeLast * vBefore);
+  }
+  BackwardOneByOne(net, j, count, deltaOut);
+}
+
+#if WENDOR_VECTORS
+__attribute__((target("avx512f"))) void BackwardAvx512(TwoLayerNetwork& net, std::int32_t count,
+                                                       double deltaOut) {
+  BackwardInBlocks<Lanes8>(net, count, deltaOut);
+}
+__attribute__((target("avx2"))) void BackwardAvx2(TwoLayerNetwork& net, std::int32_t count,
+                                                  double deltaOut) {
+  BackwardInBlocks<Lanes4>(net, count, deltaOut);
+}
+void BackwardSse2(TwoLayerNetwork& net, std::int32_t count, double deltaOut) {
+  BackwardInBlocks<Lanes4>(net, count, deltaOut);
+}
+#endif
+
+}  // namespace
+
+void TwoLayerNetwork::Backward(double y, double d) {
+  const std::int32_t count = LastInUse() + 1;  // entries 0..N; none when N < 0
+  const double deltaOut = (1.0 - y) * y * (d - y);
+  // Entries do not depend on one another, so one pass does everything for
+  // a block of entries: the hidden error from the output weight as it was,
+  // the history shift (prev2 := prev, prev := current) and the update of
+  // the three input weights and then of the output weight. The result is
+  // that of whole passes in the order of the rule (all input-to-hidden
+  // weights before any output weight), with one sweep over the arrays.
+  switch (vector_paths::InUse()) {
+#if WENDOR_VECTORS
+    case vector_paths::Width::Avx512:
+      BackwardAvx512(*this, count, deltaOut);
+      return;
+    case vector_paths::Width::Avx2:
+      BackwardAvx2(*this, count, deltaOut);
+      return;
+    case vector_paths::Width::Sse2:
+      BackwardSse2(*this, count, deltaOut);
+      return;
+#endif
+    default:
+      BackwardOneByOne(*this, 0, count, deltaOut);
+      return;
   }
 }
 

@@ -90,4 +90,29 @@ TEST_F(BackpropFiguresTest, StepsCountWhatTheRunsDidNotTheIterationTotal) {
   EXPECT_TRUE(Figure(Figures::ErrorLabel).ends_with(" (1 krok)")) << Figure(Figures::ErrorLabel);
 }
 
+// What a screen reader gets: the plots in words and the run's iteration
+// total (not its step count) with the map's agreement, from the figures above.
+TEST_F(BackpropFiguresTest, WordsSayTheIterationTotalAndTheMapAgreement) {
+  EXPECT_EQ(figures.Result(), "Inicjalizacja: nowe wagi, licznik iteracji 0, wykresy puste.");
+  EXPECT_EQ(figures.PlotDescription(0), "Wykres pusty: po inicjalizacji nie ma jeszcze próbek.");
+  EXPECT_EQ(figures.PlotDescription(1), "Mapa decyzyjna jeszcze nie narysowana.");
+
+  TrainTwoSteps(0.0);
+  EXPECT_EQ(figures.Result(), "Trening: licznik iteracji 0, średni błąd kwadratowy 0,2547, "
+                              "mapa: 292 z 361 pól zgodnych z kołem.");
+  EXPECT_EQ(figures.PlotDescription(0), "Próbki uczące od inicjalizacji: 2 kroki nauki.");
+  EXPECT_EQ(figures.PlotDescription(1),
+            "Mapa decyzyjna sieci, mapa: 292 z 361 pól zgodnych z kołem o promieniu 2.");
+
+  edtN.SetText("6");
+  edtEpoch.SetText("99");
+  run.Train();  // 101 steps, the total grows by 99
+  EXPECT_TRUE(figures.Result().starts_with("Trening: licznik iteracji 99, ")) << figures.Result();
+  EXPECT_EQ(figures.PlotDescription(0), "Próbki uczące od inicjalizacji: 103 kroki nauki.");
+
+  run.InitNet();
+  EXPECT_EQ(figures.Result(), "Inicjalizacja: nowe wagi, licznik iteracji 0, wykresy puste.");
+  EXPECT_EQ(figures.PlotDescription(1), "Mapa decyzyjna jeszcze nie narysowana.");
+}
+
 }  // namespace

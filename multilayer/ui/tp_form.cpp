@@ -50,6 +50,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferPlotMenus(state_);
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferExplanations(WendorLegend(), figures_);
+  SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
   Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps

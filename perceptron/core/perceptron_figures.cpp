@@ -9,8 +9,8 @@ constexpr int Decimals = 3;
 
 // " + 0,456·x₁" or " − 0,456·x₁": the sign between the terms, not in the number.
 std::string Term(double weight, const char* input) {
-  return (std::signbit(weight) ? " − " : " + ") + FigureReal(std::fabs(weight), Decimals) + "·" +
-         input;
+  return (weight < 0.0 ? std::string(" ") + FigureMinus + " " : std::string(" + ")) +
+         FigureReal(std::fabs(weight), Decimals) + "·" + input;
 }
 }  // namespace
 
@@ -26,4 +26,23 @@ void PerceptronFigures::Figures(FigureSink& sink) const {
   sink.Figure(WrongLabel, counts.runSinceReset ? FigureCount(counts.runWrong) + " z " +
                                                      FigureCount(counts.runSamples)
                                                : NoFigure);
+}
+
+std::string PerceptronFigures::PlotDescription(int) const {
+  const PerceptronCounts& counts = demo_.Counts();
+  // A reset clears the plot; the first run draws the first line.
+  if (!counts.runSinceReset)
+    return "Wykres pusty: po inicjalizacji nie ma jeszcze próbek ani prostej decyzyjnej.";
+  const std::array<double, 3>& w = demo_.w();
+  return FigureCountOf(counts.samplesSinceReset, "próbka", "próbki", "próbek") +
+         " od inicjalizacji i ostatnia prosta decyzyjna " + LineEquation(w[0], w[1], w[2]) + ".";
+}
+
+std::string PerceptronFigures::Result() const {
+  const PerceptronCounts& counts = demo_.Counts();
+  const std::array<double, 3>& w = demo_.w();
+  const std::string line = LineEquation(w[0], w[1], w[2]);
+  if (!counts.runSinceReset) return "Inicjalizacja: nowe wagi " + line + ", wykres pusty.";
+  return "Trening: błędnie sklasyfikowane " + FigureCount(counts.runWrong) + " z " +
+         FigureCount(counts.runSamples) + (counts.runSamples == 1 ? " próbki" : " próbek") + ", prosta decyzyjna " + line + ".";
 }

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "common/core/learning_figures.h"
+#include "common/core/spoken_figures.h"
 #include "perceptron/core/perceptron_trainer.h"
 
 // Tarsil's figures: the decision line's equation with the weights as they
 // stand, the samples since the reset, and how many samples of the last run
-// the unit classified wrongly (each of them changed the weights).
-class PerceptronFigures final : public FiguresOf<PerceptronTrainer> {
+// the unit classified wrongly (each of them changed the weights); in words,
+// the plot's samples and line, and the last run's wrong answers.
+class PerceptronFigures final : public FiguresOf<PerceptronTrainer>, public SpokenFigures {
  public:
   static constexpr const char* LineLabel = "Prosta decyzyjna";
   static constexpr const char* SamplesLabel = "Próbki od inicjalizacji";
@@ -17,7 +19,10 @@ class PerceptronFigures final : public FiguresOf<PerceptronTrainer> {
   using FiguresOf::FiguresOf;
 
   void Figures(FigureSink& sink) const override;
+  std::string PlotDescription(int plot) const override;
+  std::string Result() const override;
 
-  // "0,123 + 0,456·x₁ − 0,789·x₂ = 0", three decimals as in the report.
+  // "0,123 + 0,456·x₁ − 0,789·x₂ = 0", three decimals as in the report
+  // (a weight too small for them keeps three significant digits).
   static std::string LineEquation(double w0, double w1, double w2);
 };

@@ -10,6 +10,7 @@
 #include "common/core/fp_error.h"
 #include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
+#include "common/core/extended_math.h"
 #include "common/core/safe_colours.h"
 #include "common/core/to_pixel.h"
 
@@ -75,9 +76,11 @@ void PerceptronTrainer::InitNet() {
 double PerceptronTrainer::Gauss(double sigma) {
   const double u1 = random_.Uniform();
   if (u1 == 0.0) throw FloatingPointError(fp_text::ZeroDivide);  // ln(0)
-  const double r = Stored(std::sqrt(std::log(static_cast<long double>(u1)) * -2.0L) * sigma);
+  // The program's own log and cos: the C library's differ between machines.
+  const double r =
+      Stored(std::sqrt(portable::Log(static_cast<long double>(u1)) * -2.0L) * sigma);
   const double u2 = random_.Uniform();
-  return Stored(std::cos(u2 * kAngleFactor) * r);
+  return Stored(portable::Cos(u2 * kAngleFactor) * r);
 }
 
 void PerceptronTrainer::NewSample(char classLabel) {

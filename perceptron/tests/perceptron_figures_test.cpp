@@ -64,7 +64,42 @@ TEST_F(TrainerTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
   EXPECT_TRUE(wrong.ends_with(" z 1024")) << wrong;
 }
 
-TEST(PerceptronLineEquation, SignsGoBetweenTheTermsAndTheSeparatorIsTheUsers) {
+// The same hand-checked run, in the words a screen reader gets: the plot
+// and the result follow the counts, with the plural forms the counts take.
+TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
+  Reset();
+  PerceptronFigures figures(trainer);
+  EXPECT_EQ(figures.PlotDescription(0),
+            "Wykres pusty: po inicjalizacji nie ma jeszcze próbek ani prostej decyzyjnej.");
+  EXPECT_TRUE(figures.Result().starts_with("Inicjalizacja: nowe wagi ")) << figures.Result();
+  EXPECT_TRUE(figures.Result().ends_with(" = 0, wykres pusty.")) << figures.Result();
+
+  SetDecimalSeparator(',');
+  epochField.SetText("3");
+  rateField.SetText("0,1");
+  trainer.SetWeights({0.1, 0.25, -0.125});
+  ScriptSample(Offset::Plus, Offset::Minus);
+  ScriptSample(Offset::Plus, Offset::None);
+  ScriptSample(Offset::Plus, Offset::Minus);
+  trainer.Train();
+  const std::string line = "0,100 + 0,170·x₁ − 0,235·x₂ = 0";
+  EXPECT_EQ(figures.Result(), "Trening: błędnie sklasyfikowane 2 z 3 próbek, prosta decyzyjna " + line + ".");
+  EXPECT_EQ(figures.PlotDescription(0), "3 próbki od inicjalizacji i ostatnia prosta decyzyjna " + line + ".");
+
+  epochField.SetText("1");
+  ScriptSample(Offset::Plus, Offset::None);
+  trainer.Train();
+  EXPECT_TRUE(figures.Result().starts_with("Trening: błędnie sklasyfikowane 1 z 1 próbki, ")) << figures.Result();
+  ScriptSample(Offset::Plus, Offset::None);
+  trainer.Train();
+  EXPECT_TRUE(figures.PlotDescription(0).starts_with("5 próbek od inicjalizacji ")) << figures.PlotDescription(0);
+
+  Reset();
+  EXPECT_TRUE(figures.PlotDescription(0).starts_with("Wykres pusty")) << figures.PlotDescription(0);
+  SetDecimalSeparator('.');
+}
+
+TEST(PerceptronLineEquation, MinusSignsAreTrueAndTinyWeightsKeepTheirDigits) {
   struct Case {
     double w0, w1, w2;
     char separator;
@@ -72,8 +107,9 @@ TEST(PerceptronLineEquation, SignsGoBetweenTheTermsAndTheSeparatorIsTheUsers) {
   };
   const Case cases[] = {
       {0.123, 0.456, -0.789, ',', "0,123 + 0,456·x₁ − 0,789·x₂ = 0"},
-      {-0.25, -0.5, 0.0, '.', "-0.250 − 0.500·x₁ + 0.000·x₂ = 0"},
-      {0.0, 12.3456, 1e-8, ',', "0,000 + 12,346·x₁ + 0,000·x₂ = 0"},
+      {-0.073, -0.256, 0.0, '.', "−0.073 − 0.256·x₁ + 0.000·x₂ = 0"},
+      {0.0, 12.3456, 1e-8, ',', "0,000 + 12,346·x₁ + 1·10⁻⁸·x₂ = 0"},
+      {0.016, -0.000196, -0.0, ',', "0,016 − 0,000196·x₁ + 0,000·x₂ = 0"},
   };
   for (const Case& c : cases) {
     SetDecimalSeparator(c.separator);

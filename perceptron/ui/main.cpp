@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = ReadCommandLine(argc, argv, tarsil::TarsilDescription, exitCode);
   if (!options) return exitCode;
-  if (ReportMissingDisplay(argc, argv)) return 1;
+  if (ReportUnusablePlatform(argc, argv)) return 1;
   QApplication application(argc, argv);
   PrepareApplication(application);
   const auto program = tarsil::CreateTarsil(*options);

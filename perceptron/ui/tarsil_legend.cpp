@@ -41,8 +41,9 @@ QString TarsilLegend() {
       "i ewentualna poprawka wag; na końcu raport i nowa linia.</p>"
       "<p><b>Inicjalizacja</b> (Ctrl+N) losuje wagi z przedziału [−0,25; 0,25), czyści wykres "
       "i wpisuje do pól 11 i 0,1; raport zostaje.</p>"
-      "<p><b>Liczby</b> poniżej: równanie prostej z bieżącymi wagami (zaokrąglonymi do trzech "
-      "miejsc, jak w raporcie), liczba próbek od inicjalizacji oraz ile próbek ostatniego "
-      "treningu neuron sklasyfikował błędnie — dla każdej z nich poprawił wagi.</p>"
+      "<p><b>Statystyki uczenia</b> poniżej: równanie prostej z bieżącymi wagami (zaokrąglonymi "
+      "do trzech miejsc, jak w raporcie; bardzo mała waga zachowuje trzy cyfry znaczące), "
+      "liczba próbek od inicjalizacji oraz ile próbek ostatniego treningu neuron sklasyfikował "
+      "błędnie — dla każdej z nich poprawił wagi.</p>"
       "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>");
 }

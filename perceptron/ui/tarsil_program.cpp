@@ -5,8 +5,8 @@
 namespace tarsil {
 
 const ProgramDescription TarsilDescription{
-    "Tarsil", "1.0", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
-    hints::Info, false};
+    "Tarsil", "1.1", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
+    hints::Info, false, false};
 
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   auto program = std::make_unique<TarsilProgram>();
@@ -14,6 +14,7 @@ std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   if (options.seed) program->random.FixSeed(*options.seed);
   program->trainer.SetSafeColours(options.safeColours);
   program->pForm = std::make_unique<TpForm>(program->trainer);
+  program->pForm->StartZoomed(options.zoom);
   program->InfoForm = std::make_unique<TInfoForm>(nullptr, TpForm::AboutText);
   return program;
 }

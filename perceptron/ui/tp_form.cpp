@@ -8,6 +8,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/report_memo.h"
 #include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tarsil_legend.h"
@@ -43,12 +44,13 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferPlotMenus(state_);
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
+  SpeakFigures(figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
   FormCreate();
 }
 
 QPlainTextEdit* TpForm::AddMemo() {
-  auto* memo = new QPlainTextEdit(this);
+  auto* memo = new ReportMemo(this);
   memo->setObjectName(QStringLiteral("Memo1"));
   memo->setAccessibleName(QStringLiteral("Raport"));
   memo->setGeometry(5, 352, 305, 87);

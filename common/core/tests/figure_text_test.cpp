@@ -17,10 +17,45 @@ TEST(FigureText, PolishPluralFollowsTheLastDigits) {
 
 TEST(FigureText, RealsAndSharesUseTheUsersSeparator) {
   SetDecimalSeparator(',');
-  EXPECT_EQ(FigureReal(-0.25, 3), "-0,250");
+  EXPECT_EQ(FigureReal(0.25, 3), "0,250");
   EXPECT_EQ(FigureShare(292, 361), "80,9 % (292 z 361)");
+  // A small share keeps its one place: a per cent is not a weight.
+  EXPECT_EQ(FigureShare(1, 361), "0,3 % (1 z 361)");
   SetDecimalSeparator('.');
   EXPECT_EQ(FigureShare(361, 361), "100.0 % (361 z 361)");
+}
+
+TEST(FigureText, RealsWriteATrueMinusAndKeepTheDigitsOfSmallNumbers) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-0.285, 3, "−0,285"},
+      {-12.5, 1, "−12,5"},
+      {-0.0, 3, "0,000"},
+      {0.0, 4, "0,0000"},
+      // Two significant digits at the places asked for are enough.
+      {0.0123, 3, "0,012"},
+      {-0.058, 3, "−0,058"},
+      // Fewer get three, without trailing zeros.
+      {-0.000196, 3, "−0,000196"},
+      {0.0012, 3, "0,0012"},
+      {0.005, 3, "0,005"},
+      {0.0004, 3, "0,0004"},
+      {0.00004321, 4, "0,0000432"},
+      {0.0009996, 3, "0,001"},
+      {-0.0000012345, 3, "−0,00000123"},
+      // Below a millionth, a power of ten.
+      {1e-8, 3, "1·10⁻⁸"},
+      {-1.96e-7, 3, "−1,96·10⁻⁷"},
+      {2.5e-300, 4, "2,5·10⁻³⁰⁰"},
+  };
+  SetDecimalSeparator(',');
+  for (const Case& c : cases) EXPECT_EQ(FigureReal(c.value, c.decimals), c.text) << c.value;
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FigureReal(-0.000196, 3), "−0.000196");
 }
 
 }  // namespace

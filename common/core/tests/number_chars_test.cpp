@@ -58,6 +58,7 @@ TEST(NumberChars, WritesWhatToCharsWrites) {
     ASSERT_EQ(ShortestText(v), ToChars(v)) << std::bit_cast<std::uint64_t>(v);
     ASSERT_EQ(GeneralText(v, 15), ToChars(v, std::chars_format::general, 15));
     ASSERT_EQ(FixedText(v, 3), ToChars(v, std::chars_format::fixed, 3));
+    ASSERT_EQ(ScientificText(v, 2), ToChars(v, std::chars_format::scientific, 2));
   }
   EXPECT_EQ(ShortestText(0.0), "0");
   EXPECT_EQ(ShortestText(-0.0), "-0");

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -656,6 +658,154 @@ TEST_F(PlotPanelTest, HugeEllipseCrossingThePanel) {
   EXPECT_EQ(panel.Pixel(0, 0), colours::Red);
   EXPECT_EQ(panel.Pixel(1, 0), colours::White);
   EXPECT_EQ(panel.Pixel(0, 1), colours::Red);
+}
+
+
+// ---- the shape cache against the plain drawing ------------------------------
+
+struct Shape {
+  Box box;
+  std::int32_t pen;
+  Colour colour;
+};
+
+struct ShapeSequence {
+  std::string name;
+  std::vector<Shape> shapes;
+};
+
+// Shapes that share all but one of size, pen and position, one after the
+// other and back again, so that a cache entry kept for the wrong shape is
+// drawn at once.
+std::vector<ShapeSequence> WrittenSequences() {
+  constexpr Colour Red = colours::Red, Navy = colours::Navy, Black = colours::Black;
+  return {
+      {"one width, other heights",
+       {{{100, 100, 112, 112}, 2, Red},
+        {{100, 100, 112, 118}, 2, Red},
+        {{100, 100, 112, 112}, 2, Red},
+        {{100, 100, 112, 113}, 2, Navy},
+        {{100, 100, 112, 106}, 2, Red}}},
+      {"one height, other widths",
+       {{{100, 100, 112, 112}, 1, Red},
+        {{100, 100, 120, 112}, 1, Red},
+        {{100, 100, 112, 112}, 1, Red},
+        {{100, 100, 113, 112}, 1, Navy},
+        {{100, 100, 104, 112}, 1, Red}}},
+      {"one box, other pens",
+       {{{140, 140, 160, 160}, 1, Red},
+        {{140, 140, 160, 160}, 2, Red},
+        {{140, 140, 160, 160}, 1, Navy},
+        {{140, 140, 160, 160}, 3, Red},
+        {{140, 140, 160, 160}, 4, Black}}},
+      {"one shape at every parity of position",
+       {{{100, 100, 112, 112}, 2, Red},
+        {{101, 100, 113, 112}, 2, Navy},
+        {{101, 101, 113, 113}, 2, Red},
+        {{100, 101, 112, 113}, 2, Navy},
+        {{100, 100, 113, 113}, 2, Red},
+        {{101, 101, 114, 114}, 2, Navy},
+        {{100, 100, 112, 113}, 3, Red},
+        {{101, 100, 113, 113}, 3, Navy}}},
+      {"odd and even sizes, wide and tall",
+       {{{50, 50, 63, 58}, 1, Red},
+        {{50, 50, 58, 63}, 1, Red},
+        {{50, 50, 64, 58}, 2, Navy},
+        {{50, 50, 58, 64}, 2, Navy},
+        {{60, 60, 63, 64}, 3, Red},
+        {{60, 60, 64, 63}, 3, Red}}},
+      {"clipped at the edges",
+       {{{-6, 140, 6, 152}, 2, Red},
+        {{294, 140, 306, 152}, 2, Navy},
+        {{140, -6, 152, 6}, 2, Red},
+        {{140, 294, 152, 306}, 2, Navy},
+        {{-7, -7, 6, 6}, 3, Red},
+        {{293, 293, 306, 306}, 3, Navy},
+        {{-12, 294, 0, 306}, 2, Red},
+        {{300, -5, 312, 7}, 2, Navy},
+        {{-6, 140, 6, 152}, 2, Red}}},
+      {"nothing visible between two sizes",
+       {{{100, 100, 112, 112}, 2, Red},
+        {{400, 400, 412, 420}, 2, Red},
+        {{100, 100, 112, 120}, 2, Navy},
+        {{-30, -30, -10, -18}, 1, Red},
+        {{100, 100, 112, 112}, 1, Red}}},
+      {"large shapes between small ones",
+       {{{100, 100, 112, 112}, 2, Red},
+        {{-900, 100, 1147, 120}, 1, Navy},  // as wide as the cache goes
+        {{-900, 100, 1148, 120}, 1, Red},   // one more: drawn without it
+        {{100, 100, 112, 112}, 2, Red},
+        {{120, -800, 140, 223}, 1, Navy},   // as tall as the cache goes, both parities
+        {{120, -800, 140, 222}, 2, Red},
+        {{120, -800, 140, 224}, 1, Navy},
+        {{100, 100, 112, 112}, 2, Red}}},
+      {"swapped corners",
+       {{{112, 112, 100, 100}, 2, Red},
+        {{112, 100, 100, 118}, 2, Navy},
+        {{100, 118, 112, 100}, 2, Red},
+        {{112, 112, 100, 100}, 2, Navy}}},
+      {"tiny boxes and pens wider than the box",
+       {{{150, 150, 150, 150}, 1, Red},
+        {{150, 150, 151, 150}, 1, Navy},
+        {{150, 150, 150, 151}, 1, Red},
+        {{150, 150, 152, 152}, 3, Navy},
+        {{150, 150, 152, 153}, 5, Red},
+        {{150, 150, 153, 152}, 5, Navy},
+        {{150, 150, 151, 151}, 8, Red}}},
+  };
+}
+
+// Random walks over a handful of related shapes: a base size and pen, and
+// that base one pixel wider, taller or with a wider pen, at random
+// positions (some over the edges) in random colours.
+std::vector<ShapeSequence> RandomSequences() {
+  std::mt19937 random(2024);
+  auto pick = [&random](std::int32_t from, std::int32_t to) {
+    return from + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(to - from + 1));
+  };
+  std::vector<ShapeSequence> sequences;
+  for (int s = 0; s < 24; ++s) {
+    const std::int32_t w = pick(0, 40), h = pick(0, 40), pen = pick(1, 4);
+    const std::int32_t kinds[][3] = {{w, h, pen},     {w + 1, h, pen}, {w, h + 1, pen},
+                                     {w, h, pen + 1}, {w + 2, h, pen}, {w, h + 3, pen}};
+    ShapeSequence sequence{"random " + std::to_string(s), {}};
+    for (int i = 0; i < 40; ++i) {
+      const auto& kind = kinds[pick(0, 5)];
+      const std::int32_t x = pick(-30, 320), y = pick(-30, 320);
+      const Colour colour = static_cast<Colour>(random() & 0xFFFFFFu);
+      sequence.shapes.push_back({{x, y, x + kind[0], y + kind[1]}, kind[2], colour});
+    }
+    sequences.push_back(std::move(sequence));
+  }
+  return sequences;
+}
+
+TEST(EllipseCache, DrawsEverySequenceOfShapesAsThePlainDrawing) {
+  std::vector<ShapeSequence> sequences = WrittenSequences();
+  for (ShapeSequence& s : RandomSequences()) sequences.push_back(std::move(s));
+  for (const ShapeSequence& sequence : sequences) {
+    PlotPanel cached, plain;
+    cached.ClearPanel();
+    plain.ClearPanel();
+    for (std::size_t k = 0; k < sequence.shapes.size(); ++k) {
+      const Shape& shape = sequence.shapes[k];
+      for (PlotPanel* panel : {&cached, &plain}) {
+        panel->SetPenColor(shape.colour);
+        panel->SetPenWidth(shape.pen);
+      }
+      cached.Ellipse(shape.box.x1, shape.box.y1, shape.box.x2, shape.box.y2);
+      plain.EllipseUncached(shape.box.x1, shape.box.y1, shape.box.x2, shape.box.y2);
+      int differing = 0;
+      for (int i = 0; i < N * N; ++i) differing += cached.Pixels()[i] != plain.Pixels()[i];
+      if (differing > 0) {
+        // The later shapes would only repeat the fault; go on with the next sequence.
+        ADD_FAILURE() << sequence.name << ", shape " << k << " (" << shape.box.x1 << "," << shape.box.y1 << ".."
+                      << shape.box.x2 << "," << shape.box.y2 << " pen " << shape.pen << "): " << differing
+                      << " pixels differ";
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace

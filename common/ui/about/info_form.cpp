@@ -12,6 +12,7 @@
 #include "common/ui/pictures/button_pictures.h"
 #include "common/ui/form/demo_fonts.h"
 #include "common/ui/form/frame_centring.h"
+#include "common/ui/form/window_zoom.h"
 #include "common/ui/widgets/stretched_picture.h"
 
 TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
@@ -22,6 +23,7 @@ TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
   setSizeGripEnabled(false);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
+  zoom::PlacedByHand(*this);
 
   Image2 = new StretchedPicture(this, TransparentByLowerLeft(AboutPicture()));
   Image2->setObjectName(QStringLiteral("Image2"));

@@ -2,13 +2,29 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
+#include "common/ui/form/expected_frame.h"
+#include "common/ui/form/light_palette.h"
 #include "common/ui/messages/application_title.h"
 #include "common/ui/widgets/plot_view.h"
 
 namespace {
 constexpr int BarSteps = 10000;
+
+// The lowest screen row of the window's plots, frames included.
+int PlotsBottom(QWidget& window) {
+  int bottom = window.mapToGlobal(QPoint(0, 0)).y();
+  for (const PlotView* view : window.findChildren<PlotView*>()) {
+    const QWidget* panel = view->parentWidget() ? view->parentWidget() : view;
+    bottom = std::max(bottom, panel->mapToGlobal(QPoint(0, panel->height() - 1)).y());
+  }
+  return bottom;
+}
 }  // namespace
 
 RunProgress::RunProgress(QWidget& window, QString unit) : window_(window), unit_(std::move(unit)) {}
@@ -41,7 +57,7 @@ bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
   if (!box_) {
     // Until the second has passed nothing but the clock is looked at.
     if (now - start_ < ShowAfter) return true;
-    OpenBox();
+    OpenBox(total);
     nextRefresh_ = now;
     nextEvents_ = now;
   }
@@ -56,23 +72,67 @@ bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
   return !stopRequested_;
 }
 
-void RunProgress::OpenBox() {
+QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plotsBottom, int gap) {
+  const auto within = [](int value, int low, int high) { return std::clamp(value, low, std::max(low, high)); };
+  const int centredLeft = within(mainFrame.center().x() - box.width() / 2, desktop.left(),
+                                 desktop.right() + 1 - box.width());
+  const int levelTop = within(mainFrame.bottom() + 1 - box.height(), desktop.top(),
+                              desktop.bottom() + 1 - box.height());
+  const QRect places[] = {
+      {QPoint(centredLeft, mainFrame.bottom() + 1 + gap), box},
+      {QPoint(mainFrame.right() + 1 + gap, levelTop), box},
+      {QPoint(mainFrame.left() - gap - box.width(), levelTop), box},
+      {QPoint(centredLeft, mainFrame.top() - gap - box.height()), box},
+  };
+  for (const QRect& place : places)
+    if (desktop.contains(place)) return place;
+  // Over the window: just below its plots, over the controls row, as far
+  // as the desktop lets it.
+  return {QPoint(centredLeft, within(plotsBottom + 1, desktop.top(), desktop.bottom() + 1 - box.height())), box};
+}
+
+void RunProgress::OpenBox(std::int64_t total) {
   // The window stops taking input before the box exists, so the box, its
   // child, stays enabled. The window's close request still reaches it and
   // stops the run, which a modal box would swallow.
   focus_ = window_.focusWidget();
   window_.setEnabled(false);
+  if (keptEnabled_) keptEnabled_->setEnabled(true);
   box_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Przerwij"), 0, BarSteps,
                                            &window_);
   box_->setObjectName(QStringLiteral("RunProgress"));
+  // A window of its own, which the main window's palette does not reach.
+  UseLightPalette(*box_);
   box_->setWindowTitle(ApplicationTitle());
   box_->setAutoClose(false);
   box_->setAutoReset(false);
-  box_->setMinimumDuration(0);
+  // The box shows when this code shows it, never by itself.
+  box_->setMinimumDuration(std::numeric_limits<int>::max());
   // Przerwij, a close request for the box and Escape (a rejection).
   QObject::connect(box_.get(), &QProgressDialog::canceled, box_.get(), [this] { RequestStop(); });
   QObject::connect(box_.get(), &QDialog::rejected, box_.get(), [this] { RequestStop(); });
+  PlaceBox(total);
   box_->show();
+}
+
+void RunProgress::PlaceBox(std::int64_t total) {
+  // Sized for the longest line it will show, so that it keeps its place.
+  box_->setLabelText(ProgressText(total, total));
+  box_->resize(box_->sizeHint());
+  const QScreen* screen = window_.screen();
+  if (!screen) return;
+  const QRect mainFrame = window_.frameGeometry();
+  // The box's own frame as the window manager will draw it, else one like
+  // the main window's.
+  const QMargins margins = ExpectedFrame(*box_).value_or(
+      QMargins(window_.geometry().left() - mainFrame.left(), window_.geometry().top() - mainFrame.top(),
+               mainFrame.right() - window_.geometry().right(), mainFrame.bottom() - window_.geometry().bottom()));
+  const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins), screen->availableGeometry(),
+                               PlotsBottom(window_));
+  // The window inside the frame, which the manager builds round it: a
+  // move would place a frame the platform may not know yet. (Set on the
+  // widget, so that the dialog keeps this place instead of its own.)
+  box_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), box_->size()));
 }
 
 void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -15,9 +17,10 @@ class QWidget;
 // The window side of a long run. For the first second it only looks at a
 // steady clock, so a quick run looks and behaves as if it were not watched:
 // no box, and input that arrives during it waits until it is over. After
-// that it shows a small box over the window ("Próbki: 5 120 z …" with a bar
-// and "Przerwij"), keeps the window from taking input, lets the plots show
-// what the run has drawn so far and ends the run when asked.
+// that it shows a small box beside the window, or over its controls row
+// ("Próbki: 5 120 z …" with a bar and "Przerwij"), never over a plot; keeps
+// the window from taking input, lets the plots show what the run has drawn
+// so far and ends the run when asked.
 class RunProgress final : public ProgressSink {
  public:
   using Clock = std::chrono::steady_clock;
@@ -44,6 +47,9 @@ class RunProgress final : public ProgressSink {
   void SetUnit(const QString& unit) { unit_ = unit; }
   // Called each time the box refreshes the plots, to refresh more with them.
   void OnRefresh(std::function<void()> refresh) { onRefresh_ = std::move(refresh); }
+  // A window of the main window's that stays usable under the box (it
+  // only shows what the run does); `window` must outlive this.
+  void KeepEnabled(QWidget& window) { keptEnabled_ = &window; }
   bool Running() const { return running_; }
   // Ends the run at its next question (Przerwij, Escape, a close request).
   void RequestStop() { stopRequested_ = true; }
@@ -53,10 +59,17 @@ class RunProgress final : public ProgressSink {
   // The line the box shows, e.g. "Próbki: 2048 z 2147483647".
   QString ProgressText(std::int64_t done, std::int64_t total) const;
 
+  // Where a box of frame `box` goes on `desktop`, `gap` apart from the main
+  // window's frame `mainFrame`, whose plots end at screen row `plotsBottom`:
+  // below the window, else beside it (right, then left) level with its
+  // bottom, else above it; else over the window, below its plots.
+  static QRect BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plotsBottom, int gap = 8);
+
  private:
   void Begin();
   void End();
-  void OpenBox();
+  void OpenBox(std::int64_t total);
+  void PlaceBox(std::int64_t total);
   void ShowProgress(std::int64_t done, std::int64_t total);
 
   QWidget& window_;
@@ -69,4 +82,5 @@ class RunProgress final : public ProgressSink {
   std::unique_ptr<QProgressDialog> box_;
   std::function<void()> onRefresh_;
   QPointer<QWidget> focus_;  // the window's focus before the box took it
+  QPointer<QWidget> keptEnabled_;
 };

@@ -22,8 +22,11 @@
 #include <memory>
 
 #include "common/core/learning_figures.h"
+#include "common/ui/form/button_texts.h"
 #include "common/ui/form/demo_fonts.h"
+#include "common/ui/form/light_palette.h"
 #include "common/ui/form/undrawn_frame.h"
+#include "common/ui/widgets/plot_view.h"
 
 namespace {
 
@@ -96,6 +99,8 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   // Opening it leaves the keyboard with the main window, so its keys (a run
   // by F5, say) go on working; a click on this window activates it.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // A window of its own, which the main window's palette does not reach.
+  UseLightPalette(*this);
 
   legend_->setObjectName(QStringLiteral("legend"));
   legend_->setHtml(legendHtml);
@@ -111,19 +116,30 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   figureTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   figureTable_->setWordWrap(true);
   figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  figureTable_->setAccessibleName(QStringLiteral("Liczby nauki"));
+  figureTable_->setAccessibleName(QStringLiteral("Statystyki uczenia"));
   legend_->setAccessibleName(QStringLiteral("Objaśnienia"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Heading(QStringLiteral("Co widać w oknie"), this));
   layout->addWidget(legend_, 3);
-  layout->addWidget(Heading(QStringLiteral("Liczby nauki (po każdym treningu i inicjalizacji)"), this));
+  layout->addWidget(Heading(QStringLiteral("Statystyki uczenia (po każdym treningu i inicjalizacji)"), this));
   layout->addWidget(figureTable_, 2);
 
-  // Only this window's Escape: the main window's keys stay its own.
+  // Only this window's Escape: the main window's keys stay its own. Closed
+  // by the keyboard, it hands the keyboard back to the main window.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  connect(escape, &QShortcut::activated, this, [this] {
+    close();
+    mainWindow_.activateWindow();
+  });
+  // The key that came here goes back.
+  auto* back = new QShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText), this);
+  back->setContext(Qt::WindowShortcut);
+  connect(back, &QShortcut::activated, this, [this] {
+    mainWindow_.raise();
+    mainWindow_.activateWindow();
+  });
 
   resize(DefaultSize);
 }
@@ -137,11 +153,32 @@ void ExplanationsWindow::Open() {
     handBack_ = mainWindow_.isActiveWindow();
     QTimer::singleShot(HandBackFor, this, [this] { handBack_ = false; });
     show();
+    // A window manager stacks a window shown without the focus below the
+    // focused one, and a raise asked before it has mapped the window is
+    // lost: raised again once it is on the screen.
+    raiseWhenExposed_ = true;
+    if (QWindow* native = windowHandle()) native->installEventFilter(this);
   }
   raise();
 }
 
+void ExplanationsWindow::OpenOrEnter() {
+  if (!isVisible()) {
+    Open();
+    return;
+  }
+  handBack_ = false;
+  raise();
+  activateWindow();
+  legend_->setFocus();
+}
+
 bool ExplanationsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && raiseWhenExposed_ &&
+      windowHandle()->isExposed()) {
+    raiseWhenExposed_ = false;
+    raise();
+  }
   // A narrowed window splits the table evenly, so the values keep room.
   if (watched == figureTable_->viewport() && event->type() == QEvent::Resize)
     figureTable_->setColumnWidth(0, std::min(LabelColumn, figureTable_->viewport()->width() / 2));
@@ -169,11 +206,14 @@ void ExplanationsWindow::Fill() {
 
 void ExplanationsWindow::AddTo(QMenu& menu) {
   menu.addSeparator();
-  connect(menu.addAction(QString::fromUtf8(MenuText)), &QAction::triggered, this,
-          &ExplanationsWindow::Open);
+  QAction* item = menu.addAction(QString::fromUtf8(MenuText));
+  // Shown beside the item; the main window's key does the work.
+  item->setShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText));
+  item->setShortcutContext(Qt::WidgetShortcut);
+  connect(item, &QAction::triggered, this, &ExplanationsWindow::Open);
 }
 
-QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap) {
+QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap, QRect plots) {
   size = size.boundedTo(desktop.size());
   const auto within = [&](int value, int low, int length) {
     return std::clamp(value, low, std::max(low, low + length - 1));
@@ -207,10 +247,41 @@ QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop
     if (desktop.contains(place) && area(place.size()) > area(best.size())) best = place;
   }
   if (!best.isNull()) return best;
-  // Nowhere beside it: the side with more room, inside the desktop.
-  const bool rightRoomier = desktop.right() - mainFrame.right() >= mainFrame.left() - desktop.left();
-  const int x = rightRoomier ? desktop.right() + 1 - size.width() : desktop.left();
-  return {QPoint(x, sides(size)[0].top()), size};
+  return OverFewestPlots(size, desktop, plots.isNull() ? mainFrame : plots);
+}
+
+QRect ExplanationsWindow::OverFewestPlots(QSize size, QRect desktop, QRect plots) {
+  // Over a plot a frame covers (its width over it) × (its height over it).
+  // Each factor is least with the frame pushed to an edge of the desktop,
+  // so a corner covers least, and the least a corner can cover is at the
+  // smallest size. From there a frame grows along a side that stays off
+  // the plots, if one does, to its full size.
+  const QSize least = SmallestFrame.boundedTo(size);
+  const auto area = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
+  QRect best;
+  long long bestCover = 0;
+  for (const bool right : {false, true}) {
+    for (const bool bottom : {false, true}) {
+      // The room beside the plots on the corner's sides.
+      const int roomAcross = right ? desktop.right() - plots.right() : plots.left() - desktop.left();
+      const int roomUp = bottom ? desktop.bottom() - plots.bottom() : plots.top() - desktop.top();
+      QSize frames[] = {least, least, least};
+      if (least.width() <= roomAcross) frames[1] = QSize(std::min(size.width(), roomAcross), size.height());
+      if (least.height() <= roomUp) frames[2] = QSize(size.width(), std::min(size.height(), roomUp));
+      for (const QSize frame : frames) {
+        const QPoint corner(right ? desktop.right() + 1 - frame.width() : desktop.left(),
+                            bottom ? desktop.bottom() + 1 - frame.height() : desktop.top());
+        const QRect place(corner, frame);
+        const QRect covered = place.intersected(plots);
+        const long long cover = covered.isEmpty() ? 0 : area(covered.size());
+        if (best.isNull() || cover < bestCover || (cover == bestCover && area(frame) > area(best.size()))) {
+          best = place;
+          bestCover = cover;
+        }
+      }
+    }
+  }
+  return best;
 }
 
 void ExplanationsWindow::PlaceBesideMainWindow() {
@@ -229,7 +300,12 @@ void ExplanationsWindow::PlaceBesideMainWindow() {
   // the other window, whichever of the two stands in front.
   const QMargins undrawn = UndrawnFrame(mainWindow_);
   const int gap = std::max({Gap, undrawn.left(), undrawn.top(), undrawn.right(), undrawn.bottom()});
-  const QRect frame = PlaceBeside(mainFrame, client + margins, desktop, gap);
+  QRect plots;
+  for (const PlotView* view : mainWindow_.findChildren<PlotView*>()) {
+    const QWidget* panel = view->parentWidget() ? view->parentWidget() : view;
+    plots |= QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+  }
+  const QRect frame = PlaceBeside(mainFrame, client + margins, desktop, gap, plots);
   // Narrower or lower where that keeps it beside the main window.
   resize(frame.size() - margins);
   move(frame.topLeft());

@@ -37,6 +37,9 @@ class ExplanationsWindow final : public QWidget {
 
   // Shows the window beside the main window the first time, or raises it.
   void Open();
+  // Opens the window as Open() does; when it is open already, gives it the
+  // keyboard instead, so that it can be read and closed without a mouse.
+  void OpenOrEnter();
   // Shows the figures as they stand now; only while the window is open.
   void Refresh();
   // Adds the item that opens this window to a plot's context menu.
@@ -45,8 +48,10 @@ class ExplanationsWindow final : public QWidget {
   // Where a frame of `size` goes beside `mainFrame` on `desktop`, `gap`
   // apart: to its right, else its left, else below, else above; else
   // narrower or lower (down to SmallestFrame) on the side that leaves it
-  // the most room; else over it at the desktop's edge on the roomier side.
-  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap);
+  // the most room; else over the main window, whole on the desktop, where
+  // it covers the least of `plots` (the plots' bounds on the screen; the
+  // whole main window when null), and as large as it can be there.
+  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap, QRect plots = {});
 
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }
@@ -59,6 +64,9 @@ class ExplanationsWindow final : public QWidget {
   // The figure labels' column, where the window is wide enough.
   static constexpr int LabelColumn = 190;
 
+  // A corner of the desktop where a frame of `size`, or of a smaller
+  // size down to SmallestFrame, covers the least of `plots`.
+  static QRect OverFewestPlots(QSize size, QRect desktop, QRect plots);
   void PlaceBesideMainWindow();
   void Fill();
 
@@ -68,4 +76,5 @@ class ExplanationsWindow final : public QWidget {
   QTableWidget* figureTable_;
   bool placed_ = false;
   bool handBack_ = false;
+  bool raiseWhenExposed_ = false;
 };

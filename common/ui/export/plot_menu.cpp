@@ -1,67 +1,76 @@
 #include "common/ui/export/plot_menu.h"
 
-#include <QBuffer>
-#include <QClipboard>
-#include <QDir>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
-#include "common/core/csv_writer.h"
-#include "common/ui/messages/error_report.h"
-#include "common/ui/widgets/raster_image.h"
-#include "common/ui/widgets/plot_view.h"
-#include "common/ui/export/result_file.h"
+#include "common/ui/export/export_actions.h"
 #include "common/ui/export/save_file_name.h"
+#include "common/ui/form/button_texts.h"
+#include "common/ui/form/light_palette.h"
+#include "common/ui/messages/error_report.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/raster_image.h"
+
+namespace {
+
+// Shown beside the item; the window's own key does the work, as a menu
+// that is not open takes no keys.
+void ShowKey(QAction* action, const char* key) {
+  action->setShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
+  action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+}  // namespace
 
 PlotMenu::PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders)
     : QObject(&view), view_(view), table_(table), folders_(std::move(folders)), menu_(new QMenu(&view)) {
   menu_->setObjectName(QStringLiteral("plotMenu"));
+  // A popup is a window of its own, which the main window's palette does
+  // not reach.
+  UseLightPalette(*menu_);
   // A click beside the open menu only closes it: on the plot it would
   // otherwise start a run.
   menu_->setAttribute(Qt::WA_NoMouseReplay);
+  menu_->installEventFilter(this);
   const auto guarded = [this](void (PlotMenu::*item)()) {
     return [this, item] { RunGuarded(view_.window(), [this, item] { (this->*item)(); }); };
   };
-  connect(menu_->addAction(QString::fromUtf8(CopyImageText)), &QAction::triggered, this,
-          guarded(&PlotMenu::CopyImage));
-  connect(menu_->addAction(QString::fromUtf8(SaveImageText)), &QAction::triggered, this,
-          guarded(&PlotMenu::SaveImage));
-  connect(menu_->addAction(QString::fromUtf8(SaveDataText)), &QAction::triggered, this,
-          guarded(&PlotMenu::SaveData));
+  const auto add = [&](const char* text, const char* key, void (PlotMenu::*item)()) {
+    QAction* action = menu_->addAction(QString::fromUtf8(text));
+    ShowKey(action, key);
+    connect(action, &QAction::triggered, this, guarded(item));
+  };
+  add(CopyImageText, keys::CopyPicture, &PlotMenu::CopyImage);
+  add(SaveImageText, keys::SavePicture, &PlotMenu::SaveImage);
+  add(SaveDataText, keys::SaveData, &PlotMenu::SaveData);
 
   view.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&view, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->popup(view_.mapToGlobal(at)); });
 }
 
-void PlotMenu::CopyImage() { QGuiApplication::clipboard()->setImage(RasterImage(view_.Raster())); }
-
-QString PlotMenu::AskPath(const QString& caption, QStandardPaths::StandardLocation folder,
-                          const QString& filter, const QString& suffix) const {
-  const QString start = folders_->StartFolder(folder);
-  const QString proposed = QDir(start).filePath(ProposedFileName(start, suffix));
-  return AskSaveFileName(view_.window(), {caption, proposed, filter, suffix});
+void PlotMenu::PopUp() {
+  menu_->popup(view_.mapToGlobal(view_.rect().center()));
+  const QList<QAction*> items = menu_->actions();
+  if (!items.isEmpty()) menu_->setActiveAction(items.front());
 }
 
-void PlotMenu::Write(const QString& path, const QByteArray& bytes) {
-  if (WriteResultFile(view_.window(), path, bytes)) folders_->Saved(path);
+bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menu_ && event->type() == QEvent::KeyPress) {
+    const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (QAction* action : menu_->actions()) {
+      if (action->shortcut().isEmpty() || action->shortcut() != typed || !action->isEnabled()) continue;
+      menu_->hide();
+      action->trigger();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
-void PlotMenu::SaveImage() {
-  const QString path = AskPath(QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
-                               QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
-  if (path.isEmpty()) return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  RasterImage(view_.Raster()).save(&buffer, "PNG");
-  Write(path, bytes);
-}
+void PlotMenu::CopyImage() { CopyPicture(RasterImage(view_.Raster())); }
 
-void PlotMenu::SaveData() {
-  const QString path = AskPath(QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
-                               QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
-  if (path.isEmpty()) return;
-  const std::string csv = StateTableCsv(table_);
-  Write(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
-}
+void PlotMenu::SaveImage() { SavePicture(view_.window(), *folders_, RasterImage(view_.Raster())); }
+
+void PlotMenu::SaveData() { ::SaveData(view_.window(), *folders_, table_); }

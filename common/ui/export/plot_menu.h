@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStandardPaths>
 #include <memory>
 
 class PlotView;
@@ -13,7 +12,8 @@ class StateTable;
 // The context menu of one plot view, opened by a right click: copy the
 // picture, save the picture as PNG, save what the demo has learned as CSV.
 // Its items only read the panel and the demo's state table; they never
-// start a run and change neither the state nor any picture.
+// start a run and change neither the state nor any picture. Each item shows
+// its window key; typed while the menu is open, an item's key chooses it.
 class PlotMenu final : public QObject {
  public:
   static constexpr const char* CopyImageText = "Kopiuj obraz";
@@ -27,16 +27,20 @@ class PlotMenu final : public QObject {
   PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders);
 
   QMenu* Menu() const { return menu_; }
+  PlotView& View() const { return view_; }
+
+  // Opens the menu over the middle of its plot with its first item chosen,
+  // as the keyboard opens it.
+  void PopUp();
 
   void CopyImage();
   void SaveImage();
   void SaveData();
 
- private:
-  QString AskPath(const QString& caption, QStandardPaths::StandardLocation folder, const QString& filter,
-                  const QString& suffix) const;
-  void Write(const QString& path, const QByteArray& bytes);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private:
   PlotView& view_;
   const StateTable& table_;
   std::shared_ptr<SaveFolders> folders_;

@@ -19,4 +19,13 @@ inline constexpr const char* Info = "F1";
 inline constexpr const char* Close = "Ctrl+Q";
 // The window "Objaśnienia", which has no button of its own.
 inline constexpr const char* Explanations = "Shift+F1";
+// The plot menu's items, on the whole window's picture (every plot side by
+// side) and on the demo's data; and the keyboard's way into the menu.
+inline constexpr const char* CopyPicture = "Ctrl+Shift+C";
+inline constexpr const char* SavePicture = "Ctrl+S";
+inline constexpr const char* SaveData = "Ctrl+Shift+S";
+inline constexpr const char* PlotMenu = "Shift+F10";
+// Closes an open "Objaśnienia" from the main window too, where Escape has
+// no other work.
+inline constexpr const char* CloseExplanations = "Esc";
 }  // namespace keys

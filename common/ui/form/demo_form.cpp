@@ -10,31 +10,62 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "common/core/spoken_figures.h"
 #include "common/ui/about/about_box.h"
+#include "common/ui/access/accessible_roles.h"
+#include "common/ui/access/result_announcer.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/form/button_face.h"
 #include "common/ui/form/button_texts.h"
 #include "common/ui/pictures/button_pictures.h"
 #include "common/ui/form/demo_fonts.h"
 #include "common/ui/widgets/edit_field.h"
+#include "common/ui/messages/centred_message_box.h"
 #include "common/ui/messages/error_report.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/frame_centring.h"
 #include "common/ui/widgets/icon_button.h"
+#include "common/ui/export/export_actions.h"
 #include "common/ui/export/plot_menu.h"
+#include "common/ui/export/plot_menu_keys.h"
 #include "common/ui/export/save_file_name.h"
+#include "common/ui/export/window_picture.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/form/window_zoom.h"
+#include "common/ui/form/zoom_fit.h"
+
+namespace {
+// Until the window manager has framed a window its frame is unknown; this
+// leaves room for a tall title bar and borders.
+const QMargins FrameAllowance(8, 40, 8, 8);
+
+void TellZoom(const QString& text) {
+  CentredMessageBox box(QMessageBox::NoIcon, text);
+  box.exec();
+}
+}  // namespace
 
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      clientSize_(clientSize),
+      announcer_(new ResultAnnouncer(*this)) {
+  InstallAccessibleRoles();
   setWindowTitle(caption);
   setFixedSize(clientSize);
+  zoom::PlacedByHand(*this);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
   progress_ = std::make_unique<RunProgress>(*this);
+  progress_->OnRefresh([this] { RefreshDuringRun(); });
+  AddZoomKeys();
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
     if (progress_->Running()) close();
@@ -59,6 +90,107 @@ void DemoForm::showEvent(QShowEvent* event) {
     centredOnce_ = true;
     centring_->Centre();
   }
+  if (placeZoomedOnShow_ && !event->spontaneous()) {
+    placeZoomedOnShow_ = false;
+    placeZoomedWhenFramed_ = true;
+    KeepOnScreen();
+  }
+}
+
+void DemoForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Framed now: the real frame may reach further than the allowance did.
+  const QWindow* native = windowHandle();
+  if (placeZoomedWhenFramed_ && native && !native->frameMargins().isNull()) {
+    placeZoomedWhenFramed_ = false;
+    KeepOnScreen();
+  }
+}
+
+void DemoForm::AddZoomKeys() {
+  // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
+  for (const char* key : {"Ctrl++", "Ctrl+="})
+    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() + 1); });
+  connect(AddWindowKey("Ctrl+-"), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
+  connect(AddWindowKey("Ctrl+0"), &QShortcut::activated, this, [this] { ZoomTo(1); });
+}
+
+void DemoForm::ZoomTo(int factor) {
+  factor = std::clamp(factor, 1, zoom::Largest);
+  if (factor == zoom::Factor()) return;
+  const int fitting = LargestFittingZoom(clientSize_, ZoomFrame(), Desktop().size(), zoom::Largest);
+  if (factor > fitting) {
+    TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
+                 .arg(factor)
+                 .arg(fitting));
+    return;
+  }
+  if (zoom::Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
+  zoom::SetFactor(factor);
+  if (factor != 1)
+    KeepOnScreen();
+  else if (frameAtOne_)
+    PlaceFrameAt(*frameAtOne_);
+  else if (centring_)
+    centring_->Centre();
+}
+
+void DemoForm::StartZoomed(int factor) {
+  factor = std::clamp(factor, 1, zoom::Largest);
+  if (factor == 1) return;
+  const int fitting = LargestFittingZoom(clientSize_, FrameAllowance, Desktop().size(), zoom::Largest);
+  if (fitting < factor)
+    QTimer::singleShot(0, this, [factor, fitting] {
+      TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie, więc okno ma powiększenie %2×, "
+                              "największe, które się zmieści.")
+                   .arg(factor)
+                   .arg(fitting));
+    });
+  if (fitting == 1) return;
+  if (!centring_) frameAtOne_ = pos();
+  zoom::SetFactor(fitting);
+  placeZoomedOnShow_ = true;
+}
+
+QMargins DemoForm::ZoomFrame() const {
+  const QWindow* native = windowHandle();
+  const QMargins framed = native && isVisible() ? native->frameMargins() : QMargins();
+  return framed.isNull() ? FrameAllowance : framed;
+}
+
+QRect DemoForm::OuterFrame() const {
+  const QWindow* native = windowHandle();
+  const bool framed = native && isVisible() && !native->frameMargins().isNull();
+  // The size the zoom asked for: a shown window may take it only later.
+  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom::Factor()).grownBy(ZoomFrame()));
+}
+
+QRect DemoForm::Desktop() const {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  return shown ? shown->availableGeometry() : QRect();
+}
+
+void DemoForm::PlaceFrameAt(QPoint topLeft) {
+  QWindow* native = windowHandle();
+  const QMargins framed = native && isVisible() ? native->frameMargins() : QMargins();
+  if (framed.isNull()) {
+    move(topLeft);
+    return;
+  }
+  // The window itself: its manager builds the frame round it.
+  native->setPosition(topLeft + QPoint(framed.left(), framed.top()));
+}
+
+void DemoForm::KeepOnScreen() {
+  const QRect outer = OuterFrame();
+  const QRect kept = KeptWithin(outer, Desktop());
+  if (kept.topLeft() != outer.topLeft()) PlaceFrameAt(kept.topLeft());
+}
+
+bool DemoForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == explanations_ && event->type() == QEvent::Show)
+    announcer_->Announce(QStringLiteral("Otwarte okno Objaśnienia: legenda i statystyki uczenia."));
+  return QWidget::eventFilter(watched, event);
 }
 
 void DemoForm::closeEvent(QCloseEvent* event) {
@@ -169,7 +301,43 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 
 void DemoForm::OfferPlotMenus(const StateTable& table) {
   const auto folders = std::make_shared<SaveFolders>();
-  for (PlotView* view : findChildren<PlotView*>()) new PlotMenu(*view, table, folders);
+  std::vector<PlotMenu*> menus;
+  for (PlotView* view : findChildren<PlotView*>()) menus.push_back(new PlotMenu(*view, table, folders));
+  std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {
+    return a->View().mapTo(this, QPoint()).x() < b->View().mapTo(this, QPoint()).x();
+  });
+  auto* menuKeys = new PlotMenuKeys(std::move(menus), this);
+  connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menuKeys, &PlotMenuKeys::OpenFirst);
+  // The keys take the whole window's picture, every plot side by side; a
+  // plot's menu keeps to its own plot.
+  const auto guarded = [this](std::function<void()> action) {
+    return [this, action] { RunGuarded(this, action); };
+  };
+  connect(AddWindowKey(keys::CopyPicture), &QShortcut::activated, this,
+          guarded([this] { CopyPicture(WindowPicture(*this)); }));
+  connect(AddWindowKey(keys::SavePicture), &QShortcut::activated, this,
+          guarded([this, folders] { SavePicture(this, *folders, WindowPicture(*this)); }));
+  connect(AddWindowKey(keys::SaveData), &QShortcut::activated, this,
+          guarded([this, folders, &table] { SaveData(this, *folders, table); }));
+  NameWindowKeys();
+}
+
+void DemoForm::NameWindowKeys() {
+  const auto key = [](const char* portable) {
+    return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+  };
+  const bool severalPlots = findChildren<PlotView*>().size() > 1;
+  QString description =
+      QStringLiteral("Skróty klawiszowe: %1 kopiuje obraz%2, %3 zapisuje obraz, %4 zapisuje dane, "
+                     "%5 otwiera menu wykresu")
+          .arg(key(keys::CopyPicture),
+               severalPlots ? QStringLiteral(" obu wykresów") : QString(), key(keys::SavePicture),
+               key(keys::SaveData), key(keys::PlotMenu));
+  if (explanations_)
+    description += QStringLiteral(", %1 otwiera objaśnienia, %2 je zamyka")
+                       .arg(key(keys::Explanations), key(keys::CloseExplanations));
+  setAccessibleDescription(description + QLatin1Char('.'));
 }
 
 void DemoForm::OfferSafeColours(bool on, const std::function<void(bool)>& apply) {
@@ -188,16 +356,42 @@ void DemoForm::OfferSafeColours(bool on, const std::function<void(bool)>& apply)
 void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigures& figures) {
   explanations_ = new ExplanationsWindow(*this, legendHtml, figures);
   for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu"))) explanations_->AddTo(*menu);
+  // Pressed again while the window is open, the key gives it the keyboard.
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
-          &ExplanationsWindow::Open);
-  Progress().OnRefresh([this] { explanations_->Refresh(); });
+          &ExplanationsWindow::OpenOrEnter);
+  // Opening leaves the keyboard here, so Escape closes the window from here.
+  connect(AddWindowKey(keys::CloseExplanations), &QShortcut::activated, explanations_, &QWidget::close);
+  // It only shows what a run does: readable and scrollable during one.
+  Progress().KeepEnabled(*explanations_);
+  NameWindowKeys();
+  explanations_->installEventFilter(this);
+}
+
+void DemoForm::SpeakFigures(const SpokenFigures& words) {
+  words_ = &words;
+  const QList<PlotView*> views = findChildren<PlotView*>();
+  spokenPlots_.assign(views.begin(), views.end());
+}
+
+void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
+
+void DemoForm::RefreshDuringRun() {
+  for (PlotView* view : findChildren<PlotView*>()) view->ShowMarks(true);
+  if (explanations_) explanations_->Refresh();
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
   const auto refreshPlots = [this] {
-    for (PlotView* view : findChildren<PlotView*>()) view->Refresh();
+    for (PlotView* view : findChildren<PlotView*>()) {
+      // What a long run marked over a plot goes with the run.
+      view->ShowMarks(false);
+      view->Refresh();
+    }
+    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
+      spokenPlots_[plot]->setAccessibleDescription(
+          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
     if (explanations_) explanations_->Refresh();
   };
   RunGuarded(
@@ -210,6 +404,7 @@ void DemoForm::RunAction(const std::function<void()>& action) {
       },
       refreshPlots);
   refreshPlots();
+  if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;
     close();

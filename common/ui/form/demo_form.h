@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -8,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <optional>
 
 #include "common/ui/form/button_texts.h"
 
@@ -15,11 +18,15 @@ class BevelledFrame;
 class EditField;
 class ExplanationsWindow;
 class LearningFigures;
+class PlotMarks;
+class PlotView;
 class FrameCentring;
 class IconButton;
 class QLabel;
 class QShortcut;
+class ResultAnnouncer;
 class RunProgress;
+class SpokenFigures;
 class StateTable;
 
 // The main window of every demo: a fixed client size, a title bar with the
@@ -43,6 +50,9 @@ class DemoForm : public QWidget {
   void CentreOnDesktopWhenShown();
 
   void showEvent(QShowEvent* event) override;
+  // Announces Objaśnienia as it opens.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   // A close request during a long run stops the run; the window closes
   // once the run has ended.
   void closeEvent(QCloseEvent* event) override;
@@ -65,7 +75,8 @@ class DemoForm : public QWidget {
   IconButton* AddVoronoiButton(QRect geometry);
 
   // Gives every plot view added so far its context menu, whose items save
-  // the pictures and what `table` holds; `table` must outlive the window.
+  // the pictures and what `table` holds, and the window the keys of those
+  // items, on every plot at once; `table` must outlive the window.
   void OfferPlotMenus(const StateTable& table);
   // Adds the checkable item of the colour-safe look to the plot menus
   // offered so far, checked when `on`; toggling it calls `apply`, and the
@@ -75,10 +86,26 @@ class DemoForm : public QWidget {
   // Shift+F1 and from the plot menus offered so far; `figures` must outlive
   // the window. The window shows the figures afresh after every action.
   void OfferExplanations(const QString& legendHtml, const LearningFigures& figures);
+  // Tells a screen reader, in `words`, what each plot view added so far
+  // shows (left to right) and, after every action, its result; `words`
+  // must outlive the window.
+  void SpeakFigures(const SpokenFigures& words);
+  // While a long run's box refreshes the plots, `view` shows `marks` over
+  // its picture; they go when the run ends. `marks` must outlive the window.
+  void MarkDuringLongRuns(PlotView& view, const PlotMarks& marks);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
   ExplanationsWindow* Explanations() const { return explanations_; }
+
+  // The zoom keys' work: every window of the program at `factor` (1 to
+  // zoom::Largest), as long as this window then still fits its screen;
+  // otherwise a message names the largest factor that fits.
+  void ZoomTo(int factor);
+  // The zoom to start with, called before the window is shown. A factor
+  // that does not fit is lowered to the largest that does, and a message
+  // says so once the window is up.
+  void StartZoomed(int factor);
 
  protected:
 
@@ -101,10 +128,34 @@ class DemoForm : public QWidget {
   IconButton* WithKey(IconButton* button, const char* key);
   // A key (portable key text) that works anywhere in this window.
   QShortcut* AddWindowKey(const char* key);
+  // Names the window's own keys (export, plot menu, Objaśnienia) in its
+  // accessible description.
+  void NameWindowKeys();
+  // Each refresh of a long run's box: the marks and the figures so far.
+  void RefreshDuringRun();
 
+  void AddZoomKeys();
+  // The frame round the window: the window manager's once it has framed
+  // the window, else an allowance for a title bar and borders.
+  QMargins ZoomFrame() const;
+  QRect OuterFrame() const;
+  QRect Desktop() const;
+  void PlaceFrameAt(QPoint topLeft);
+  // Moves a zoomed window whole onto its desktop.
+  void KeepOnScreen();
+
+  QSize clientSize_;
+  // Where the window stood before it was zoomed; a centred window is
+  // centred again instead.
+  std::optional<QPoint> frameAtOne_;
+  bool placeZoomedOnShow_ = false;
+  bool placeZoomedWhenFramed_ = false;
   FrameCentring* centring_ = nullptr;
   bool centredOnce_ = false;
   std::unique_ptr<RunProgress> progress_;
   bool closeAfterRun_ = false;
   ExplanationsWindow* explanations_ = nullptr;
+  ResultAnnouncer* announcer_;
+  const SpokenFigures* words_ = nullptr;
+  std::vector<PlotView*> spokenPlots_;  // in the order `words_` counts them
 };

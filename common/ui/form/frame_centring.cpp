@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "common/ui/form/expected_frame.h"
+
 namespace {
 // The frame the window manager gave the last window it framed.
 QMargins& LastKnownFrame() {
@@ -37,6 +39,16 @@ FrameCentring::FrameCentring(QWidget& window, std::function<QPoint()> centre)
 }
 
 void FrameCentring::Centre() {
+  // Asked before the window is mapped: placed by it, the window appears
+  // where it stays.
+  // Once mapped, the window has its real frame; asking again would make
+  // the manager frame it anew.
+  const bool mapped = window_.testAttribute(Qt::WA_Mapped);
+  if (const std::optional<QMargins> expected = mapped ? std::nullopt : ExpectedFrame(window_)) {
+    LastKnownFrame() = *expected;
+    Place(*expected);
+    return;
+  }
   const QMargins own = FrameOf(window_);
   if (!own.isNull()) {
     LastKnownFrame() = own;

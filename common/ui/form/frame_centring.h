@@ -9,8 +9,9 @@
 class QWidget;
 
 // Centres a window's outer frame, title bar included, on a point. A window
-// manager adds its frame only once the window is mapped, so at the first
-// showing the frame is not yet known: the frame of the last window that was
+// manager adds its frame only once the window is mapped, so before that the
+// frame is asked of the manager (its estimate) and the window placed by it.
+// A manager that gives no estimate: the frame of the last window that was
 // framed stands in for it (one manager frames all of ours alike), and once
 // the window's own frame is known and differs, the window is centred again,
 // once. Without a window manager the frame is the window itself.
@@ -19,7 +20,7 @@ class FrameCentring final : public QObject {
   // `centre` gives the point at the moment of placing. Owned by `window`.
   FrameCentring(QWidget& window, std::function<QPoint()> centre);
 
-  // Places the window now; call when it is shown.
+  // Places the window now; call when it is shown, before it is mapped.
   void Centre();
 
  protected:

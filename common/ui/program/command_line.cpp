@@ -3,7 +3,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include "common/ui/program/echoed_text.h"
+#include "common/ui/form/window_zoom.h"
 
 namespace {
 
@@ -17,6 +21,15 @@ const char* const QtValueOptions[] = {
     "visual",   "qmljsdebugger",
 };
 const char* const QtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
+// The only ones Qt also reads as "-name=value"; every other one it reads
+// only as two words and would silently ignore written with "=".
+const char* const QtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+bool Listed(const QString& name, const auto& list) {
+  for (const char* entry : list)
+    if (name == QLatin1String(entry)) return true;
+  return false;
+}
 
 constexpr int UsageError = 2;
 
@@ -28,15 +41,33 @@ QString HelpText(const ProgramDescription& program) {
   if (program.hasVoronoi) keyLines += QStringLiteral("  F6        Wykres Voronoia\n");
   keyLines += QStringLiteral("  Ctrl+N    Inicjalizacja\n");
   keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
+  keyLines += QStringLiteral("  Shift+F1  Objaśnienia\n");
+  keyLines += QStringLiteral("  Escape    Zamknij Objaśnienia\n");
   keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
+  keyLines += QStringLiteral("  Ctrl++    Powiększenie okien o 1 (także Ctrl+= i plus na klawiaturze numerycznej)\n");
+  keyLines += QStringLiteral("  Ctrl+-    Pomniejszenie okien o 1\n");
+  keyLines += QStringLiteral("  Ctrl+0    Zwykła wielkość okien\n");
+  QString exportLines = QStringLiteral("  Ctrl+Shift+C  Kopiuj obraz%1\n")
+                            .arg(program.twoPlots ? QStringLiteral(" (obu wykresów obok siebie, 600 × 300)")
+                                                  : QString());
+  exportLines += QStringLiteral("  Ctrl+S        Zapisz obraz…%1\n")
+                     .arg(program.twoPlots ? QStringLiteral(" (obu wykresów)") : QString());
+  exportLines += QStringLiteral("  Ctrl+Shift+S  Zapisz dane…\n");
+  exportLines += program.twoPlots
+                     ? QStringLiteral("  Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")
+                     : QStringLiteral("  Shift+F10     menu wykresu\n");
+  exportLines += QStringLiteral("  Shift+F1      przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
+                                "                Escape w nich je zamyka\n");
   return QStringLiteral(
-             "Użycie: %1 [--seed N] [--safe-colours] [-h | --help] [--version]\n"
+             "Użycie: %1 [--seed N] [--zoom N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"
              "%2\n"
              "\n"
              "Opcje:\n"
              "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
+             "  --zoom N      okna programu N razy większe (N od 1 do 8), na przykład dla rzutnika;\n"
+             "                powiększenie, które nie zmieści się na ekranie, jest zmniejszane\n"
              "  --safe-colours\n"
              "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory dla\n"
              "                daltonistów”): %4\n"
@@ -45,11 +76,15 @@ QString HelpText(const ProgramDescription& program) {
              "  Opcje Qt, na przykład -platform offscreen, działają jak zwykle.\n"
              "\n"
              "Klawisze (w całym oknie, także w polu edycji):\n"
-             "%3")
+             "%3"
+             "\n"
+             "Menu wykresu i Objaśnienia (w całym oknie, także w polu edycji):\n"
+             "%5")
       .arg(name, Utf8(program.lesson), keyLines,
            program.hasVoronoi ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
                                                "                z numerami prototypów")
-                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"));
+                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"),
+           exportLines);
 }
 
 // The argument as the user typed it that named the option `name`.
@@ -61,6 +96,27 @@ QString TypedOption(const QStringList& arguments, const QString& name) {
     if (bare == name) return arguments[i].section(QLatin1Char('='), 0, 0);
   }
   return name;
+}
+
+// The first of Qt's two-word options written as "-name=value", which Qt
+// would pass over as if it were not there; empty when there is none.
+QString JoinedQtOption(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    if (!argument.startsWith(QLatin1Char('-'))) continue;
+    QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = bare.indexOf(QLatin1Char('='));
+    if (equals < 0) {
+      // The next argument is this option's value, whatever it looks like.
+      if (Listed(bare, QtValueOptions) || bare == QLatin1String("seed")) ++i;
+      continue;
+    }
+    bare.truncate(equals);
+    if (Listed(bare, QtValueOptions) && !Listed(bare, QtJoinedValueOptions))
+      return argument.left(argument.indexOf(QLatin1Char('=')));
+  }
+  return {};
 }
 
 // The text between the first pair of quotes in one of the parser's messages.
@@ -108,37 +164,69 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   parser.addOption(seed);
   const QCommandLineOption safeColours(QStringLiteral("safe-colours"));
   parser.addOption(safeColours);
+  const QCommandLineOption zoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+  parser.addOption(zoomOption);
   for (const char* name : QtValueOptions)
     parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
   for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+  if (const QString joined = EchoedText(JoinedQtOption(arguments)); !joined.isEmpty())
+    return Refuse(program,
+                  QStringLiteral("opcja %1 bierze wartość jako osobny argument (%1 WARTOŚĆ), nie po „=”").arg(joined));
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return Refuse(program, QStringLiteral("nieznana opcja %1").arg(TypedOption(arguments, unknown.first())));
+      return Refuse(program,
+                    QStringLiteral("nieznana opcja %1").arg(EchoedText(TypedOption(arguments, unknown.first()))));
     // Only the leading dashes go: a name may hold one (safe-colours).
     QString name = QuotedPart(parser.errorText());
     while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
-    const QString option = TypedOption(arguments, name);
+    const QString option = EchoedText(TypedOption(arguments, name));
     if (parser.errorText().startsWith(QLatin1String("Missing")))
       return Refuse(program, QStringLiteral("opcja %1 wymaga wartości").arg(option));
     return Refuse(program, QStringLiteral("opcja %1 nie przyjmuje wartości").arg(option));
   }
   if (!parser.positionalArguments().isEmpty())
-    return Refuse(program, QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().first()));
+    return Refuse(program, QStringLiteral("nieoczekiwany argument „%1”")
+                                    .arg(EchoedText(parser.positionalArguments().first())));
   if (parser.isSet(help)) return Finish(HelpText(program));
   if (parser.isSet(version))
     return Finish(QStringLiteral("%1 %2\n").arg(Utf8(program.name), Utf8(program.version)));
 
+  // Two seeds are a typing slip, not a choice: which one was meant is unknown.
+  const QStringList seeds = parser.values(seed);
+  if (seeds.size() > 1)
+    return Refuse(program, QStringLiteral("opcja %1 podana %2 razy, a może być tylko raz")
+                               .arg(EchoedText(TypedOption(arguments, QStringLiteral("seed"))))
+                               .arg(seeds.size()));
   CommandLine line;
-  for (const QString& text : parser.values(seed)) {
-    line.options.seed = ParseSeed(text);
+  if (!seeds.isEmpty()) {
+    line.options.seed = ParseSeed(seeds.front());
     if (!line.options.seed)
-      return Refuse(program,
-                    QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615").arg(text));
+      return Refuse(program, QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615")
+                                 .arg(EchoedText(seeds.front())));
+  }
+  const QStringList zooms = parser.values(zoomOption);
+  if (zooms.size() > 1)
+    return Refuse(program, QStringLiteral("opcja %1 podana %2 razy, a może być tylko raz")
+                               .arg(EchoedText(TypedOption(arguments, QStringLiteral("zoom"))))
+                               .arg(zooms.size()));
+  if (!zooms.isEmpty()) {
+    const std::optional<int> factor = ParseZoom(zooms.front());
+    if (!factor)
+      return Refuse(program, QStringLiteral("powiększenie „%1” nie jest liczbą całkowitą od 1 do %2")
+                                 .arg(EchoedText(zooms.front()))
+                                 .arg(zoom::Largest));
+    line.options.zoom = *factor;
   }
   line.options.safeColours = parser.isSet(safeColours);
   return line;
+}
+
+std::optional<int> ParseZoom(const QString& text) {
+  if (text.size() != 1 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('0' + zoom::Largest))
+    return std::nullopt;
+  return text[0].unicode() - u'0';
 }
 
 std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,

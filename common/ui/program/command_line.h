@@ -9,6 +9,8 @@
 struct ProgramOptions {
   // --seed N: every clock seeding of the random source uses N instead.
   std::optional<std::uint64_t> seed;
+  // --zoom N: every window N times larger (1 to zoom::Largest).
+  int zoom = 1;
   // --safe-colours: the colour-safe look from the start.
   bool safeColours = false;
 };
@@ -16,10 +18,11 @@ struct ProgramOptions {
 // What --help and --version say about one program (texts in UTF-8).
 struct ProgramDescription {
   const char* name;       // "Tarsil"
-  const char* version;    // "1.0"
+  const char* version;    // "1.1"
   const char* lesson;     // one line: what the program teaches
   const char* infoHint;   // the info button's hint
   bool hasVoronoi;        // a Voronoi button (and its key)
+  bool twoPlots;          // two plots, which the picture keys take side by side
 };
 
 // The outcome of reading the arguments: either start with `options`, or
@@ -40,6 +43,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
 
 // A seed as the command line takes it: decimal digits alone, 0 to 2^64 - 1.
 std::optional<std::uint64_t> ParseSeed(const QString& text);
+
+// A zoom factor as the command line takes it: one decimal digit, 1 to 8.
+std::optional<int> ParseZoom(const QString& text);
 
 // main's first step, before any window exists: reads argv and prints what
 // it has to say. Returns the options to start with, or nothing, and then

@@ -1,17 +1,30 @@
 #include "common/ui/program/display_check.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <vector>
+
+#include "common/ui/program/echoed_text.h"
+#include "common/ui/program/platform_check.h"
 
 namespace {
 QString Command;
-bool DisplayRefused = false;
+QString Platform;
+bool Watching = false;
 QtMessageHandler QtHandler = nullptr;
 
-bool Named(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
+// What Qt said while its application object was made, held back until it
+// is known whether the platform started.
+struct Held {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+std::vector<Held> HeldBack;
 
 void PrintLine(const QString& line) {
   std::fputs(line.toLocal8Bit().constData(), stderr);
@@ -19,50 +32,52 @@ void PrintLine(const QString& line) {
   std::fflush(stderr);
 }
 
-// Qt's X platform first warns that it cannot connect, then the plugin loader
-// warns and gives up with a fatal message. Those become one line of ours.
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (QtHandler) QtHandler(type, context, text);
+}
+
+// A platform that passed the checks and still fails in Qt (a frame buffer
+// that cannot be opened, a server that went away) ends with a fatal
+// message after a few warnings: they become one line of ours.
 void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const bool xcb = context.category && std::strcmp(context.category, "qt.qpa.xcb") == 0;
-  const bool loader = context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0;
-  if (xcb && text.contains(QLatin1String("could not connect to display"))) {
-    DisplayRefused = true;
-    return;
-  }
-  if (DisplayRefused && (loader || type == QtFatalMsg)) {
-    if (type != QtFatalMsg) return;
-    const QString display = qEnvironmentVariable("DISPLAY");
-    PrintLine(display.isEmpty() ? NoDisplayLine(Command) : UnreachableDisplayLine(Command, display));
+  if (type == QtFatalMsg) {
+    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”.").arg(Command, EchoedText(Platform)));
     std::_Exit(1);
   }
-  QtHandler(type, context, text);
+  HeldBack.push_back({type, QByteArray(context.category), text});
 }
 }  // namespace
 
-QString NoDisplayLine(const QString& command) {
-  return QStringLiteral("%1: nie można otworzyć ekranu: zmienna DISPLAY nie jest ustawiona.")
-      .arg(command);
-}
-
-QString UnreachableDisplayLine(const QString& command, const QString& display) {
-  return QStringLiteral("%1: nie można otworzyć ekranu „%2”: sprawdź zmienną DISPLAY.")
-      .arg(command, display);
-}
-
-bool DisplayNamed(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
-        std::strncmp(argv[i], "-platform=", 10) == 0 || std::strncmp(argv[i], "--platform=", 11) == 0)
-      return true;
-  }
-  return Named("QT_QPA_PLATFORM") || Named("DISPLAY") || Named("WAYLAND_DISPLAY");
-}
-
-bool ReportMissingDisplay(int argc, char** argv) {
+bool ReportUnusablePlatform(int argc, char** argv) {
   Command = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
-  if (!DisplayNamed(argc, argv)) {
-    PrintLine(NoDisplayLine(Command));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const PlatformRequest request = RequestedPlatform(arguments);
+  if (const auto problem = PlatformProblem(request, AvailablePlatforms(arguments))) {
+    PrintLine(Command + QStringLiteral(": ") + *problem);
     return true;
   }
+  Platform = request.spec;
+  Watching = true;
   QtHandler = qInstallMessageHandler(WatchPlatformStart);
   return false;
+}
+
+void PlatformStarted() {
+  if (!Watching) return;
+  Watching = false;
+  qInstallMessageHandler(QtHandler);
+  ReleasePlatformProbes();
+  // A frame buffer or similar platform may start with no screen at all,
+  // and the first window would then end the program with an abort.
+  if (QGuiApplication::screens().isEmpty()) {
+    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”: nie ma na niej żadnego ekranu.")
+                  .arg(Command, EchoedText(QGuiApplication::platformName())));
+    std::_Exit(1);
+  }
+  for (const Held& held : HeldBack) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+    PassOn(held.type, context, held.text);
+  }
+  HeldBack.clear();
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QString>
+// Qt ends a program whose window platform cannot start with an abort and
+// advice to reinstall it. Called before the application object exists:
+// checks the platform Qt will be asked for (the plugin is there, its X
+// display or Wayland server answers) and, when it cannot start, prints one
+// line saying what failed and returns true; the program then ends with
+// status 1. Otherwise returns false and, until PlatformStarted, turns a
+// platform that still fails in Qt into such a line too.
+bool ReportUnusablePlatform(int argc, char** argv);
 
-// Without a display Qt ends a program with an abort and advice to reinstall
-// it. Called before the application object exists: when neither a platform
-// (-platform, QT_QPA_PLATFORM) nor a display (DISPLAY, WAYLAND_DISPLAY) is
-// named, prints one line saying so and returns true; the program then ends
-// with status 1. Otherwise returns false, and a named X display that cannot
-// be opened is reported the same way, in one line, with exit status 1.
-bool ReportMissingDisplay(int argc, char** argv);
-
-// The decision alone: true when the command line or the environment names a
-// platform or a display for Qt to open.
-bool DisplayNamed(int argc, char** argv);
-
-// The lines printed, for `command` (the name the program was started by).
-QString NoDisplayLine(const QString& command);
-QString UnreachableDisplayLine(const QString& command, const QString& display);
+// Called once the application object exists: what Qt said about its
+// platform while it started goes out as Qt would have written it, and a
+// platform that started without any screen ends the program the same way.
+void PlatformStarted();

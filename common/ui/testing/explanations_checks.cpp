@@ -89,8 +89,12 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   // Where the rule puts its full size: narrower or lower only where that
   // keeps it beside the main window.
   const QSize margins = mainFrame.size() - form.size();
+  QRect plots;
+  for (const PlotView* view : form.findChildren<PlotView*>())
+    plots |= QRect(view->parentWidget()->mapToGlobal(QPoint(0, 0)), view->parentWidget()->size());
   const QRect place = ExplanationsWindow::PlaceBeside(
-      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop);
+      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop,
+      ExplanationsWindow::Gap, plots);
   QCOMPARE(window->frameGeometry(), place);
   QVERIFY(!window->Legend()->toPlainText().isEmpty());
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
@@ -100,6 +104,9 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QVERIFY(PressKey(form, field, QKeySequence(Qt::Key_F5)));
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
   QVERIFY(ShownFigures(*window) != before);
+  // Every minus in the figures is a true one (U+2212), never a hyphen.
+  QVERIFY2(!ShownFigures(*window).join(QLatin1Char('\n')).contains(QLatin1Char('-')),
+           qPrintable(ShownFigures(*window).join(QLatin1Char('\n'))));
   const QStringList afterRun = ShownFigures(*window);
   // EXPLANATIONS_SHOTS=<folder>: both windows as PNG, to look at.
   if (const QString shots = qEnvironmentVariable("EXPLANATIONS_SHOTS"); !shots.isEmpty()) {
@@ -113,14 +120,19 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QCOMPARE(TabChain(field), tabChain);
   QCOMPARE(form.frameGeometry(), mainFrame);
 
-  // Shift+F1 raises the one window; the main window's Escape leaves it.
+  // Shift+F1 raises the one window. The keyboard stays in the main window,
+  // so Escape right after it, there, closes it, and only it.
   QVERIFY(PressKey(form, field, QKeySequence(QStringLiteral("Shift+F1"))));
   QCOMPARE(form.Explanations(), window);
   QCOMPARE(ExplanationsWindows(), 1);
   QVERIFY(window->isVisible());
   QVERIFY(PressKey(form, field, QKeySequence(Qt::Key_Escape)));
-  QVERIFY(window->isVisible());
+  QVERIFY(!window->isVisible());
   QVERIFY(form.isVisible());
+  QCOMPARE(QApplication::focusWidget(), &field);
+  QCOMPARE(TabChain(field), tabChain);
+  QVERIFY(PressKey(form, field, QKeySequence(QStringLiteral("Shift+F1"))));
+  QVERIFY(window->isVisible());
 
   // Escape in the window closes it alone. The user activates it (a
   // moment after it opened: what comes with the opening goes back).

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "common/ui/about/info_form.h"
+#include "common/ui/widgets/plot_view.h"
 
 ModalAnswerer::ModalAnswerer() {
   qApp->installEventFilter(this);
@@ -93,6 +94,12 @@ void ModalAnswerer::StopRun() {
   progress.button = cancel ? cancel->text() : QString();
   progress.windowEnabled = window->isEnabled();
   progress.boxEnabled = box->isEnabled();
+  progress.frame = box->frameGeometry();
+  progress.plots.clear();
+  for (const PlotView* view : window->findChildren<PlotView*>()) {
+    const QWidget* panel = view->parentWidget();
+    progress.plots.emplace_back(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+  }
   switch (*stopRuns) {
     case Stop::Przerwij:
       if (cancel) QTest::mouseClick(cancel, Qt::LeftButton);

@@ -39,6 +39,8 @@ class ModalAnswerer final : public QObject {
     QString button;
     bool windowEnabled = true;  // whether the window took input under the box
     bool boxEnabled = false;
+    QRect frame;               // on the screen, title bar included
+    std::vector<QRect> plots;  // the window's plot panels on the screen
   };
 
   ModalAnswerer();

@@ -10,7 +10,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,9 +25,11 @@
 #include "common/ui/form/demo_form.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/key_checks.h"
+#include "common/ui/testing/keyboard_checks.h"
 #include "common/ui/testing/layout_checks.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
+#include "common/ui/testing/table_rows.h"
 #include "common/ui/widgets/plot_view.h"
 
 namespace {
@@ -182,7 +186,8 @@ void WindowSuite::plotsSitInTheirFrames() {
     QVERIFY2(view && frame, plot.view);
     QCOMPARE(view->parentWidget(), frame);
     QCOMPARE(view->geometry(), QRect(2, 2, 300, 300));
-    QCOMPARE(view->accessibleName(), plot.accessibleName);
+    // Its description is what it shows now, told after every action.
+    CheckAccessibleControl(Form(), QString::fromLatin1(plot.view), plot.accessibleName, QString());
     QCOMPARE(frame->frameShape(), QFrame::Panel);
     QCOMPARE(frame->frameShadow(), QFrame::Sunken);
     QCOMPARE(frame->lineWidth(), 1);
@@ -192,6 +197,9 @@ void WindowSuite::plotsSitInTheirFrames() {
     rasters.push_back(&view->Raster());
   }
   QCOMPARE(PlotViewsOf(Form()).size(), qsizetype(table_.plots.size()));
+  // The keys of the window the plots' menus open are named with the window.
+  const QString keysTold = AccessibleText(Form(), QAccessible::Description);
+  QVERIFY2(keysTold.contains(QStringLiteral("Shift+F1 otwiera objaśnienia, Esc je zamyka")), qPrintable(keysTold));
 }
 
 // Tab walks the table's order round again; nothing else takes the focus.
@@ -538,6 +546,9 @@ void WindowSuite::longRunShowsItsBoxAndStops() {
   QCOMPARE(box.button, QStringLiteral("Przerwij"));
   QVERIFY(!box.windowEnabled);
   QVERIFY(box.boxEnabled);
+  // What the student watches stays in sight.
+  QCOMPARE(box.plots.size(), table_.plots.size());
+  for (const QRect& plot : box.plots) QVERIFY(!box.frame.intersects(plot));
 
   QVERIFY(form.isEnabled());
   QVERIFY(!form.findChild<QProgressDialog*>());
@@ -625,11 +636,15 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
   window.Open();
   const QStringList afterReset = ShownFigures(window);
   QStringList duringRun;
+  bool enabledDuringRun = false;
   QTimer poll;
   connect(&poll, &QTimer::timeout, this, [&] {
     auto* box = form->findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
     if (!box || !box->isVisible()) return;
     duringRun = ShownFigures(window);
+    // Readable and scrollable while the main window takes no input.
+    enabledDuringRun = !form->isEnabled() && window.isEnabled() && window.Legend()->isEnabled() &&
+                       window.FigureTable()->isEnabled();
     if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
     poll.stop();
   });
@@ -637,9 +652,19 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
   Field(Form(), table_.longRun.field)->setText(QStringLiteral("2147483647"));
   Click(Form(), "btnRun");
   QVERIFY(!duringRun.isEmpty());
+  QVERIFY(enabledDuringRun);
   // Without the box's refresh the window would still show the reset's.
   QVERIFY(duringRun != afterReset);
   QCOMPARE(ShownFigures(window), CurrentFigures(*table_.explanations.figures(program_)));
+}
+
+// No action of the program needs the mouse.
+void WindowSuite::keyboardAloneDoesEveryAction() {
+  auto* form = dynamic_cast<DemoForm*>(&Form());
+  QVERIFY(form);
+  const std::shared_ptr<StateTable> state = table_.stateTable(program_);
+  QTemporaryDir folder;
+  CheckKeyboardAlone(*form, *state, folder.path());
 }
 
 // btnClose closes the main window, and with it the last window: the

@@ -7,7 +7,7 @@
 // The window tests every program passes, driven by its table: start-up,
 // layout, pictures, focus, every trigger, field texts and their fallbacks,
 // reset, about box, seeds, keys, screen-reader names, the long run's box,
-// the plot menus, the window "Objaśnienia", closing.
+// the plot menus, the window "Objaśnienia", closing, the zoom.
 class WindowSuite final : public QObject {
   Q_OBJECT
 
@@ -52,7 +52,11 @@ class WindowSuite final : public QObject {
   void failedSavesLeaveTheProgramWorking();
   void explanationsOpenBesideAndFollowTheRuns();
   void explanationsFollowALongRunWhileTheBoxIsUp();
+  void keyboardAloneDoesEveryAction();
   void closeButtonEndsTheProgram();
+  void zoomScalesEveryControlAndShowsEachPlotPixelAsABlock();
+  void zoomedBoxesAndExplanationsGrowToo();
+  void zoomThatDoesNotFitIsRefusedWithTheLargestThatFits();
 
  private:
   QWidget& Form() { return *program_.form; }

@@ -7,11 +7,12 @@
 #include <optional>
 
 #include "common/ui/program/command_line.h"
+#include "common/ui/program/echoed_text.h"
 
 namespace {
-const ProgramDescription Demo{"Tarsil", "1.0", "Jedno zdanie o tym, czego uczy program.",
-                              "Informacje o programie", false};
-const ProgramDescription WithVoronoi{"Mureth", "1.0", "Inne zdanie.", "Informacje o programie", true};
+const ProgramDescription Demo{"Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.",
+                              "Informacje o programie", false, false};
+const ProgramDescription WithVoronoi{"Mureth", "1.1", "Inne zdanie.", "Informacje o programie", true, true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
@@ -35,14 +36,14 @@ class CommandLineTest : public QObject {
     QTest::newRow("leading zeros") << QStringList{"--seed", "007"} << std::optional<std::uint64_t>(7);
     QTest::newRow("largest") << QStringList{"--seed", "18446744073709551615"}
                              << std::optional<std::uint64_t>(std::numeric_limits<std::uint64_t>::max());
-    QTest::newRow("the last of two") << QStringList{"--seed", "1", "--seed", "2"}
-                                     << std::optional<std::uint64_t>(2);
     // Qt's own options pass, with their values, wherever they stand.
     QTest::newRow("-platform before") << QStringList{"-platform", "offscreen", "--seed", "5"}
                                       << std::optional<std::uint64_t>(5);
     QTest::newRow("--platform after") << QStringList{"--seed", "5", "--platform", "offscreen"}
                                       << std::optional<std::uint64_t>(5);
     QTest::newRow("style= and flags") << QStringList{"-style=fusion", "-reverse", "-widgetcount"} << clock;
+    // A value that looks like "-platform=…" belongs to the option before it.
+    QTest::newRow("title like an option") << QStringList{"-qwindowtitle", "-platform=x"} << clock;
     QTest::newRow("window geometry and title")
         << QStringList{"-qwindowgeometry", "300x200+0+0", "-qwindowtitle", "Lekcja"} << clock;
   }
@@ -77,7 +78,14 @@ class CommandLineTest : public QObject {
     QTest::newRow("exponent") << QStringList{"--seed", "1e3"} << "1e3";
     QTest::newRow("one past 64 bits") << QStringList{"--seed", "18446744073709551616"} << "18446744073709551616";
     QTest::newRow("far past 64 bits") << QStringList{"--seed", "99999999999999999999"} << "99999999999999999999";
-    QTest::newRow("good then bad") << QStringList{"--seed", "1", "--seed", "x"} << "„x”";
+    QTest::newRow("two seeds") << QStringList{"--seed", "1", "--seed", "2"} << "--seed podana 2 razy";
+    QTest::newRow("the same seed twice") << QStringList{"--seed=1", "--seed", "1"} << "--seed podana 2 razy";
+    QTest::newRow("good then bad") << QStringList{"--seed", "1", "--seed", "x"} << "--seed podana 2 razy";
+    QTest::newRow("two zooms") << QStringList{"--zoom", "2", "--zoom", "3"} << "--zoom podana 2 razy";
+    // Qt reads these only as two words and would pass over them unseen.
+    QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << "-platform bierze wartość";
+    QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << "--platform bierze wartość";
+    QTest::newRow("--display=") << QStringList{"--seed", "1", "--display=:0"} << "--display bierze wartość";
     QTest::newRow("bad seed beside help") << QStringList{"--help", "oops"} << "oops";
   }
   void refusesWithOneLine() {
@@ -96,6 +104,40 @@ class CommandLineTest : public QObject {
              qPrintable(line.error));
   }
 
+  // What the user typed comes back in the one line, readable and short.
+  void echoesValuesOnOneShortLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("newline in a stray argument") << QStringList{"a\nb"} << "„a\\nb”";
+    QTest::newRow("escape sequence in a seed") << QStringList{"--seed", "\x1b[31m7"} << "„\\x1b[31m7”";
+    QTest::newRow("tab and return in an option") << QStringList{"--a\tb\r"} << "--a\\tb\\r";
+    QTest::newRow("C1 control and line separator") << QStringList{QString::fromUtf8("x\u0085y\u2028z")}
+                                                   << "„x\\u0085y\\u2028z”";
+    QTest::newRow("128 KiB argument") << QStringList{QString(128 * 1024, QLatin1Char('q'))}
+                                      << QStringLiteral("„%1…”").arg(QString(EchoedTextLimit, QLatin1Char('q')));
+    QTest::newRow("long value of newlines")
+        << QStringList{QString(1000, QLatin1Char('\n'))}
+        << QStringLiteral("„%1…”").arg(QStringLiteral("\\n").repeated(EchoedTextLimit / 2));
+  }
+  void echoesValuesOnOneShortLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, mentions);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.exitCode, 2);
+    QVERIFY2(line.error.contains(mentions), qPrintable(line.error));
+    QCOMPARE(line.error.count(QLatin1Char('\n')), 1);
+    QVERIFY2(line.error.size() < 200, qPrintable(line.error));
+    for (const QChar c : line.error.chopped(1))
+      QVERIFY2(c.category() != QChar::Other_Control && c != QChar(0x2028), qPrintable(line.error));
+  }
+
+  void echoedTextKeepsWhatIsPrintable() {
+    QCOMPARE(EchoedText(QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”")), QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”"));
+    QCOMPARE(EchoedText(QString(EchoedTextLimit, QLatin1Char('a'))), QString(EchoedTextLimit, QLatin1Char('a')));
+    QCOMPARE(EchoedText(QString(EchoedTextLimit + 1, QLatin1Char('a'))),
+             QString(EchoedTextLimit, QLatin1Char('a')) + QChar(0x2026));
+  }
+
   void helpListsOptionsKeysAndTheLesson_data() {
     QTest::addColumn<QString>("option");
     QTest::newRow("--help") << "--help";
@@ -112,10 +154,18 @@ class CommandLineTest : public QObject {
     QVERIFY(text.startsWith(QStringLiteral("Użycie: Tarsil")));
     for (const char* expected : {"--seed N", "-h, --help", "--version", "Jedno zdanie o tym, czego uczy program.",
                                  "F5        Trening", "Ctrl+N    Inicjalizacja", "F1        Informacje o programie",
-                                 "Ctrl+Q    Zamknij okno", "-platform"})
+                                 "Shift+F1  Objaśnienia", "Escape    Zamknij Objaśnienia", "Ctrl+Q    Zamknij okno",
+                                 "-platform"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QStringLiteral("F6")));
     QVERIFY(Parse({option}, WithVoronoi).output.contains(QStringLiteral("F6        Wykres Voronoia")));
+    // The picture keys: one plot's picture, or both side by side.
+    for (const char* expected : {"Ctrl+Shift+C  Kopiuj obraz\n", "Ctrl+S        Zapisz obraz…\n",
+                                 "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 "})
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    const QString two = Parse({option}, WithVoronoi).output;
+    QVERIFY(two.contains(QStringLiteral("Ctrl+Shift+C  Kopiuj obraz (obu wykresów obok siebie, 600 × 300)\n")));
+    QVERIFY(two.contains(QStringLiteral("Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")));
   }
 
   void safeColoursOnlyWhenAsked() {
@@ -137,10 +187,10 @@ class CommandLineTest : public QObject {
       const CommandLine line = Parse(arguments);
       QVERIFY(!line.start);
       QCOMPARE(line.exitCode, 0);
-      QCOMPARE(line.output, QStringLiteral("Tarsil 1.0\n"));
+      QCOMPARE(line.output, QStringLiteral("Tarsil 1.1\n"));
       QVERIFY(line.error.isEmpty());
     }
-    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.0\n"));
+    QCOMPARE(Parse({"--version"}, WithVoronoi).output, QStringLiteral("Mureth 1.1\n"));
   }
 
   void seedTexts_data() {
@@ -166,6 +216,32 @@ class CommandLineTest : public QObject {
     QFETCH(QString, text);
     QFETCH(std::optional<std::uint64_t>, seed);
     QCOMPARE(ParseSeed(text), seed);
+  }
+
+  void zoomFactors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("zoom");  // 0: refused
+    QTest::newRow("none") << QStringList{} << 1;
+    QTest::newRow("1") << QStringList{"--zoom", "1"} << 1;
+    QTest::newRow("3, with =") << QStringList{"--zoom=3"} << 3;
+    QTest::newRow("8") << QStringList{"--zoom", "8"} << 8;
+    QTest::newRow("0") << QStringList{"--zoom", "0"} << 0;
+    QTest::newRow("9") << QStringList{"--zoom", "9"} << 0;
+    QTest::newRow("two digits") << QStringList{"--zoom", "02"} << 0;
+    QTest::newRow("a fraction") << QStringList{"--zoom", "1.5"} << 0;
+    QTest::newRow("empty") << QStringList{"--zoom="} << 0;
+  }
+  void zoomFactors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, zoom);
+    const CommandLine line = Parse(arguments);
+    QCOMPARE(line.start, zoom != 0);
+    if (zoom) {
+      QCOMPARE(line.options.zoom, zoom);
+    } else {
+      QCOMPARE(line.exitCode, 2);
+      QVERIFY2(line.error.contains(QStringLiteral("nie jest liczbą całkowitą od 1 do 8")), qPrintable(line.error));
+    }
   }
 };
 

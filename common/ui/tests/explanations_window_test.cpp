@@ -42,11 +42,12 @@ class ExplanationsWindowTest : public QObject {
         {"lowered below it", QRect(0, 0, 1920, 650), QRect(0, 658, 440, 422), false},
         {"lowered above it", QRect(0, 400, 1920, 680), QRect(0, 0, 440, 392), false},
         {"lower below rather than narrower right", QRect(200, 100, 1400, 470), QRect(200, 578, 440, 502), false},
-        // Nowhere beside it, not even at the smallest size: inside the
-        // desktop on the roomier side, over the main window.
-        {"a pixel short of the smallest width", QRect(200, 100, 1433, 900), QRect(QPoint(1920 - 440, 100), size),
-         true},
-        {"no room anywhere", QRect(100, 100, 1720, 900), QRect(QPoint(1920 - 440, 100), size), true},
+        // Nowhere beside it, not even at the smallest size: in the corner
+        // of the desktop where it covers the least of the main window
+        // (here no plots are named), as large as it can be there.
+        {"a pixel short of the smallest width: the gap taken", QRect(200, 100, 1433, 900),
+         QRect(1633, 0, 287, 560), true},
+        {"no room anywhere: the smallest size", QRect(100, 100, 1720, 900), QRect(0, 0, 280, 300), true},
     };
     for (const Case& c : cases) {
       const QRect place = ExplanationsWindow::PlaceBeside(c.main, size, desktop);
@@ -54,9 +55,24 @@ class ExplanationsWindowTest : public QObject {
       QVERIFY2(desktop.contains(place), c.name);
       QVERIFY2(place.intersects(c.main.adjusted(-gap, -gap, gap, gap)) == c.overMain, c.name);
     }
-    // A window larger than the desktop shrinks to it.
+    // Wendor's frame centred at 1024 x 768 under metacity, its two plots
+    // side by side: the lower left corner covers the least of them
+    // (51 x 26 pixels; the full size at the left edge would cover 212 x 304).
+    const QRect wendor(223, 146, 625, 393);
+    const QRect wendorPlots(229, 190, 613, 304);
+    const QRect projector(0, 0, 1024, 768);
+    const QRect place = ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10, wendorPlots);
+    QCOMPARE(place, QRect(0, 468, 280, 300));
+    QCOMPARE(place.intersected(wendorPlots).size(), QSize(51, 26));
+    // A side that stays off the plots lets it grow along that side.
+    QCOMPARE(ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10, QRect(229, 190, 613, 250)),
+             QRect(0, 440, 440, 328));
+    // A window larger than the desktop shrinks to it; over a main window
+    // that fills the desktop, down to the smallest size.
+    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 100, 600), QSize(900, 900), QRect(0, 0, 800, 600)),
+             QRect(108, 0, 692, 600));
     QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 800, 600), QSize(900, 900), QRect(0, 0, 800, 600)),
-             QRect(0, 0, 800, 600));
+             QRect(0, 0, 280, 300));
   }
 
   // At its full and at its smallest size the legend and the figures show

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSignalSpy>
@@ -31,6 +32,7 @@
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/notice_box.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/report_memo.h"
 #include "common/ui/adapters/run_progress.h"
 #include "common/ui/widgets/stretched_picture.h"
 #include "common/ui/testing/modal_answerer.h"
@@ -326,6 +328,50 @@ class UiLayerTest : public QObject {
   }
 
   // Far beyond the edit control's usual 32767 characters, typed or pasted.
+  // The memo's frame turns to the highlight colour while it has the focus,
+  // and only its frame; without the focus it is a plain memo, pixel for pixel.
+  void memoShowsTheFocusByItsFrameOnly() {
+    QWidget window;
+    window.resize(340, 220);
+    QLineEdit field(&window);
+    field.setGeometry(5, 5, 80, 24);
+    ReportMemo memo(&window);
+    QPlainTextEdit plain(&window);
+    for (QPlainTextEdit* each : {static_cast<QPlainTextEdit*>(&memo), &plain}) {
+      each->setPlainText(QStringLiteral("Wejście: 0.1, 0.2  Wyjście: 1"));
+      each->setTabChangesFocus(true);
+    }
+    memo.setGeometry(5, 35, 305, 87);
+    plain.setGeometry(5, 127, 305, 87);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field.setFocus();
+    const QImage unfocused = memo.grab().toImage();
+    QCOMPARE(unfocused, plain.grab().toImage());
+
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &memo);
+    const QImage focused = memo.grab().toImage();
+    const QRect inside = memo.contentsRect();
+    // The text cursor may blink inside, as in any focused memo.
+    const QRect cursor = memo.cursorRect().translated(inside.topLeft()).adjusted(-1, -1, 1, 1);
+    const QRgb ring = memo.palette().color(QPalette::Highlight).rgb();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        const bool frame = !inside.contains(x, y);
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        if (frame) QCOMPARE(focused.pixel(x, y), ring);
+        else if (!cursor.contains(x, y)) QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
+      }
+    }
+    QVERIFY(changed > 0);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    QVERIFY(!memo.hasFocus());
+    QCOMPARE(memo.grab().toImage(), unfocused);
+  }
+
   void fieldHoldsAnyLength() {
     EditField field;
     const QString longText = QString(100000, QLatin1Char('0')) + QLatin1Char('7');
@@ -528,6 +574,80 @@ class UiLayerTest : public QObject {
     QVERIFY(!progress.Running());
     QTRY_VERIFY(timerFired);
     QCOMPARE(progress.ProgressText(1048576, 21474836480), QStringLiteral("Próbki: 1048576 z 21474836480"));
+  }
+
+  // The box's place: clear of the main window where the desktop has room,
+  // over its controls row (below the plots) where it has none.
+  void progressBoxStandsClearOfThePlots_data() {
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QRect>("place");
+    const QSize box(300, 100);
+    const QRect desktop(0, 0, 1280, 1024);
+    // A 625 x 390 frame whose plots end at row 500 (see the test).
+    QTest::newRow("below, centred") << QRect(327, 300, 625, 390) << desktop << QRect(QPoint(489, 698), box);
+    QTest::newRow("below, inside the desktop")
+        << QRect(-300, 300, 625, 390) << desktop << QRect(QPoint(0, 698), box);
+    QTest::newRow("right, level with the bottom")
+        << QRect(327, 600, 625, 390) << desktop << QRect(QPoint(960, 890), box);
+    QTest::newRow("left") << QRect(600, 600, 625, 390) << desktop << QRect(QPoint(292, 890), box);
+    QTest::newRow("above") << QRect(0, 600, 1280, 390) << desktop << QRect(QPoint(489, 492), box);
+    QTest::newRow("over the controls row")
+        << QRect(0, 50, 1280, 900) << desktop << QRect(QPoint(489, 501), box);
+    QTest::newRow("over the controls row, inside the desktop")
+        << QRect(0, 50, 1280, 500) << QRect(0, 0, 1280, 560) << QRect(QPoint(489, 460), box);
+  }
+
+  void progressBoxStandsClearOfThePlots() {
+    QFETCH(QRect, mainFrame);
+    QFETCH(QRect, desktop);
+    QFETCH(QRect, place);
+    QCOMPARE(RunProgress::BoxPlace(mainFrame, QSize(300, 100), desktop, 500), place);
+  }
+
+  // After a second the box comes up because the sink shows it, in its
+  // place, with the window disabled and the kept window (Objaśnienia in the
+  // programs) still taking input.
+  void runProgressShowsItsBoxBesideThePlots() {
+    QWidget window;
+    window.setFixedSize(625, 353);
+    auto* plots = new BevelledFrame(&window, QPoint(6, 7));
+    QWidget kept(&window, Qt::Window);
+    kept.resize(200, 100);
+    window.move(50, 40);
+    window.show();
+    kept.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RunProgress progress(window);
+    progress.KeepEnabled(kept);
+    QProgressDialog* box = nullptr;
+    bool keptEnabled = false;
+    bool windowEnabled = true;
+    QElapsedTimer clock;
+    clock.start();
+    {
+      const RunProgress::Scope watched(progress);
+      // No more than a few seconds: a box that never shows fails here.
+      for (std::int64_t done = 1; clock.elapsed() < 4000; ++done) {
+        QVERIFY(progress.GoOn(done, 1 << 30));
+        box = window.findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+        if (box && box->isVisible()) {
+          keptEnabled = kept.isEnabled();
+          windowEnabled = window.isEnabled();
+          break;
+        }
+      }
+      QVERIFY2(box && box->isVisible(), "the box did not show");
+      QVERIFY(clock.elapsed() >= 1000);
+      const QRect plotsOnScreen(plots->mapToGlobal(QPoint(0, 0)), plots->size());
+      QCOMPARE(box->frameGeometry(),
+               RunProgress::BoxPlace(window.frameGeometry(), box->frameGeometry().size(),
+                                     window.screen()->availableGeometry(), plotsOnScreen.bottom()));
+      QVERIFY(!box->frameGeometry().intersects(plotsOnScreen));
+    }
+    QVERIFY(keptEnabled);
+    QVERIFY(!windowEnabled);
+    QVERIFY(window.isEnabled());
   }
 };
 

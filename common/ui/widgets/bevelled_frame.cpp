@@ -1,5 +1,6 @@
 #include "common/ui/widgets/bevelled_frame.h"
 
+#include "common/ui/form/window_zoom.h"
 #include "common/ui/widgets/plot_view.h"
 
 BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
@@ -9,4 +10,5 @@ BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
   setFocusPolicy(Qt::NoFocus);
   setGeometry(position.x(), position.y(), Side, Side);
   view_->move(ViewOffset, ViewOffset);
+  zoom::PlacedByHand(*this);
 }

@@ -2,8 +2,40 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
+#include "common/core/plot_marks.h"
 #include "common/ui/widgets/raster_image.h"
+
+namespace {
+
+constexpr int MarkArm = 4;  // pixels from a cross's centre to its ends
+
+// Draws each mark as a magenta cross on a white outline, which stands out
+// on the white panel, on black and on every colour of the trails.
+class CrossPainter final : public MarkSink {
+ public:
+  CrossPainter(QPainter& painter, QList<QPoint>& drawn) : painter_(painter), drawn_(drawn) {}
+
+  void Mark(std::int32_t x, std::int32_t y) override {
+    if (x < -MarkArm || y < -MarkArm || x > PlotPanel::Size + MarkArm ||
+        y > PlotPanel::Size + MarkArm)
+      return;
+    const QPoint centre(x, y);
+    for (const QPen& pen : {QPen(Qt::white, 3), QPen(QColor(255, 0, 255), 1)}) {
+      painter_.setPen(pen);
+      painter_.drawLine(centre + QPoint(-MarkArm, -MarkArm), centre + QPoint(MarkArm, MarkArm));
+      painter_.drawLine(centre + QPoint(-MarkArm, MarkArm), centre + QPoint(MarkArm, -MarkArm));
+    }
+    drawn_.append(centre);
+  }
+
+ private:
+  QPainter& painter_;
+  QList<QPoint>& drawn_;
+};
+
+}  // namespace
 
 PlotView::PlotView(QWidget* parent, PlotPanel* panel)
     : QWidget(parent),
@@ -20,10 +52,24 @@ PlotView::~PlotView() = default;
 void PlotView::paintEvent(QPaintEvent*) {
   CopyRasterInto(*panel_, frame_);
   QPainter painter(this);
-  // Nearest neighbour: on a high-density screen every raster pixel becomes
-  // a clean block of device pixels.
+  // Nearest neighbour: on a high-density screen, or zoomed, every raster
+  // pixel becomes a clean block of pixels.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, PlotPanel::Size, PlotPanel::Size), frame_);
+  painter.drawImage(rect(), frame_);
+  marksShown_.clear();
+  if (marksOn_ && marks_) {
+    // The marks stand on raster pixels, whatever the zoom.
+    painter.scale(static_cast<double>(width()) / PlotPanel::Size,
+                  static_cast<double>(height()) / PlotPanel::Size);
+    CrossPainter crosses(painter, marksShown_);
+    marks_->Marks(crosses);
+  }
+}
+
+void PlotView::ShowMarks(bool shown) {
+  if (shown == marksOn_) return;
+  marksOn_ = shown;
+  update();
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event) {

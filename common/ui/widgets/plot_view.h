@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 
 #include "common/core/plot_panel.h"
+
+class PlotMarks;
 
 // Shows a PlotPanel raster one to one, crisp at any device pixel ratio, and
 // reports clicks. The panel never refreshes the screen itself: the window
@@ -21,6 +25,14 @@ class PlotView final : public QWidget {
   const PlotPanel& Raster() const { return *panel_; }
   void Refresh() { update(); }
 
+  // Marks that the view can paint over the raster (small crosses), never
+  // into it: pictures taken from the raster stay as they are. `marks` must
+  // outlive the view; shown only between ShowMarks(true) and (false).
+  void SetMarks(const PlotMarks* marks) { marks_ = marks; }
+  void ShowMarks(bool shown);
+  // The marks the last paint drew, in raster pixels.
+  const QList<QPoint>& MarksShown() const { return marksShown_; }
+
  signals:
   void clicked();
 
@@ -33,5 +45,8 @@ class PlotView final : public QWidget {
   std::unique_ptr<PlotPanel> ownPanel_;
   PlotPanel* panel_;
   QImage frame_;  // the raster in Qt's pixel order, reused for every paint
+  const PlotMarks* marks_ = nullptr;
+  bool marksOn_ = false;
+  QList<QPoint> marksShown_;
   bool leftPressed_ = false;
 };

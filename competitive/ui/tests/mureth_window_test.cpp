@@ -4,12 +4,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
+#include "common/core/progress_sink.h"
+#include "common/core/to_pixel.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/export/plot_menu.h"
 #include "common/ui/testing/plot_menu_checks.h"
@@ -20,6 +26,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/raster_image.h"
 #include "competitive/core/voronoi_map.h"
 #include "competitive/ui/mureth_program.h"
 #include "competitive/ui/tests/mureth_table.h"
@@ -44,6 +51,19 @@ enum Trigger {
   ReturnInClass,
   KeypadInClass
 };
+
+// Lets a run go on until `samples` are behind it.
+class StopAt final : public ProgressSink {
+ public:
+  explicit StopAt(std::int64_t samples) : samples_(samples) {}
+  bool GoOn(std::int64_t done, std::int64_t) override { return done < samples_; }
+
+ private:
+  std::int64_t samples_;
+};
+
+// The colour of the marks' crosses at their centres.
+constexpr QRgb MarkColour = qRgb(255, 0, 255);
 }  // namespace
 
 class MurethWindowTest : public QObject {
@@ -238,6 +258,71 @@ class MurethWindowTest : public QObject {
     QCOMPARE(Form().edtNClass->text(), QStringLiteral("5"));
     QVERIFY(Layer().Palette == palette);
     QVERIFY(Layer().Wx != wx);
+  }
+
+  // A huge epoch draws nothing for minutes. At each refresh of its box the
+  // left plot marks where the prototypes stand now, over the picture and
+  // not in it; the marks go with the run, and the picture is the one the
+  // same run, stopped after as many samples, draws without a window.
+  void longRunMarksThePrototypesOverTheLeftPlot() {
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    program->random.Seed(FixedSeed);
+    Form().btnReset->click();
+    const PlotPanel afterReset = Left();
+    const PrototypeLayer atStart = Layer();
+    const ClockRandom randomAtStart = program->random;
+
+    QList<QPoint> marked, prototypes;
+    QImage shownDuring;
+    PlotPanel rasterDuring;
+    QTimer poll;
+    QElapsedTimer boxUp;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* box = Form().findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+      if (!box || !box->isVisible()) return;
+      if (!boxUp.isValid()) boxUp.start();
+      // Marks that never come fail the test below instead of hanging it.
+      if (Form().imgL->MarksShown().isEmpty() && boxUp.elapsed() < 3000) return;
+      // Painted now, while the run waits for this answer.
+      shownDuring = Form().imgL->grab().toImage();
+      marked = Form().imgL->MarksShown();
+      for (std::int32_t i = 0; i < Layer().ClassCount; ++i)
+        prototypes << QPoint(ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wx[i]),
+                             ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wy[i]));
+      rasterDuring = Left();
+      if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
+      poll.stop();
+    });
+    poll.start(10);
+    Form().edtNLoop->setText(QStringLiteral("2147483647"));
+    QTest::mouseClick(Form().btnRun, Qt::LeftButton);
+
+    QCOMPARE(prototypes.size(), 9);
+    QCOMPARE(marked, prototypes);
+    for (const QPoint& p : prototypes)
+      QVERIFY2(shownDuring.pixel(p) == MarkColour, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+    // Inside the first epoch the run itself had drawn nothing.
+    QVERIFY(SameRaster(rasterDuring, afterReset));
+
+    // The run is over: no marks, the plot shows its raster alone.
+    QVERIFY(Form().imgL->grab().toImage() == RasterImage(Left()));
+    QVERIFY(Form().imgL->MarksShown().isEmpty());
+    std::int64_t samples = 0;
+    for (const std::int64_t wins : Layer().Counts.wins) samples += wins;
+    QVERIFY(samples > 0);
+    ClockRandom random = randomAtStart;
+    PrototypeLayer replay(random);
+    replay.ClassCount = atStart.ClassCount;
+    replay.EpochSize = 2147483647;
+    replay.Wx = atStart.Wx;
+    replay.Wy = atStart.Wy;
+    PlotPanel replayed = afterReset;
+    StopAt stop(samples);
+    replay.RunEpochs(replayed, &stop);
+    QVERIFY(replay.Wx == Layer().Wx && replay.Wy == Layer().Wy);
+    QVERIFY(SameRaster(Left(), replayed));
+    QVERIFY(!SameRaster(Left(), afterReset));
   }
 
   // "Objaśnienia" lists every prototype in use, 32 of them.

@@ -3,6 +3,7 @@
 // the reset that keeps the memo, the file without a line, the figures
 // "Objaśnienia" shows.
 
+#include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -63,6 +64,43 @@ class TarsilWindowTest : public QObject {
     QCOMPARE(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!memo.isReadOnly());
+  }
+
+  // Tab into the report changes what the screen shows round the report (and
+  // in the field it left); Tab out of it brings back the picture from before.
+  void theReportShowsWhenItHasTheFocus() {
+    TpForm& form = Form();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.edtEta->setFocus();
+    QCoreApplication::processEvents();
+    const auto screen = [&form] {
+      QCoreApplication::processEvents();
+      return form.screen()->grabWindow(form.winId()).toImage();
+    };
+    const QImage before = screen();
+    QTest::keyClick(form.edtEta, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Memo1);
+    const QImage focused = screen();
+    QCOMPARE(focused.size(), before.size());
+    const QRect memo = form.Memo1->geometry();
+    const QRect text = form.Memo1->contentsRect().translated(memo.topLeft());
+    const QRect left = form.edtEta->geometry();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        if (focused.pixel(x, y) != before.pixel(x, y)) {
+          changed += memo.contains(x, y) ? 1 : 0;
+          QVERIFY2(memo.contains(x, y) || left.contains(x, y),
+                   qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    // The ring round the report: more than a blinking cursor.
+    QVERIFY2(changed >= 2 * (text.width() + text.height()), qPrintable(QString::number(changed)));
+    QTest::keyClick(form.Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.edtNLoop);
+    form.edtEta->setFocus();
+    QCOMPARE(screen(), before);
   }
 
   // Eleven samples from a fresh reset mark both classes and report four

@@ -1,0 +1,31 @@
+#include "common/ui/access/accessible_roles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLatin1StringView>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* DemoRole(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  // The class names Qt asks about, most derived first: the main windows
+  // and Objaśnienia declare no meta-object of their own, so they reach
+  // here as plain widgets; dialogs have their own names and roles.
+  if (className == QLatin1StringView("QWidget") && widget->isWindow())
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (className == QLatin1StringView("PlotView")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (className == QLatin1StringView("ResultAnnouncer"))
+    return new QAccessibleWidget(widget, QAccessible::Notification);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(DemoRole);
+}

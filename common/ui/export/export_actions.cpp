@@ -1,0 +1,47 @@
+#include "common/ui/export/export_actions.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "common/core/csv_writer.h"
+#include "common/ui/export/result_file.h"
+#include "common/ui/export/save_file_name.h"
+
+namespace {
+
+QString AskPath(QWidget* parent, const SaveFolders& folders, const QString& caption,
+                QStandardPaths::StandardLocation folder, const QString& filter, const QString& suffix) {
+  const QString start = folders.StartFolder(folder);
+  const QString proposed = QDir(start).filePath(ProposedFileName(start, suffix));
+  return AskSaveFileName(parent, {caption, proposed, filter, suffix});
+}
+
+void Write(QWidget* window, SaveFolders& folders, const QString& path, const QByteArray& bytes) {
+  if (WriteResultFile(window, path, bytes)) folders.Saved(path);
+}
+
+}  // namespace
+
+void CopyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
+
+void SavePicture(QWidget* window, SaveFolders& folders, const QImage& picture) {
+  const QString path = AskPath(window, folders, QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
+                               QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+  if (path.isEmpty()) return;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  Write(window, folders, path, bytes);
+}
+
+void SaveData(QWidget* window, SaveFolders& folders, const StateTable& table) {
+  const QString path = AskPath(window, folders, QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
+                               QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
+  if (path.isEmpty()) return;
+  const std::string csv = StateTableCsv(table);
+  Write(window, folders, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}

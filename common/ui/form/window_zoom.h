@@ -1,0 +1,28 @@
+#pragma once
+
+class QWidget;
+
+// A whole-number zoom of every window the program shows, for a projector:
+// each control's place and size, each font's size, the bevels, the button
+// pictures and the plots grow by the factor, pictures and plots without
+// smoothing, so a plot pixel becomes an exact block. The sizes a window had
+// before its first zoom are kept, and factor 1 gives them back exactly.
+// Until the factor first leaves 1 nothing is looked at or changed.
+namespace zoom {
+inline constexpr int Largest = 8;
+
+// The factor in force; 1 until SetFactor changes it.
+int Factor();
+
+// Scales every window of the program to `factor` (1 to Largest), and from
+// then on each window as it is first shown or shown again.
+void SetFactor(int factor);
+
+// Scales `window` and everything in it to `factor`, by the sizes it had
+// when it was first scaled.
+void Scale(QWidget& window, int factor);
+
+// The children of `widget` stand where its code put them, not where a
+// layout does: a zoom moves and sizes them.
+void PlacedByHand(QWidget& widget);
+}  // namespace zoom

@@ -1,0 +1,60 @@
+// The network's vector loops at every width the processor has give the bits
+// of the one-by-one loop: counts around the block sizes, many steps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "common/core/testing/fakes.h"
+#include "common/core/vector_paths.h"
+#include "multilayer/core/two_layer_network.h"
+
+namespace {
+
+using vector_paths::Width;
+
+// Leaves the widest width in force again however the test ends.
+struct WidthLimit {
+  explicit WidthLimit(Width width) { vector_paths::Limit(width); }
+  ~WidthLimit() { vector_paths::Limit(vector_paths::Widest()); }
+};
+
+TwoLayerNetwork Trained(std::int32_t n, Width width) {
+  const WidthLimit limit(width);
+  BudgetRandom random(77 + static_cast<std::uint64_t>(n));
+  TwoLayerNetwork net;
+  net.N = n;
+  net.InitWeights(random);
+  for (int step = 0; step < 300; ++step) {
+    net.x[1] = 8.0 * random.Uniform() - 4.0;
+    net.x[2] = 8.0 * random.Uniform() - 4.0;
+    const double d = net.x[1] * net.x[1] + net.x[2] * net.x[2] < 4.0 ? 1.0 : 0.0;
+    net.Backward(net.Forward(), d);
+  }
+  // One more forward pass leaves h as the last step's successor sees it.
+  net.x[1] = 0.25;
+  net.x[2] = -1.5;
+  net.Forward();
+  return net;
+}
+
+TEST(NetworkWidths, EveryWidthGivesTheOneByOneBits) {
+  for (const std::int32_t n : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 100, 255, 256}) {
+    const TwoLayerNetwork scalar = Trained(n, Width::Scalar);
+    for (const Width width : {Width::Sse2, Width::Avx2, Width::Avx512}) {
+      if (width > vector_paths::Widest()) continue;
+      const TwoLayerNetwork wide = Trained(n, width);
+      // Array comparisons are exact: every double must match.
+      EXPECT_EQ(wide.h, scalar.h) << "N=" << n << " width " << static_cast<int>(width);
+      EXPECT_EQ(wide.W, scalar.W) << "N=" << n;
+      EXPECT_EQ(wide.V, scalar.V) << "N=" << n;
+      EXPECT_EQ(wide.Wprev, scalar.Wprev) << "N=" << n;
+      EXPECT_EQ(wide.Wprev2, scalar.Wprev2) << "N=" << n;
+      EXPECT_EQ(wide.Vprev, scalar.Vprev) << "N=" << n;
+      EXPECT_EQ(wide.Vprev2, scalar.Vprev2) << "N=" << n;
+      EXPECT_EQ(wide.deltaHidden, scalar.deltaHidden) << "N=" << n;
+    }
+  }
+}
+
+}  // namespace
