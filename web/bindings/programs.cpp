@@ -1,3 +1,4 @@
+#include "common/core/progress_text.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
@@ -17,9 +18,9 @@ namespace {
 class Tarsil final : public WebProgram {
  public:
   explicit Tarsil(std::optional<std::uint64_t> seed)
-      : WebProgram(seed), trainer_(random_), state_(trainer_), figures_(trainer_) {
+      : WebProgram(seed, SamplesUnit), trainer_(random_), state_(trainer_), figures_(trainer_) {
     trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
-                     nullptr});
+                     &progress_});
     Guarded([this] { trainer_.InitNet(); });
   }
   void SetSafeColours(bool on) override { trainer_.SetSafeColours(on); }
@@ -46,13 +47,13 @@ class Tarsil final : public WebProgram {
 class Wendor final : public WebProgram {
  public:
   explicit Wendor(std::optional<std::uint64_t> seed)
-      : WebProgram(seed), run_(random_), state_(run_), figures_(run_) {
+      : WebProgram(seed, StepsUnit), run_(random_), state_(run_), figures_(run_) {
     FieldText& n = AddField("edtN");
     FieldText& epoch = AddField("edtEpoch");
     FieldText& iterations = AddField("edtIterCount");
     PlotPanel& left = AddPlot();
     PlotPanel& right = AddPlot();
-    run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, nullptr});
+    run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, &progress_});
     Guarded([this] { run_.InitNet(); });
   }
   void SetSafeColours(bool on) override { run_.SetSafeColours(on); }
@@ -79,12 +80,12 @@ class Wendor final : public WebProgram {
 class Mureth final : public WebProgram {
  public:
   explicit Mureth(std::optional<std::uint64_t> seed)
-      : WebProgram(seed), demo_(random_), state_(demo_), figures_(demo_.Layer()) {
+      : WebProgram(seed, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_.Layer()) {
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();
     PlotPanel& right = AddPlot();
-    demo_.Attach({&epoch, &classes, &left, &right, &notices_, nullptr});
+    demo_.Attach({&epoch, &classes, &left, &right, &notices_, &progress_});
     Guarded([this] { demo_.FormCreate(); });
   }
   void SetSafeColours(bool on) override { demo_.SetSafeColours(on); }

@@ -5,7 +5,8 @@
 
 #include "common/core/csv_writer.h"
 
-WebProgram::WebProgram(std::optional<std::uint64_t> seed) {
+WebProgram::WebProgram(std::optional<std::uint64_t> seed, std::string_view progressUnit)
+    : progress_(progressUnit) {
   if (seed) random_.FixSeed(*seed);
 }
 
@@ -27,9 +28,11 @@ std::vector<std::string> WebProgram::FieldNames() const {
 
 bool WebProgram::Act(const std::string& action) {
   bool known = true;
+  progress_.Begin();
   Guarded([&] { known = Run(action); });
   return known;
 }
+
 
 void WebProgram::Guarded(const std::function<void()>& work) {
   try {

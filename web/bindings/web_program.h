@@ -14,6 +14,7 @@
 #include "common/core/random_source.h"
 #include "common/core/state_table.h"
 #include "web/bindings/web_io.h"
+#include "web/bindings/web_progress.h"
 
 // One program as the page drives it: its fields by control name, its plots,
 // its report, and its actions by name ("run", "reset", "voronoi"). Each
@@ -28,7 +29,8 @@ class WebProgram {
   void SetField(const std::string& name, const std::string& text);
   std::vector<std::string> FieldNames() const;
 
-  // False when the program has no such action.
+  // False when the program has no such action. A long run may yield to the
+  // browser on its way (the page then gets a promise of the result).
   bool Act(const std::string& action);
   std::vector<std::string> TakeNotices() { return notices_.Take(); }
   std::string TakeFailure() { return std::exchange(failure_, {}); }
@@ -41,10 +43,14 @@ class WebProgram {
   virtual void SetSafeColours(bool on) = 0;
 
  protected:
-  explicit WebProgram(std::optional<std::uint64_t> seed);
+  WebProgram(std::optional<std::uint64_t> seed, std::string_view progressUnit);
 
   FieldText& AddField(const std::string& name) { return fields_[name]; }
-  PlotPanel& AddPlot() { return *plots_.emplace_back(std::make_unique<PlotPanel>()); }
+  PlotPanel& AddPlot() {
+    PlotPanel& plot = *plots_.emplace_back(std::make_unique<PlotPanel>());
+    progress_.ShowPlot(plot.Pixels());
+    return plot;
+  }
   // Runs one named action of the program.
   virtual bool Run(const std::string& action) = 0;
   // Runs `work` as a handler runs: a failure ends it and is kept.
@@ -55,6 +61,7 @@ class WebProgram {
   ClockRandom random_;
   NoticeList notices_;
   ReportText report_;
+  WebProgress progress_;
 
  private:
   std::map<std::string, FieldText> fields_;

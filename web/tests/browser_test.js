@@ -170,6 +170,74 @@ async function testBehaviour(page, base) {
   await closeAbout(page);
 }
 
+// A run far too long to wait for: after about a second the box, the page
+// still answering meanwhile, and Przerwij ends the run as a whole run ends.
+// The totals are the desktop's (its window tests expect the same lines).
+const longRuns = [
+  { file: "tarsil", field: "edtNLoop", unit: "Próbki: ", total: " z 2147483647" },
+  { file: "wendor", field: "edtEpoch", unit: "Kroki: ", total: " z 2147483649" },
+  { file: "mureth", field: "edtNLoop", unit: "Próbki: ", total: " z 21474836480" },
+];
+
+async function testLongRuns(page, base) {
+  for (const run of longRuns) {
+    await open(page, base, run.file, "?seed=3");
+    await closeAbout(page);
+    await page.$eval(`#${run.field}`, (input) => { input.value = "2147483647"; });
+    await page.evaluate(() => {
+      window.ticks = [];
+      window.ticksFrom = performance.now();
+      window.ticker = setInterval(() => window.ticks.push(performance.now()), 50);
+    });
+    const plotsAtStart = await canvasHashes(page);
+    const started = Date.now();
+    await page.keyboard.press("F5");
+    await page.waitForSelector("#RunProgress", { timeout: 5000 }).catch(() => {});
+    const after = Date.now() - started;
+    check(`${run.file}: the progress box appears after about a second (${after} ms)`, after >= 900 && after < 2500);
+    await sleep(1500);
+    const box = await page.evaluate(() => {
+      const gaps = window.ticks.slice(1).map((t, i) => t - window.ticks[i]);
+      // The first second is spent as the desktop spends it, on the run alone.
+      const late = gaps.filter((g, i) => window.ticks[i] - window.ticksFrom > 1300);
+      return {
+        line: document.querySelector("#RunProgress p")?.textContent ?? "",
+        button: document.querySelector("#RunProgress button")?.textContent ?? "",
+        bar: document.querySelector("#RunProgress progress") !== null,
+        role: document.querySelector("#RunProgress")?.getAttribute("role"),
+        worstGap: Math.max(0, ...late),
+        inert: document.querySelector(".window").inert,
+      };
+    });
+    check(`${run.file}: the box shows the core's line, a bar and Przerwij`,
+      box.line.startsWith(run.unit) && box.line.endsWith(run.total) && box.button === "Przerwij" && box.bar &&
+      box.role === "dialog", JSON.stringify(box));
+    check(`${run.file}: the page answers during the run (longest pause ${box.worstGap.toFixed(0)} ms)`,
+      box.worstGap > 0 && box.worstGap < 250);
+    check(`${run.file}: the window takes no input during the run`, box.inert === true);
+    const plotsBefore = await canvasHashes(page);
+    await page.click("#RunProgress button");
+    await page.waitForSelector("#RunProgress", { hidden: true, timeout: 3000 }).catch(() => {});
+    await sleep(100);
+    const ended = await page.evaluate(() => ({
+      open: document.getElementById("RunProgress") !== null,
+      inert: document.querySelector(".window").inert,
+      memo: document.getElementById("Memo1")?.value ?? "",
+    }));
+    await page.evaluate(() => clearInterval(window.ticker));
+    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert,
+      JSON.stringify(ended));
+    if (run.file === "tarsil") {
+      check("tarsil: the stopped run reports as a whole run does", /^Wejście: [AB],/.test(ended.memo), ended.memo);
+    }
+    // Mureth draws its prototypes at an epoch's end only; its overlay of
+    // where they are now is not in the web edition yet.
+    if (run.file !== "mureth") {
+      check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
+    }
+  }
+}
+
 (async () => {
   const server = await serve();
   const httpBase = `http://127.0.0.1:${server.address().port}`;
@@ -194,6 +262,7 @@ async function testBehaviour(page, base) {
     await testPages(page, httpBase, "http://");
     await testBehaviour(page, fileBase);
     await testBehaviour(page, httpBase);
+    await testLongRuns(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);
   } finally {

@@ -17,7 +17,8 @@ interface FigureLine {
 interface CoreProgram {
   field(name: string): string;
   setField(name: string, text: string): void;
-  act(action: string): boolean;
+  // A promise when the action yielded to the browser on its way.
+  act(action: string): boolean | Promise<boolean>;
   takeNotices(): CoreList<string>;
   takeFailure(): string;
   plotCount(): number;
@@ -30,6 +31,10 @@ interface CoreProgram {
 }
 
 interface Core {
+  // Set by the page: a long run's progress (the page may not call the core
+  // until the run is over), and the request to stop it.
+  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[]) => void;
+  stopRequested?: boolean;
   startProgram(name: string, seed: string): CoreProgram;
   setDecimalSeparator(text: string): boolean;
   replay(name: string, seed: string, script: string): string;

@@ -115,6 +115,19 @@ class ModalBox {
   }
 }
 
+// The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
+// canvas order once the zero becomes an opaque alpha.
+function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
+  const bytes = new Uint8ClampedArray(pixels.length * 4);
+  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
+  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
+  return new ImageData(bytes, width, height);
+}
+
+function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
+  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
+}
+
 class ProgramPage {
   private readonly table: LayoutWindow;
   private readonly window = document.createElement("div");
@@ -123,12 +136,17 @@ class ProgramPage {
   private readonly hints = new Hints();
   private readonly live = document.createElement("div");
   private modalOpen = false;
+  private running = false;
+  private readonly progress: ProgressBox;
 
   constructor(
+    private readonly core: Core,
     private readonly program: CoreProgram,
     private readonly wiring: ProgramWiring,
   ) {
     this.table = SITE_DATA.windows[wiring.name];
+    this.progress = new ProgressBox(this.table.program);
+    this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
     this.build();
     this.wire();
@@ -254,6 +272,11 @@ class ProgramPage {
   }
 
   private key(event: KeyboardEvent): void {
+    if (this.running && event.key === "Escape") {
+      event.preventDefault();
+      this.core.stopRequested = true;
+      return;
+    }
     const name = (event.altKey ? "Alt+" : "") + (event.ctrlKey ? "Ctrl+" : "") +
       (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const key = this.wiring.keys.find((k) => k.key === name);
@@ -261,7 +284,7 @@ class ProgramPage {
     // The browser's own meaning (reload, help) gives way to the program's.
     event.preventDefault();
     event.stopPropagation();
-    if (this.modalOpen) return;
+    if (this.modalOpen || this.running) return;
     if (key.does === "btnInfo") void this.about();
     else if (key.does === "btnClose") this.closeWindow();
     else void this.run(key.does);
@@ -271,11 +294,11 @@ class ProgramPage {
   // the window shows what it left; then its notices, one box after another,
   // and a failure last, as the desktop's error report does.
   async run(action: string): Promise<void> {
-    if (this.modalOpen) return;
+    if (this.modalOpen || this.running) return;
     for (const c of this.table.controls.filter((c) => c.kind === "field")) {
       this.program.setField(c.name, (this.elements.get(c.name) as HTMLInputElement).value);
     }
-    this.program.act(action);
+    await this.act(action);
     this.refresh();
     const notices = this.program.takeNotices();
     const texts: string[] = [];
@@ -286,13 +309,43 @@ class ProgramPage {
     if (failure) await this.message(failure, true);
   }
 
+  // A long run yields to the browser from the core's progress sink; until
+  // it ends the window takes no input, and its box and plots show how far
+  // it is. The focus goes back where it was, as on the desktop.
+  private async act(action: string): Promise<boolean> {
+    const focus = document.activeElement as HTMLElement | null;
+    this.running = true;
+    this.core.stopRequested = false;
+    this.core.onRunProgress = (done, total, line, plots) => {
+      this.window.inert = true;
+      this.progress.show(this.window, line, done, total);
+      this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, plots[index]));
+    };
+    const known = await this.program.act(action);
+    this.core.onRunProgress = undefined;
+    this.running = false;
+    if (this.progress.shown) {
+      this.progress.close();
+      this.window.inert = false;
+      focus?.focus();
+    }
+    return known;
+  }
+
+  private plotCanvases(): HTMLCanvasElement[] {
+    return this.table.controls.filter((c) => c.kind === "plot").map((c) => this.elements.get(c.name) as HTMLCanvasElement);
+  }
+
+  private paintPlots(): void {
+    this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, this.program.plotPixels(index)));
+  }
+
   private refresh(): void {
     for (const c of this.table.controls) {
       const element = this.elements.get(c.name)!;
       if (c.kind === "field") (element as HTMLInputElement).value = this.program.field(c.name);
     }
-    const plots = this.table.controls.filter((c) => c.kind === "plot");
-    plots.forEach((c, index) => this.paint(this.elements.get(c.name) as HTMLCanvasElement, index));
+    this.paintPlots();
     const memo = this.table.controls.find((c) => c.kind === "memo");
     if (memo) {
       const lines = this.program.report();
@@ -302,16 +355,6 @@ class ProgramPage {
       (this.elements.get(memo.name) as HTMLTextAreaElement).value = texts.join("\n");
       if (texts.length > 0) this.live.textContent = texts.join(". ");
     }
-  }
-
-  // The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
-  // canvas order once the zero becomes an opaque alpha.
-  private paint(canvas: HTMLCanvasElement, index: number): void {
-    const pixels = this.program.plotPixels(index);
-    const bytes = new Uint8ClampedArray(pixels.length * 4);
-    bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
-    for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
-    canvas.getContext("2d")!.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0);
   }
 
   private message(text: string, error: boolean): Promise<void> {
@@ -438,7 +481,7 @@ function startProgramPage(wiring: ProgramWiring): void {
     const separator = new URLSearchParams(window.location.search).get("separator") ?? browserSeparator();
     core.setDecimalSeparator(separator);
     const program = core.startProgram(wiring.name, seedFromAddress());
-    currentPage = new ProgramPage(program, wiring);
+    currentPage = new ProgramPage(core, program, wiring);
     keyList(wiring);
     (window as unknown as { demoPage: unknown }).demoPage = { core, program, page: currentPage };
     document.body.dataset.ready = "true";
