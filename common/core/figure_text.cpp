@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/core/number_chars.h"
 #include "common/core/number_text.h"
 
 namespace {
@@ -51,13 +52,10 @@ std::string Superscript(int exponent) {
 
 // "1,96·10⁻⁷": the mantissa with SmallDigits significant digits.
 std::string WithPowerOfTen(double value, SeparatorChar separator) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, SmallDigits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const std::string scientific = ScientificText(value, SmallDigits - 1);
+  const std::string_view text(scientific);
   const std::size_t e = text.find('e');
-  double mantissa = 0.0;
-  std::from_chars(text.data(), text.data() + e, mantissa);
+  const double mantissa = ReadDouble(text.substr(0, e)).value;
   int exponent = 0;
   const std::size_t digits = e + (text[e + 1] == '+' ? 2 : 1);
   std::from_chars(text.data() + digits, text.data() + text.size(), exponent);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/core/progress_text.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
@@ -54,7 +55,7 @@ TpForm::TpForm(BackpropRun& run)
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
-  Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps
+  Progress().SetUnit(QString::fromUtf8(StepsUnit.data(), StepsUnit.size()));  // the run counts learning steps
   FormCreate();
 }
 
