@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Builds the programs and starts one of them: ./run.sh Tarsil|Wendor|Mureth
+# ./run.sh web builds the web edition into build-web/site/ and serves it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 program="${1:-}"
 case "$program" in
   Tarsil|Wendor|Mureth) ;;
+  web)
+    source scripts/packages.sh
+    scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    web/build.sh
+    echo "The web edition: http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+    exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+    ;;
   *)
-    echo "usage: ./run.sh Tarsil|Wendor|Mureth" >&2
+    echo "usage: ./run.sh Tarsil|Wendor|Mureth|web" >&2
     exit 2
     ;;
 esac

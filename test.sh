@@ -35,6 +35,12 @@ done
 echo "== The same bits in WebAssembly (under node): Wendor, Tarsil, Mureth, the own functions"
 scripts/wasm-check.sh
 
+echo "== The web edition: the WebAssembly core against the native one, the pages in chromium"
+scripts/ensure-packages.sh "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+JOBS="$jobs" web/build.sh
+node web/tests/sameness_test.js .
+NODE_PATH=web/node_modules node web/tests/browser_test.js .
+
 echo "== Install into a temporary prefix and build the Debian package"
 INSTALL_CHECK_DEB=1 scripts/install-check.sh build
 

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <string>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/param_field.h"
 #include "common/core/testing/fakes.h"
 
@@ -39,10 +38,9 @@ BENCHMARK_CAPTURE(BM_ReadIntegerLong, zeros, '0')->Unit(benchmark::kMillisecond)
 
 void BM_ReadRealLong(benchmark::State& state, char pad, const std::string& head,
                      const std::string& number) {
-  SetDecimalSeparator('.');
   FakeField field(Padded(pad, head, number));
   RecordingNotices notices;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadReal(field, notices, "0.1", 0.1));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadReal(field, notices, '.', "0.1", 0.1));
   if (!notices.messages.empty()) state.SkipWithError("the text did not read");
   ReportBytes(state, field);
 }

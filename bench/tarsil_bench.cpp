@@ -20,10 +20,11 @@ struct TarsilRig {
   PlotPanel plot;
   VectorReport report;
   RecordingNotices notices;
+  SeparatorChar separator = '.';
   PerceptronTrainer trainer{random};
 
   explicit TarsilRig(ProgressSink* progress = nullptr) {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress});
+    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress, &separator});
     trainer.InitNet();
   }
 };

@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 
-#include "common/core/decimal_separator.h"
 #include "common/ui/messages/centred_message_box.h"
 #include "common/ui/about/info_form.h"
 #include "common/ui/explanations/explanations_window.h"
@@ -206,7 +205,6 @@ class DesktopLookTest : public QObject {
 
  private slots:
   void initTestCase() {
-    SetDecimalSeparator('.');
     untouched_ = QApplication::palette();
   }
   void cleanup() { QApplication::setPalette(untouched_); }

@@ -23,7 +23,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
 #include "common/core/number_text.h"
 #include "common/core/param_field.h"
@@ -181,13 +180,12 @@ void CheckReal(const std::string& text, std::size_t separatorIndex) {
   Check(parsed.status == expected.status);
   if (expected.status == RealStatus::Ok) Check(SameDouble(parsed.value, expected.value));
 
-  SetDecimalSeparator(separator);
   FakeField field(text);
   RecordingNotices notices;
   bool overflow = false;
   double read = 0.0;
   try {
-    read = ReadReal(field, notices, kFallbackText, kRealFallback);
+    read = ReadReal(field, notices, separator, kFallbackText, kRealFallback);
   } catch (const FloatingPointError& error) {
     overflow = std::strcmp(error.what(), fp_text::Overflow) == 0;
     Check(overflow);

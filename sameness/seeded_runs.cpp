@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common/core/csv_writer.h"
-#include "common/core/decimal_separator.h"
 #include "common/core/plot_panel.h"
 #include "common/core/extended_math.h"
 #include "common/core/portable_math.h"
@@ -23,6 +22,9 @@
 #include "perceptron/core/perceptron_trainer.h"
 
 namespace {
+
+// The seeded runs are written with a full stop, whatever the machine says.
+constexpr SeparatorChar kFullStop = '.';
 
 // FNV-1a, 64 bits: small, and the same everywhere.
 class Hash {
@@ -84,10 +86,10 @@ void Tarsil(Text& out) {
   VectorReport report;
   RecordingNotices notices;
   PerceptronTrainer trainer(random);
-  trainer.Attach({&epoch, &rate, &plot, &report, &notices});
+  trainer.Attach({&epoch, &rate, &plot, &report, &notices, nullptr, &kFullStop});
   trainer.InitNet();
   const PerceptronState state(trainer);
-  const PerceptronFigures figures(trainer);
+  const PerceptronFigures figures(trainer, kFullStop);
   struct Run {
     const char* epoch;
     const char* rate;
@@ -115,7 +117,7 @@ void Wendor(Text& out) {
   run.Attach({&neurons, &epoch, &iterations, &left, &right, &notices, nullptr});
   run.InitNet();
   const BackpropState state(run);
-  const BackpropFigures figures(run);
+  const BackpropFigures figures(run, kFullStop);
   struct Step {
     const char* neurons;
     const char* epoch;
@@ -147,7 +149,7 @@ void Mureth(Text& out) {
   demo.Attach({&epoch, &classes, &left, &right, &notices, nullptr});
   demo.FormCreate();
   const CompetitiveState state(demo);
-  const CompetitiveFigures figures(demo.Layer());
+  const CompetitiveFigures figures(demo.Layer(), kFullStop);
   struct Run {
     const char* epoch;
     const char* classes;
@@ -187,7 +189,6 @@ void Functions(Text& out) {
 }  // namespace
 
 std::string SeededRuns() {
-  SetDecimalSeparator('.');
   Text out;
   Functions(out);
   Tarsil(out);

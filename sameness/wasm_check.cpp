@@ -54,7 +54,8 @@ void Tarsil(bool print) {
   VectorReport report;
   RecordingNotices notices;
   PerceptronTrainer trainer(random);
-  trainer.Attach({&epoch, &rate, &plot, &report, &notices});
+  static constexpr SeparatorChar FullStop = '.';
+  trainer.Attach({&epoch, &rate, &plot, &report, &notices, nullptr, &FullStop});
   trainer.InitNet();
   int n = 0;
   for (const auto& [size, eta] : {std::pair{"11", "0.1"}, std::pair{"11", "0.1"},

@@ -5,8 +5,8 @@
 # rasters), which must be byte for byte the native ones. Natively the
 # extended expressions use the x87 long double, in WebAssembly the software
 # type of common/core/soft_extended.h. number_text.cpp is replaced by a
-# stand-in in both builds (this Emscripten's C++ library lacks floating-point
-# from_chars and to_chars); no text is compared.
+# stand-in in both builds (it needs fast_float and fmt, which the web build
+# finds through CMake and this plain compile does not); no text is compared.
 # With --time, also the time of the Tarsil and Mureth runs in either build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +18,8 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 sources=(
   common/core/plot_panel.cpp common/core/portable_math.cpp common/core/vector_paths.cpp
   common/core/to_pixel.cpp common/core/random_source.cpp multilayer/core/two_layer_network.cpp
-  common/core/extended_math.cpp common/core/soft_extended.cpp common/core/decimal_separator.cpp
-  common/core/separator_char.cpp common/core/marker_shapes.cpp common/core/param_field.cpp
+  common/core/extended_math.cpp common/core/soft_extended.cpp common/core/separator_char.cpp
+  common/core/marker_shapes.cpp common/core/param_field.cpp common/core/progress_text.cpp
   perceptron/core/perceptron_trainer.cpp sameness/wasm_number_text.cpp
   competitive/core/prototype_layer.cpp competitive/core/voronoi_map.cpp
   competitive/core/voronoi_fast_scan.cpp sameness/wasm_check.cpp

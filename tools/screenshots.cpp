@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/core/decimal_separator.h"
 #include "common/ui/program/demo_application.h"
 #include "tools/screenshot_helpers.h"
 
@@ -44,9 +43,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
+  // The pictures show full stops, whatever the machine's regional settings.
+  qunsetenv("LC_ALL");
+  qputenv("LC_NUMERIC", "C");
   QApplication application(argc, argv);
   PrepareApplication(application);
-  SetDecimalSeparator('.');
   // Each program sets its own title, as it would have when run.
   bool ok = true;
   for (const Program& program : Programs) {

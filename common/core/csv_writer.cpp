@@ -3,12 +3,14 @@
 #include <array>
 #include <charconv>
 
+#include "common/core/number_chars.h"
+
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
 void AppendCell(std::string& out, const StateCell& cell) {
-  // Shortest round-trip reals need at most 24 characters, 64-bit integers 20.
+  // 64-bit integers need at most 20 characters.
   std::array<char, 32> digits{};
   switch (cell.kind) {
     case StateCell::Kind::Empty:
@@ -19,9 +21,8 @@ void AppendCell(std::string& out, const StateCell& cell) {
       return;
     }
     case StateCell::Kind::Real: {
-      // to_chars ignores the locale: the point is always a full stop.
-      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), cell.real).ptr;
-      out.append(digits.data(), end);
+      // Locale-free: the point is always a full stop.
+      out += ShortestText(cell.real);
       return;
     }
     case StateCell::Kind::Text:

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/core/decimal_separator.h"
+#include "common/core/number_chars.h"
 #include "common/core/number_text.h"
 
 namespace {
@@ -32,8 +32,7 @@ int SignificantDigits(std::string_view text) {
 }
 
 // "0,000200" -> "0,0002"; the separator goes too when nothing follows it.
-std::string WithoutTrailingZeros(std::string text) {
-  const SeparatorChar separatorChar = DecimalSeparator();
+std::string WithoutTrailingZeros(std::string text, SeparatorChar separatorChar) {
   const std::string_view separator = separatorChar.Text();
   const std::size_t at = text.find(separator);
   if (at == std::string::npos) return text;
@@ -52,35 +51,32 @@ std::string Superscript(int exponent) {
 }
 
 // "1,96·10⁻⁷": the mantissa with SmallDigits significant digits.
-std::string WithPowerOfTen(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, SmallDigits - 1);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+std::string WithPowerOfTen(double value, SeparatorChar separator) {
+  const std::string scientific = ScientificText(value, SmallDigits - 1);
+  const std::string_view text(scientific);
   const std::size_t e = text.find('e');
-  double mantissa = 0.0;
-  std::from_chars(text.data(), text.data() + e, mantissa);
+  const double mantissa = ReadDouble(text.substr(0, e)).value;
   int exponent = 0;
   const std::size_t digits = e + (text[e + 1] == '+' ? 2 : 1);
   std::from_chars(text.data() + digits, text.data() + text.size(), exponent);
-  return WithoutTrailingZeros(FormatFixed(mantissa, 0, SmallDigits - 1, DecimalSeparator())) +
+  return WithoutTrailingZeros(FormatFixed(mantissa, 0, SmallDigits - 1, separator), separator) +
          "·10" + Superscript(exponent);
 }
 
 }  // namespace
 
-std::string FigureReal(double value, int decimals) {
+std::string FigureReal(double value, int decimals, SeparatorChar separator) {
   // A negative zero is shown as the zero it is.
   if (value == 0.0) value = 0.0;
-  std::string text = FormatFixed(value, 0, decimals, DecimalSeparator());
+  std::string text = FormatFixed(value, 0, decimals, separator);
   const double magnitude = std::fabs(value);
   if (value != 0.0 && std::isfinite(value) && SignificantDigits(text) < 2) {
     if (magnitude < PlainSmallest) {
-      text = WithPowerOfTen(value);
+      text = WithPowerOfTen(value, separator);
     } else {
       const int firstDigit = static_cast<int>(std::floor(std::log10(magnitude)));
       text = WithoutTrailingZeros(
-          FormatFixed(value, 0, SmallDigits - 1 - firstDigit, DecimalSeparator()));
+          FormatFixed(value, 0, SmallDigits - 1 - firstDigit, separator), separator);
     }
   }
   return WithMinus(std::move(text));
@@ -88,9 +84,9 @@ std::string FigureReal(double value, int decimals) {
 
 std::string FigureCount(std::int64_t count) { return std::to_string(count); }
 
-std::string FigureShare(std::int64_t part, std::int64_t whole) {
+std::string FigureShare(std::int64_t part, std::int64_t whole, SeparatorChar separator) {
   const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
-  return FormatFixed(percent, 0, 1, DecimalSeparator()) + " % (" + FigureCount(part) + " z " +
+  return FormatFixed(percent, 0, 1, separator) + " % (" + FigureCount(part) + " z " +
          FigureCount(whole) + ")";
 }
 

@@ -30,16 +30,3 @@ class LearningFigures {
  protected:
   ~LearningFigures() = default;
 };
-
-// The figures of one demo, read from the demo itself: each program's
-// figures derive from this with its demo's type and add their lines.
-template <class Demo>
-class FiguresOf : public LearningFigures {
- public:
-  explicit FiguresOf(const Demo& demo) : demo_(demo) {}
-
- protected:
-  ~FiguresOf() = default;
-
-  const Demo& demo_;
-};

@@ -1,5 +1,7 @@
 #include "common/core/number_text.h"
 
+#include "common/core/number_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -146,8 +148,7 @@ class NormalText {
     const auto written = std::to_chars(text_.data() + size_, text_.data() + text_.size(), exponent);
     size_ = static_cast<std::size_t>(written.ptr - text_.data());
   }
-  const char* begin() const { return text_.data(); }
-  const char* end() const { return text_.data() + size_; }
+  std::string_view Text() const { return {text_.data(), size_}; }
 
  private:
   void Put(char c) { text_[size_++] = c; }
@@ -205,18 +206,15 @@ RealParse ParseReal(std::string_view text, SeparatorChar separator) {
   if (exponent > 4933) return {RealStatus::NotANumber, 0.0};
 
   const NormalText normal(parts->negative, lead, tail, exponent);
-  double value = 0.0;
-  const auto asDouble = std::from_chars(normal.begin(), normal.end(), value);
-  if (asDouble.ec == std::errc()) return {RealStatus::Ok, value};
-  // Out of range with a negative exponent: too close to zero for a double.
-  if (exponent < 0) return Zero(parts->negative);
+  const DoubleRead asDouble = ReadDouble(normal.Text());
+  if (asDouble.range == DoubleRange::InRange) return {RealStatus::Ok, asDouble.value};
+  // Too close to zero for a double.
+  if (asDouble.range == DoubleRange::TooSmall) return Zero(parts->negative);
 
   // Beyond the double range: the extended format decides between a number
   // that fails on storing and one that is no number at all (its nearest
   // extended value would be infinite).
-  long double wide = 0.0L;
-  const auto asWide = std::from_chars(normal.begin(), normal.end(), wide);
-  if (asWide.ec != std::errc()) return {RealStatus::NotANumber, 0.0};
+  if (!FitsExtended(normal.Text())) return {RealStatus::NotANumber, 0.0};
   return {RealStatus::Overflow, 0.0};
 }
 
@@ -262,10 +260,7 @@ std::size_t CharacterCount(std::string_view text) {
 // scientific ("1e-05", "1.5e+20") otherwise. Negative zero prints as "-0".
 std::string FormatReal(double value, SeparatorChar separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::general, 15);
-  return WithSeparator(std::string_view(buffer.data(), result.ptr - buffer.data()), separator);
+  return WithSeparator(GeneralText(value, 15), separator);
 }
 
 // As "%*.*f" in the C locale: a value that rounds to zero keeps its minus
@@ -274,11 +269,7 @@ std::string FormatFixed(double value, int width, int decimals, SeparatorChar sep
   decimals = std::clamp(decimals, 0, 100);
   std::string text;
   if (std::isfinite(value)) {
-    // The largest double has 309 integer digits.
-    std::array<char, 320 + 100> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    text = WithSeparator(std::string_view(buffer.data(), result.ptr - buffer.data()), separator);
+    text = WithSeparator(FixedText(value, decimals), separator);
   } else {
     text = NonFiniteText(value);
   }

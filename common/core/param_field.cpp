@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
 #include "common/core/number_text.h"
 
@@ -26,9 +25,9 @@ std::int32_t ReadInteger(TextField& field, NoticeSink& notices, std::string_view
   return fallbackValue;
 }
 
-double ReadReal(TextField& field, NoticeSink& notices, std::string_view fallbackText,
-                double fallbackValue) {
-  const RealParse parsed = ParseReal(field.Text(), DecimalSeparator());
+double ReadReal(TextField& field, NoticeSink& notices, SeparatorChar separator,
+                std::string_view fallbackText, double fallbackValue) {
+  const RealParse parsed = ParseReal(field.Text(), separator);
   switch (parsed.status) {
     case RealStatus::Ok:
       return parsed.value;

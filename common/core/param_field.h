@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/core/separator_char.h"
+
 // A one-line text field as the demos see it.
 class TextField {
  public:
@@ -30,10 +32,10 @@ std::int32_t ReadInteger(TextField& field, NoticeSink& notices,
                          std::string_view fallbackText,
                          std::int32_t fallbackValue);
 
-// As ReadInteger, with the current decimal separator. A number beyond the
+// As ReadInteger, with the given decimal separator. A number beyond the
 // double range is no conversion failure: it throws FloatingPointError
 // ("Floating point overflow") and leaves the field as it is.
-double ReadReal(TextField& field, NoticeSink& notices,
+double ReadReal(TextField& field, NoticeSink& notices, SeparatorChar separator,
                 std::string_view fallbackText, double fallbackValue);
 
 void SetFieldText(TextField& field, std::string_view text);

@@ -14,23 +14,24 @@ std::int64_t RunSamples(const PrototypeCounts& counts) {
 }
 
 // "0,0123 (2010 próbek)"; `samples` must be positive.
-std::string MeanDistance(const PrototypeCounts& counts, std::int64_t samples) {
-  return FigureReal(counts.squaredDistanceSum / static_cast<double>(samples), 4) + " (" +
+std::string MeanDistance(const PrototypeCounts& counts, std::int64_t samples,
+                         SeparatorChar separator) {
+  return FigureReal(counts.squaredDistanceSum / static_cast<double>(samples), 4, separator) + " (" +
          FigureCountOf(samples, "próbka", "próbki", "próbek") + ")";
 }
 }  // namespace
 
 void CompetitiveFigures::Figures(FigureSink& sink) const {
-  const PrototypeCounts& counts = demo_.Counts;
+  const PrototypeCounts& counts = layer_.Counts;
   const std::int64_t samples = RunSamples(counts);
-  sink.Figure(DistanceLabel, samples > 0 ? MeanDistance(counts, samples) : NoFigure);
-  for (std::int32_t i = 0; i < demo_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
+  sink.Figure(DistanceLabel, samples > 0 ? MeanDistance(counts, samples, separator_) : NoFigure);
+  for (std::int32_t i = 0; i < layer_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
     const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
     const std::string value =
-        "x = " + FigureReal(demo_.Wx[i], 3) + "; y = " + FigureReal(demo_.Wy[i], 3) + "; wygrane: " + wins;
+        "x = " + FigureReal(layer_.Wx[i], 3, separator_) + "; y = " + FigureReal(layer_.Wy[i], 3, separator_) + "; wygrane: " + wins;
     // The safe look's map repeats colours, so each prototype shows its own.
-    if (i < demo_.SafeColoured) {
-      sink.SwatchFigure(PrototypeLabel(i), demo_.SafeMapColours[i], value);
+    if (i < layer_.SafeColoured) {
+      sink.SwatchFigure(PrototypeLabel(i), layer_.SafeMapColours[i], value);
     } else {
       sink.Figure(PrototypeLabel(i), value);
     }
@@ -38,7 +39,7 @@ void CompetitiveFigures::Figures(FigureSink& sink) const {
 }
 
 std::string CompetitiveFigures::PlotDescription(int plot) const {
-  const PrototypeCounts& counts = demo_.Counts;
+  const PrototypeCounts& counts = layer_.Counts;
   if (plot == 1) {
     if (counts.mapPrototypes == 0) return "Mapa Voronoia jeszcze nie narysowana.";
     return "Mapa Voronoia " + FigureCount(counts.mapPrototypes) +
@@ -47,20 +48,20 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
   }
   if (!counts.runSinceReset) return "Wykres pusty: nowe prototypy czekają na pierwszy trening.";
   const std::int64_t samples = RunSamples(counts);
-  return "Ślady " + FigureCount(demo_.ClassCount) + " prototypów" +
-         (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples)
+  return "Ślady " + FigureCount(layer_.ClassCount) + " prototypów" +
+         (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples, separator_)
                       : std::string()) +
          ".";
 }
 
 std::string CompetitiveFigures::Result() const {
-  const PrototypeCounts& counts = demo_.Counts;
+  const PrototypeCounts& counts = layer_.Counts;
   if (counts.mapPrototypes > 0 && counts.mapAfterRun)
     return "Mapa Voronoia narysowana: obszary " + FigureCount(counts.mapPrototypes) + " prototypów.";
   if (!counts.runSinceReset) return "Inicjalizacja: nowe prototypy, wykresy puste.";
   const std::int64_t samples = RunSamples(counts);
   return "Koniec treningu" +
-         (samples > 0 ? ": błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples)
+         (samples > 0 ? ": błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples, separator_)
                       : std::string()) +
          ".";
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/core/learning_figures.h"
+#include "common/core/separator_char.h"
 #include "common/core/spoken_figures.h"
 #include "competitive/core/prototype_layer.h"
 
@@ -10,11 +11,14 @@
 // last run's samples to their winners), then each prototype in use with its
 // position and how many samples of the last run it won; in words, what each
 // plot shows and the run's end with that error.
-class CompetitiveFigures final : public FiguresOf<PrototypeLayer>, public SpokenFigures {
+class CompetitiveFigures final : public LearningFigures, public SpokenFigures {
  public:
   static constexpr const char* DistanceLabel = "Błąd kwantyzacji ostatniego treningu";
 
-  using FiguresOf::FiguresOf;
+  // Both are read on every request: the layer as it stands, the separator
+  // as the window keeps it.
+  CompetitiveFigures(const PrototypeLayer& layer, const SeparatorChar& separator)
+      : layer_(layer), separator_(separator) {}
 
   void Figures(FigureSink& sink) const override;
   std::string PlotDescription(int plot) const override;  // 0 trails, 1 Voronoi map
@@ -22,4 +26,8 @@ class CompetitiveFigures final : public FiguresOf<PrototypeLayer>, public Spoken
 
   // "Prototyp 1": numbered from 1, as the winner search counts them.
   static std::string PrototypeLabel(std::int32_t index);
+
+ private:
+  const PrototypeLayer& layer_;
+  const SeparatorChar& separator_;
 };

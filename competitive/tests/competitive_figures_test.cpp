@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/recorded_figures.h"
 #include "competitive/core/competitive_demo.h"
@@ -20,8 +19,6 @@ double UniformFor(double v) { return v / 3.0 + 0.5; }
 
 class CompetitiveFiguresTest : public testing::Test {
  protected:
-  void SetUp() override { SetDecimalSeparator(','); }
-  void TearDown() override { SetDecimalSeparator('.'); }
   void ScriptSample(double x, double y) {
     random.uniforms.push_back(UniformFor(x));
     random.uniforms.push_back(UniformFor(y));
@@ -30,7 +27,8 @@ class CompetitiveFiguresTest : public testing::Test {
   ScriptedRandom random;
   PrototypeLayer layer{random};
   PlotPanel panel;
-  CompetitiveFigures figures{layer};
+  SeparatorChar comma = ',';
+  CompetitiveFigures figures{layer, comma};
 };
 
 // Two prototypes at (-1, 0) and (1, 0), ten epochs of one sample. The first
@@ -89,7 +87,8 @@ TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) 
   demo.Attach({&epochField, &classField, &left, &right, &notices});
   demo.FormCreate();
   demo.Train();
-  CompetitiveFigures figures(demo.Layer());
+  const SeparatorChar comma = ',';
+  CompetitiveFigures figures(demo.Layer(), comma);
   EXPECT_EQ(RecordedFigures(figures).lines.size(), 1u + 9u);
   EXPECT_TRUE(RecordedFigures(figures)["Prototyp 9"].find("wygrane: —") == std::string::npos);
 
@@ -111,7 +110,8 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
   RecordingNotices notices;
   CompetitiveDemo demo(random);
   demo.Attach({&epochField, &classField, &left, &right, &notices});
-  CompetitiveFigures figures(demo.Layer());
+  const SeparatorChar comma = ',';
+  CompetitiveFigures figures(demo.Layer(), comma);
   const std::string map = "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
 
   demo.FormCreate();

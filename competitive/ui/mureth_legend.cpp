@@ -36,5 +36,8 @@ QString MurethLegend() {
       "próbek ostatniego treningu od ich zwycięzców (mierzonej przed przesunięciem zwycięzcy), "
       "a dla każdego prototypu jego pozycja x, y i liczba próbek ostatniego treningu, które "
       "wygrał.</p>"
+      "<p><b>Kolory dla daltonistów</b> (pozycja menu wykresu albo opcja --safe-colours): "
+      "pola mapy Voronoia mają kolory różne od sąsiednich, każdy prototyp ma swój numer na białej "
+      "tabliczce, a przy każdym prototypie w statystykach stoi próbka jego koloru.</p>"
       "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>");
 }

@@ -6,6 +6,7 @@
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/ui/mureth_legend.h"
@@ -33,7 +34,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       btnClose(AddCloseButton(QRect(587, ButtonTop, 33, 33))),
       demo_(demo),
       state_(demo),
-      figures_(demo.Layer()),
+      figures_(demo.Layer(), Locale().Separator()),
       marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {

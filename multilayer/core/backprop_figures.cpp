@@ -10,11 +10,11 @@ void BackpropFigures::Figures(FigureSink& sink) const {
   // has none to average.
   sink.Figure(ErrorLabel,
               counts.runSinceReset && steps > 0
-                  ? FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4) + " (" +
+                  ? FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_) + " (" +
                         FigureCountOf(steps, "krok", "kroki", "kroków") + ")"
                   : NoFigure);
   sink.Figure(MapLabel,
-              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, MapCells));
+              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, MapCells, separator_));
 }
 
 namespace {
@@ -44,7 +44,7 @@ std::string BackpropFigures::Result() const {
   const std::int64_t steps = demo_.LastRun().steps;
   if (steps > 0)
     result += ", średni błąd kwadratowy " +
-              FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4);
+              FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_);
   if (counts.mapAgreeing >= 0) result += ", " + MapAgreement(counts.mapAgreeing);
   return result + ".";
 }

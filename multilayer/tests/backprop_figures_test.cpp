@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/recorded_figures.h"
 
@@ -17,11 +16,9 @@ using Figures = BackpropFigures;
 class BackpropFiguresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDecimalSeparator(',');
     run.Attach({&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices});
     run.InitNet();
   }
-  void TearDown() override { SetDecimalSeparator('.'); }
 
   // No hidden neuron, and the output's bias weight set to `bias` with no
   // momentum behind it.
@@ -40,7 +37,8 @@ class BackpropFiguresTest : public ::testing::Test {
   PlotPanel imgL, imgR;
   RecordingNotices notices;
   BackpropRun run{random};
-  BackpropFigures figures{run};
+  SeparatorChar comma = ',';
+  BackpropFigures figures{run, comma};
 };
 
 TEST_F(BackpropFiguresTest, NothingToShowRightAfterAReset) {

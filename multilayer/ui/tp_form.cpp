@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "common/core/progress_text.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/wendor_legend.h"
@@ -34,7 +36,7 @@ TpForm::TpForm(BackpropRun& run)
       btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
       run_(run),
       state_(run),
-      figures_(run),
+      figures_(run, Locale().Separator()),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
@@ -53,7 +55,7 @@ TpForm::TpForm(BackpropRun& run)
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
-  Progress().SetUnit(QStringLiteral("Kroki"));  // the run counts learning steps
+  Progress().SetUnit(QString::fromUtf8(StepsUnit.data(), StepsUnit.size()));  // the run counts learning steps
   FormCreate();
 }
 

@@ -48,5 +48,8 @@ QString WendorLegend() {
       "prawdziwej klasy swojego punktu siatki (punkty ściśle wewnątrz koła o promieniu 2 to "
       "A, pozostałe B).</li>"
       "</ul>"
+      "<p><b>Kolory dla daltonistów</b> (pozycja menu wykresu albo opcja --safe-colours): "
+      "klasa A jest niebieska, a klasa B cynobrowa; krzyżyki B stoją (+), a pola B mapy są "
+      "kwadratami.</p>"
       "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>");
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/core/colour.h"
-#include "common/core/decimal_separator.h"
 #include "common/core/extended.h"
 #include "common/core/fp_error.h"
 #include "common/core/marker_shapes.h"
@@ -39,7 +38,9 @@ double Stored(Extended value) {
   return stored;
 }
 
-std::string Fixed(double value) { return FormatFixed(value, 6, 3, DecimalSeparator()); }
+std::string Fixed(double value, SeparatorChar separator) {
+  return FormatFixed(value, 6, 3, separator);
+}
 
 // Wraps past the top like the 32-bit counter it is, without signed overflow.
 std::int32_t Incremented(std::int32_t value) {
@@ -53,7 +54,7 @@ PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
 void PerceptronTrainer::Attach(const PerceptronIo& io) {
   RequireAttached("PerceptronTrainer", {{io.edtNLoop, "edtNLoop"}, {io.edtEta, "edtEta"},
                                         {io.img, "img"}, {io.Memo1, "Memo1"},
-                                        {io.notices, "notices"}});
+                                        {io.notices, "notices"}, {io.separator, "separator"}});
   io_ = io;
 }
 
@@ -61,7 +62,7 @@ void PerceptronTrainer::InitNet() {
   epochSize_ = 11;
   SetFieldText(*io_.edtNLoop, FormatInteger(11));
   learningRate_ = 0.1;
-  SetFieldText(*io_.edtEta, FormatReal(0.1, DecimalSeparator()));
+  SetFieldText(*io_.edtEta, FormatReal(0.1, *io_.separator));
   sampleCounter_ = 1;
   random_.SeedFromClock();
   x_[0] = 1.0;
@@ -123,7 +124,7 @@ void PerceptronTrainer::Train() {
   epochSize_ = ReadInteger(*io_.edtNLoop, *io_.notices, "10", 10);
   // An even size is at most 2147483646, so this cannot overflow.
   if (epochSize_ % 2 == 0) ++epochSize_;
-  learningRate_ = ReadReal(*io_.edtEta, *io_.notices, "0.1", 0.1);
+  learningRate_ = ReadReal(*io_.edtEta, *io_.notices, *io_.separator, "0.1", 0.1);
 
   // A run without samples has no letters to report; it shows '-' for both.
   char inputLetter = '-';
@@ -174,10 +175,10 @@ void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
   ReportLines& report = *io_.Memo1;
   report.Clear();
   report.Append(std::string("Wejście: ") + inputLetter + ",  Wyjście: " + outputLetter);
-  report.Append("              teta=" + Fixed(w_[0]));
+  report.Append("              teta=" + Fixed(w_[0], *io_.separator));
   for (std::int32_t i = 1; i <= 2; ++i) {
-    report.Append("x[" + FormatInteger(i) + "]=" + Fixed(x_[i]) + ",  w[" + FormatInteger(i) +
-                  "]=" + Fixed(w_[i]));
+    report.Append("x[" + FormatInteger(i) + "]=" + Fixed(x_[i], *io_.separator) + ",  w[" + FormatInteger(i) +
+                  "]=" + Fixed(w_[i], *io_.separator));
   }
 }
 

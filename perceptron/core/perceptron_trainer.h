@@ -29,6 +29,9 @@ struct PerceptronIo {
   ReportLines* Memo1 = nullptr;   // the four-line report
   NoticeSink* notices = nullptr;
   ProgressSink* progress = nullptr;  // asked now and then during a run
+  // The regional decimal separator of the fields and the report, kept
+  // current by the window.
+  const SeparatorChar* separator = nullptr;
 };
 
 // One threshold unit with two inputs and a bias, taught by the perceptron

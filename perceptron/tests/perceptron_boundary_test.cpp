@@ -250,7 +250,7 @@ TEST_F(BoundaryTest, DecisionLinesWithEndsFarOutsideThePlot) {
   for (const FarLineCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto panel = std::make_unique<PlotPanel>();
-    trainer.Attach({&epochField, &rateField, panel.get(), &report, &notices});
+    Attach(epochField, rateField, *panel);
     Reset();
     epochField.SetText("-3");
     trainer.SetWeights(c.w);
@@ -292,7 +292,7 @@ TEST_F(BoundaryTest, DecisionLinesWithEndsFarOutsideThePlot) {
     EXPECT_EQ(panel->Position(), (PanelPoint{300, 30}));
     EXPECT_EQ(panel->Pixel(0, 180), kLine);
   }
-  trainer.Attach({&epochField, &rateField, &plot, &report, &notices});
+  Attach(epochField, rateField, plot);
 }
 
 }  // namespace

@@ -42,14 +42,16 @@ TEST_F(TrainerTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
   PlotPanel otherPlot;
   VectorReport otherReport;
   RecordingNotices otherNotices;
-  const PerceptronIo other{&otherEpoch, &otherRate, &otherPlot, &otherReport, &otherNotices};
+  const PerceptronIo other{&otherEpoch, &otherRate, &otherPlot, &otherReport, &otherNotices, nullptr,
+                         &separator};
   ExpectNullMembersRefused<PerceptronIo>(
       "PerceptronTrainer", other,
       {{"edtNLoop", [](PerceptronIo& io) { io.edtNLoop = nullptr; }},
        {"edtEta", [](PerceptronIo& io) { io.edtEta = nullptr; }},
        {"img", [](PerceptronIo& io) { io.img = nullptr; }},
        {"Memo1", [](PerceptronIo& io) { io.Memo1 = nullptr; }},
-       {"notices", [](PerceptronIo& io) { io.notices = nullptr; }}},
+       {"notices", [](PerceptronIo& io) { io.notices = nullptr; }},
+       {"separator", [](PerceptronIo& io) { io.separator = nullptr; }}},
       [this](const PerceptronIo& io) { trainer.Attach(io); });
   // The refused objects were not bound: the reset still writes the fixture's
   // field. Without a progress sink the other objects are taken.
@@ -66,7 +68,7 @@ TEST_F(TrainerTest, BadTextsAreReportedInReadingOrderAndTheRunGoesOn) {
   LoggingField epoch("edtNLoop", log);
   LoggingField rate("edtEta", log);
   notices.log = &log;
-  trainer.Attach({&epoch, &rate, &plot, &report, &notices});
+  Attach(epoch, rate, plot);
   trainer.InitNet();
   random.calls.clear();
   epoch.SetText("1 2");
@@ -90,7 +92,7 @@ TEST_F(TrainerTest, BadTextsAreReportedInReadingOrderAndTheRunGoesOn) {
 // With a comma as separator the fallback text "0.1" is itself rejected by
 // the next reading, until the user types the number with a comma.
 TEST_F(TrainerTest, RateFallbackKeepsItsFullStopUnderACommaSeparator) {
-  SetDecimalSeparator(',');
+  separator = ',';
   Reset();
   trainer.Train();
   EXPECT_TRUE(notices.messages.empty());

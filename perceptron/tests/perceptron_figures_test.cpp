@@ -16,11 +16,11 @@ using Figures = PerceptronFigures;
 // B is wrong again (s = 0.1125).
 TEST_F(TrainerTest, FiguresCountTheWrongSamplesOfTheLastRun) {
   Reset();
-  PerceptronFigures figures(trainer);
+  PerceptronFigures figures(trainer, separator);
   EXPECT_EQ(RecordedFigures(figures)[Figures::SamplesLabel], "0");
   EXPECT_EQ(RecordedFigures(figures)[Figures::WrongLabel], "—");
 
-  SetDecimalSeparator(',');
+  separator = ',';
   epochField.SetText("3");
   rateField.SetText("0,1");
   trainer.SetWeights({0.1, 0.25, -0.125});
@@ -54,11 +54,11 @@ TEST_F(TrainerTest, FiguresCountTheWrongSamplesOfTheLastRun) {
 TEST_F(TrainerTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
   ScriptedProgress progress;
   progress.stopAfter = 1024;
-  trainer.Attach({&epochField, &rateField, &plot, &report, &notices, &progress});
+  Attach(epochField, rateField, plot, &progress);
   Reset();
   epochField.SetText("5001");
   trainer.Train();
-  PerceptronFigures figures(trainer);
+  PerceptronFigures figures(trainer, separator);
   EXPECT_EQ(RecordedFigures(figures)[Figures::SamplesLabel], "1024");
   const std::string wrong = RecordedFigures(figures)[Figures::WrongLabel];
   EXPECT_TRUE(wrong.ends_with(" z 1024")) << wrong;
@@ -68,13 +68,13 @@ TEST_F(TrainerTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
 // and the result follow the counts, with the plural forms the counts take.
 TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
   Reset();
-  PerceptronFigures figures(trainer);
+  PerceptronFigures figures(trainer, separator);
   EXPECT_EQ(figures.PlotDescription(0),
             "Wykres pusty: po inicjalizacji nie ma jeszcze próbek ani prostej decyzyjnej.");
   EXPECT_TRUE(figures.Result().starts_with("Inicjalizacja: nowe wagi ")) << figures.Result();
   EXPECT_TRUE(figures.Result().ends_with(" = 0, wykres pusty.")) << figures.Result();
 
-  SetDecimalSeparator(',');
+  separator = ',';
   epochField.SetText("3");
   rateField.SetText("0,1");
   trainer.SetWeights({0.1, 0.25, -0.125});
@@ -96,7 +96,6 @@ TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
 
   Reset();
   EXPECT_TRUE(figures.PlotDescription(0).starts_with("Wykres pusty")) << figures.PlotDescription(0);
-  SetDecimalSeparator('.');
 }
 
 TEST(PerceptronLineEquation, MinusSignsAreTrueAndTinyWeightsKeepTheirDigits) {
@@ -112,10 +111,8 @@ TEST(PerceptronLineEquation, MinusSignsAreTrueAndTinyWeightsKeepTheirDigits) {
       {0.016, -0.000196, -0.0, ',', "0,016 − 0,000196·x₁ + 0,000·x₂ = 0"},
   };
   for (const Case& c : cases) {
-    SetDecimalSeparator(c.separator);
-    EXPECT_EQ(PerceptronFigures::LineEquation(c.w0, c.w1, c.w2), c.text);
+    EXPECT_EQ(PerceptronFigures::LineEquation(c.w0, c.w1, c.w2, c.separator), c.text);
   }
-  SetDecimalSeparator('.');
 }
 
 }  // namespace

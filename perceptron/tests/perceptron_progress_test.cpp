@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/side_by_side.h"
@@ -20,7 +19,7 @@ namespace {
 // One trainer with its window objects and a fixed-seed random source.
 struct Rig {
   explicit Rig(ProgressSink* progress = nullptr) {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress});
+    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress, &separator});
     trainer.InitNet();
   }
   std::vector<Colour> Raster() const {
@@ -33,6 +32,7 @@ struct Rig {
   PlotPanel plot;
   VectorReport report;
   RecordingNotices notices;
+  SeparatorChar separator = '.';
   PerceptronTrainer trainer{random};
 };
 
@@ -42,10 +42,7 @@ std::string Fixed(const char* format, int i, double x, double w) {
   return line;
 }
 
-class PerceptronProgressTest : public ::testing::Test {
- protected:
-  void SetUp() override { SetDecimalSeparator('.'); }
-};
+class PerceptronProgressTest : public ::testing::Test {};
 
 TEST_F(PerceptronProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Samples) {
   ScriptedProgress progress;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/safe_colours.h"
 #include "common/core/testing/colour_vision.h"
 #include "common/core/testing/fakes.h"
@@ -16,10 +15,9 @@ namespace {
 // A seeded session as the program runs it, the safe look on from the start.
 struct SafeTarsil {
   explicit SafeTarsil(bool safe, const char* epochSize = "101") : epochField(epochSize) {
-    SetDecimalSeparator('.');
     random.FixSeed(7);
     trainer.SetSafeColours(safe);
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices});
+    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, nullptr, &separator});
     trainer.InitNet();
   }
 
@@ -29,6 +27,7 @@ struct SafeTarsil {
   PlotPanel plot;
   VectorReport report;
   RecordingNotices notices;
+  SeparatorChar separator = '.';
   PerceptronTrainer trainer{random};
 };
 

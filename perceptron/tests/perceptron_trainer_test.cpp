@@ -40,7 +40,7 @@ TEST_F(TrainerTest, InitNetRestoresParametersDrawsWeightsAndClearsThePlot) {
 }
 
 TEST_F(TrainerTest, InitNetWritesTheRateWithTheCurrentSeparator) {
-  SetDecimalSeparator(',');
+  separator = ',';
   trainer.InitNet();
   EXPECT_EQ(rateField.Text(), "0,1");
   EXPECT_EQ(trainer.LearningRate(), 0.1);
@@ -223,9 +223,9 @@ TEST_F(TrainerTest, SampleCounterWrapsPastTheTopAndKeepsAlternating) {
 }
 
 TEST_F(TrainerTest, ReportShowsTheLastSampleAndTheWeights) {
-  for (const char separator : {'.', ','}) {
-    SCOPED_TRACE(separator);
-    SetDecimalSeparator(separator);
+  for (const char point : {'.', ','}) {
+    SCOPED_TRACE(point);
+    separator = point;
     Reset();
     epochField.SetText("1");
     trainer.SetWeights({0.1, 0.25, -0.125});
@@ -236,7 +236,7 @@ TEST_F(TrainerTest, ReportShowsTheLastSampleAndTheWeights) {
 
     trainer.Train();
 
-    const std::string p(1, separator);
+    const std::string p(1, point);
     const std::vector<std::string> expected = {
         "Wejście: A,  Wyjście: A",
         "              teta= 0" + p + "100",

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
 #include "perceptron/core/perceptron_trainer.h"
@@ -28,11 +27,12 @@ inline double OffsetValue(Offset offset) {
 
 class TrainerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetDecimalSeparator('.');
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices});
+  void SetUp() override { Attach(epochField, rateField, plot); }
+
+  // The fixture's trainer bound to other fields or another plot.
+  void Attach(TextField& epoch, TextField& rate, PlotPanel& panel, ProgressSink* progress = nullptr) {
+    trainer.Attach({&epoch, &rate, &panel, &report, &notices, progress, &separator});
   }
-  void TearDown() override { SetDecimalSeparator('.'); }
 
   // A reset whose own draws are forgotten, so that a test sees only its own.
   void Reset() {
@@ -76,6 +76,7 @@ class TrainerTest : public ::testing::Test {
   PlotPanel plot;
   VectorReport report;
   RecordingNotices notices;
+  SeparatorChar separator = '.';  // the window's, as a test sets it
   PerceptronTrainer trainer{random};
 };
 

@@ -45,5 +45,7 @@ QString TarsilLegend() {
       "do trzech miejsc, jak w raporcie; bardzo mała waga zachowuje trzy cyfry znaczące), "
       "liczba próbek od inicjalizacji oraz ile próbek ostatniego treningu neuron sklasyfikował "
       "błędnie — dla każdej z nich poprawił wagi.</p>"
+      "<p><b>Kolory dla daltonistów</b> (pozycja menu wykresu albo opcja --safe-colours): "
+      "próbki klasy A są niebieskimi kółkami, a klasy B cynobrowymi kwadratami.</p>"
       "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>");
 }

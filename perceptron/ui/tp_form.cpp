@@ -9,6 +9,7 @@
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/report_memo.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tarsil_legend.h"
@@ -30,7 +31,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       btnRun(AddRunButton(QRect(178, 317, 29, 33))),
       trainer_(trainer),
       state_(trainer),
-      figures_(trainer),
+      figures_(trainer, Locale().Separator()),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -45,7 +46,8 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
   SpeakFigures(figures_);
-  trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress()});
+  trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress(),
+                   &Locale().Separator()});
   FormCreate();
 }
 

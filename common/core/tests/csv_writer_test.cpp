@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/testing/csv_reader.h"
 
 namespace {
@@ -85,9 +84,7 @@ TEST(CsvWriter, RealsReadBackBitForBitWithAFullStopWhateverTheLocale) {
                           std::nextafter(1.0, 2.0),
                           123456789012345678.0,
                           6.283185307};
-  // The program's separator and the C and C++ locales all say comma: none
-  // of them may reach the file.
-  SetDecimalSeparator(',');
+  // The C and C++ locales both say comma: neither may reach the file.
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
   std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");  // where installed
 
@@ -98,7 +95,6 @@ TEST(CsvWriter, RealsReadBackBitForBitWithAFullStopWhateverTheLocale) {
 
   std::setlocale(LC_NUMERIC, "C");
   std::locale::global(previous);
-  SetDecimalSeparator('.');
 
   EXPECT_EQ(csv.find(';'), std::string::npos);
   const auto records = ReadCsv(csv);

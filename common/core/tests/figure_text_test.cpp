@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/decimal_separator.h"
 
 namespace {
 
@@ -16,13 +15,11 @@ TEST(FigureText, PolishPluralFollowsTheLastDigits) {
 }
 
 TEST(FigureText, RealsAndSharesUseTheUsersSeparator) {
-  SetDecimalSeparator(',');
-  EXPECT_EQ(FigureReal(0.25, 3), "0,250");
-  EXPECT_EQ(FigureShare(292, 361), "80,9 % (292 z 361)");
+  EXPECT_EQ(FigureReal(0.25, 3, ','), "0,250");
+  EXPECT_EQ(FigureShare(292, 361, ','), "80,9 % (292 z 361)");
   // A small share keeps its one place: a per cent is not a weight.
-  EXPECT_EQ(FigureShare(1, 361), "0,3 % (1 z 361)");
-  SetDecimalSeparator('.');
-  EXPECT_EQ(FigureShare(361, 361), "100.0 % (361 z 361)");
+  EXPECT_EQ(FigureShare(1, 361, ','), "0,3 % (1 z 361)");
+  EXPECT_EQ(FigureShare(361, 361, '.'), "100.0 % (361 z 361)");
 }
 
 TEST(FigureText, RealsWriteATrueMinusAndKeepTheDigitsOfSmallNumbers) {
@@ -52,10 +49,8 @@ TEST(FigureText, RealsWriteATrueMinusAndKeepTheDigitsOfSmallNumbers) {
       {-1.96e-7, 3, "−1,96·10⁻⁷"},
       {2.5e-300, 4, "2,5·10⁻³⁰⁰"},
   };
-  SetDecimalSeparator(',');
-  for (const Case& c : cases) EXPECT_EQ(FigureReal(c.value, c.decimals), c.text) << c.value;
-  SetDecimalSeparator('.');
-  EXPECT_EQ(FigureReal(-0.000196, 3), "−0.000196");
+  for (const Case& c : cases) EXPECT_EQ(FigureReal(c.value, c.decimals, ','), c.text) << c.value;
+  EXPECT_EQ(FigureReal(-0.000196, 3, '.'), "−0.000196");
 }
 
 }  // namespace

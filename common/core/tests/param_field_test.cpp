@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
 #include "common/core/number_text.h"
 #include "common/core/testing/fakes.h"
@@ -34,8 +33,7 @@ class LoggingField final : public TextField {
 // Every test states its separator; the global one goes back to a full stop.
 class ParamFieldTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetDecimalSeparator('.'); }
-  void TearDown() override { SetDecimalSeparator('.'); }
+  SeparatorChar separator = '.';  // the window's, as a test sets it
   RecordingNotices notices;
 };
 
@@ -71,10 +69,10 @@ const std::string kArabicSeparator = "\xD9\xAB";
 
 TEST_F(ParamFieldTest, RealThatConvertsLeavesTheFieldAlone) {
   for (const std::string separator : {".", ",", kArabicSeparator.c_str()}) {
-    SetDecimalSeparator(*SeparatorChar::FromUtf8(separator));
+    const SeparatorChar point = *SeparatorChar::FromUtf8(separator);
     const std::string text = " -2" + separator + "5E-1 ";
     FakeField field(text);
-    EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), -0.25) << "separator " << separator;
+    EXPECT_EQ(ReadReal(field, notices, point, "0.1", 0.1), -0.25) << "separator " << separator;
     EXPECT_EQ(field.Text(), text);
     EXPECT_EQ(field.writes, 0);
   }
@@ -91,7 +89,7 @@ TEST_F(ParamFieldTest, LongTextsReadWhole) {
   integerField.SetText(zeros + "7");
   EXPECT_EQ(ReadInteger(integerField, notices, "10", 10), 7);
   FakeField realField(blanks + zeros + "0.25");
-  EXPECT_EQ(ReadReal(realField, notices, "0.1", 0.1), 0.25);
+  EXPECT_EQ(ReadReal(realField, notices, separator, "0.1", 0.1), 0.25);
   EXPECT_TRUE(notices.messages.empty());
   EXPECT_EQ(realField.writes, 0);
 }
@@ -99,16 +97,16 @@ TEST_F(ParamFieldTest, LongTextsReadWhole) {
 // The separator the settings give is the only one read and the one written,
 // and the fallback text with its full stop is rejected under it.
 TEST_F(ParamFieldTest, NonAsciiSeparatorReadsAndWrites) {
-  SetDecimalSeparator(*SeparatorChar::FromUtf8(kArabicSeparator));
+  separator = *SeparatorChar::FromUtf8(kArabicSeparator);
   FakeField field;
-  SetFieldText(field, FormatReal(0.1, DecimalSeparator()));
+  SetFieldText(field, FormatReal(0.1, separator));
   EXPECT_EQ(field.Text(), "0" + kArabicSeparator + "1");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1);
   SetFieldText(field, "2" + kArabicSeparator + "5");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 2.5);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 2.5);
   EXPECT_TRUE(notices.messages.empty());
   SetFieldText(field, "2.5");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1);
   EXPECT_EQ(field.Text(), "0.1");
   EXPECT_EQ(notices.messages, (std::vector<std::string>{kNotReal}));
 }
@@ -118,7 +116,7 @@ TEST_F(ParamFieldTest, BadRealShowsTheMessageThenWritesTheFallback) {
     std::vector<std::string> log;
     notices.log = &log;
     LoggingField field(text, log);
-    EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1) << "text '" << text << "'";
+    EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1) << "text '" << text << "'";
     EXPECT_EQ(log, (std::vector<std::string>{"notice: " + kNotReal, "text: 0.1"}))
         << "text '" << text << "'";
     EXPECT_EQ(field.Text(), "0.1");
@@ -129,7 +127,7 @@ TEST_F(ParamFieldTest, RealBeyondTheDoubleRangeThrowsOverflowAndKeepsTheField) {
   for (const char* text : {"1e400", "-1e400", "1.8e308"}) {
     FakeField field(text);
     try {
-      ReadReal(field, notices, "0.1", 0.1);
+      ReadReal(field, notices, separator, "0.1", 0.1);
       ADD_FAILURE() << "no failure for '" << text << "'";
     } catch (const FloatingPointError& error) {
       EXPECT_STREQ(error.what(), "Floating point overflow");
@@ -142,7 +140,7 @@ TEST_F(ParamFieldTest, RealBeyondTheDoubleRangeThrowsOverflowAndKeepsTheField) {
 
 TEST_F(ParamFieldTest, RealTooSmallForADoubleReadsAsZero) {
   FakeField field("1e-400");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.0);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.0);
   EXPECT_TRUE(notices.messages.empty());
   EXPECT_EQ(field.writes, 0);
 }
@@ -150,22 +148,22 @@ TEST_F(ParamFieldTest, RealTooSmallForADoubleReadsAsZero) {
 // With a comma the fallback text "0.1" is no number: every reading rejects
 // it again until the user types the number with a comma.
 TEST_F(ParamFieldTest, CommaSeparatorRejectsTheFallbackTextAgain) {
-  SetDecimalSeparator(',');
+  separator = ',';
   FakeField field;
-  SetFieldText(field, FormatReal(0.1, DecimalSeparator()));
+  SetFieldText(field, FormatReal(0.1, separator));
   EXPECT_EQ(field.Text(), "0,1");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1);
   EXPECT_TRUE(notices.messages.empty());
 
   SetFieldText(field, "x");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1);
   EXPECT_EQ(field.Text(), "0.1");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.1);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.1);
   EXPECT_EQ(field.Text(), "0.1");
   EXPECT_EQ(notices.messages, (std::vector<std::string>{kNotReal, kNotReal}));
 
   SetFieldText(field, "0,2");
-  EXPECT_EQ(ReadReal(field, notices, "0.1", 0.1), 0.2);
+  EXPECT_EQ(ReadReal(field, notices, separator, "0.1", 0.1), 0.2);
   EXPECT_EQ(notices.messages.size(), 2u);
 }
 

@@ -5,8 +5,6 @@
 #include <QString>
 #include <string_view>
 
-#include "common/core/decimal_separator.h"
-
 SeparatorChar SeparatorFromText(const QString& point) {
   // One character is one UTF-16 unit or a surrogate pair; a lone surrogate
   // or a longer text is nothing the settings can mean as a separator.
@@ -20,16 +18,17 @@ SeparatorChar SeparatorFromText(const QString& point) {
 
 SeparatorChar SeparatorOf(const QLocale& locale) { return SeparatorFromText(locale.decimalPoint()); }
 
-LocaleWatcher::LocaleWatcher(QObject* application) : QObject(application) {
+LocaleWatcher::LocaleWatcher(QObject* application, QObject* owner)
+    : QObject(owner), application_(application) {
   ReadSystemSeparator();
   application->installEventFilter(this);
 }
 
-void LocaleWatcher::ReadSystemSeparator() { SetDecimalSeparator(SeparatorOf(QLocale::system())); }
+void LocaleWatcher::ReadSystemSeparator() { separator_ = SeparatorOf(QLocale::system()); }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
   // A filter on the application sees every object's events; the settings
   // change reaches the application object itself once.
-  if (watched == parent() && event->type() == QEvent::LocaleChange) ReadSystemSeparator();
+  if (watched == application_ && event->type() == QEvent::LocaleChange) ReadSystemSeparator();
   return QObject::eventFilter(watched, event);
 }

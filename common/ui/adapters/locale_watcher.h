@@ -12,15 +12,23 @@
 SeparatorChar SeparatorFromText(const QString& point);
 SeparatorChar SeparatorOf(const QLocale& locale);
 
-// Hands the system's decimal separator to the number texts at start and
-// again whenever the user changes the regional settings.
+// The decimal separator of one window's number texts: the system's at
+// start, read again whenever the user changes the regional settings. The
+// demos hold a pointer to Separator(), so it lives as long as its window.
 class LocaleWatcher final : public QObject {
  public:
-  // Installs itself as an event filter on the application, its parent.
-  explicit LocaleWatcher(QObject* application);
+  // Installs itself as an event filter on the application; owned by `owner`.
+  LocaleWatcher(QObject* application, QObject* owner);
 
-  static void ReadSystemSeparator();
+  const SeparatorChar& Separator() const { return separator_; }
+  // Holds until the settings change again (the tests' comma, say).
+  void SetSeparator(SeparatorChar separator) { separator_ = separator; }
+  void ReadSystemSeparator();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QObject* application_;
+  SeparatorChar separator_ = '.';
 };

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/core/progress_text.h"
 #include "common/ui/form/expected_frame.h"
 #include "common/ui/form/light_palette.h"
 #include "common/ui/messages/application_title.h"
@@ -47,8 +48,7 @@ void RunProgress::End() {
 }
 
 QString RunProgress::ProgressText(std::int64_t done, std::int64_t total) const {
-  // Plain decimals, as the fields and reports write numbers.
-  return QStringLiteral("%1: %2 z %3").arg(unit_, QString::number(done), QString::number(total));
+  return QString::fromStdString(ProgressLine(unit_.toStdString(), done, total));
 }
 
 bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
@@ -98,7 +98,7 @@ void RunProgress::OpenBox(std::int64_t total) {
   focus_ = window_.focusWidget();
   window_.setEnabled(false);
   if (keptEnabled_) keptEnabled_->setEnabled(true);
-  box_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Przerwij"), 0, BarSteps,
+  box_ = std::make_unique<QProgressDialog>(QString(), QString::fromUtf8(StopCaption.data(), StopCaption.size()), 0, BarSteps,
                                            &window_);
   box_->setObjectName(QStringLiteral("RunProgress"));
   // A window of its own, which the main window's palette does not reach.

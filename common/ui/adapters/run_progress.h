@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "common/core/progress_sink.h"
+#include "common/core/progress_text.h"
 
 class QProgressDialog;
 class QWidget;
@@ -29,7 +30,8 @@ class RunProgress final : public ProgressSink {
   static constexpr Clock::duration EventsEvery = std::chrono::milliseconds(20);
 
   // `unit` names what the runs count, as the box's line begins ("Próbki").
-  explicit RunProgress(QWidget& window, QString unit = QStringLiteral("Próbki"));
+  explicit RunProgress(QWidget& window,
+                       QString unit = QString::fromUtf8(SamplesUnit.data(), SamplesUnit.size()));
   ~RunProgress() override;
 
   // Watches one action of the window from its start to its end.

@@ -1,6 +1,7 @@
 #include "common/ui/form/demo_form.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "common/ui/about/about_box.h"
 #include "common/ui/access/accessible_roles.h"
 #include "common/ui/access/result_announcer.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/form/button_face.h"
 #include "common/ui/form/button_texts.h"
@@ -56,6 +58,7 @@ void TellZoom(const QString& text) {
 DemoForm::DemoForm(const QString& caption, QSize clientSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       clientSize_(clientSize),
+      locale_(new LocaleWatcher(QCoreApplication::instance(), this)),
       announcer_(new ResultAnnouncer(*this)) {
   InstallAccessibleRoles();
   setWindowTitle(caption);

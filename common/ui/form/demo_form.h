@@ -22,6 +22,7 @@ class PlotMarks;
 class PlotView;
 class FrameCentring;
 class IconButton;
+class LocaleWatcher;
 class QLabel;
 class QShortcut;
 class ResultAnnouncer;
@@ -42,6 +43,9 @@ class DemoForm : public QWidget {
 
   DemoForm(const QString& caption, QSize clientSize);
   ~DemoForm() override;
+
+  // The decimal separator of this window's fields, report and figures.
+  LocaleWatcher& Locale() const { return *locale_; }
 
  protected:
   // Where the window stands on the screen (its frame's top left).
@@ -145,6 +149,7 @@ class DemoForm : public QWidget {
   void KeepOnScreen();
 
   QSize clientSize_;
+  LocaleWatcher* locale_;
   // Where the window stood before it was zoomed; a centred window is
   // centred again instead.
   std::optional<QPoint> frameAtOne_;

@@ -5,7 +5,6 @@
 
 #include "common/ui/messages/application_title.h"
 #include "common/ui/form/hint_style.h"
-#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/pictures/program_icon.h"
 #include "common/ui/program/display_check.h"
 #include "common/ui/program/qt_translations.h"
@@ -24,5 +23,4 @@ void PrepareApplication(QApplication& application, const QString& title) {
   QGuiApplication::setWindowIcon(ProgramIcon(title.toLower()));
   application.setStyle(new HintStyle());
   application.setQuitOnLastWindowClosed(true);
-  new LocaleWatcher(&application);
 }

@@ -17,7 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/core/decimal_separator.h"
+#include "common/ui/adapters/locale_watcher.h"
+#include "common/ui/form/demo_form.h"
 #include "common/core/state_table.h"
 #include "common/core/learning_figures.h"
 #include "common/ui/about/info_form.h"
@@ -99,22 +100,30 @@ RunningProgram WindowSuite::Start(std::optional<std::uint64_t> seed) const {
   return table_.start(options);
 }
 
+namespace {
+// The separator the regional settings would give `form`.
+void UseSeparator(QWidget& form, SeparatorChar separator) {
+  static_cast<DemoForm&>(form).Locale().SetSeparator(separator);
+}
+}  // namespace
+
+// A fresh program whose window has a comma, its fields written anew by a
+// reset (the path its start-up takes).
 bool WindowSuite::RestartShownWithComma() {
   program_ = {};
-  SetDecimalSeparator(',');
   program_ = Start();
+  UseSeparator(Form(), ',');
+  Click(Form(), "btnReset");
   Form().show();
   return QTest::qWaitForWindowExposed(&Form());
 }
 
 void WindowSuite::init() {
-  SetDecimalSeparator('.');
   program_ = Start();
 }
 
 void WindowSuite::cleanup() {
   program_ = {};
-  SetDecimalSeparator('.');
 }
 
 void WindowSuite::startUpState() {
@@ -132,8 +141,9 @@ void WindowSuite::startUpState() {
 
 void WindowSuite::startUpWithCommaWritesTheFieldsWithACommaWhereTheyHaveOne() {
   program_ = {};
-  SetDecimalSeparator(',');
   program_ = Start();
+  UseSeparator(Form(), ',');
+  Click(Form(), "btnReset");
   for (const ProgramTable::Field& row : table_.fields)
     QCOMPARE(Field(Form(), row.name)->text(), row.startTextWithComma);
 }
@@ -332,7 +342,8 @@ void WindowSuite::badTextsAreToldAndReplaced() {
   const ProgramTable::BadTexts& bad = table_.badTexts[std::size_t(row)];
   const RunningProgram typed = Start(7);
   const RunningProgram replaced = Start(7);
-  SetDecimalSeparator(bad.separator);
+  UseSeparator(*typed.form, bad.separator);
+  UseSeparator(*replaced.form, bad.separator);
   for (std::size_t i = 0; i < table_.fields.size(); ++i) {
     if (!bad.texts[i].isNull()) Field(*typed.form, table_.fields[i].name)->setText(bad.texts[i]);
     Field(*replaced.form, table_.fields[i].name)->setText(bad.after[i]);

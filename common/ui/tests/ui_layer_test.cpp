@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "common/core/decimal_separator.h"
 #include "common/core/fp_error.h"
 #include "common/ui/about/about_box.h"
 #include "common/ui/pictures/about_picture.h"
@@ -203,10 +202,13 @@ class UiLayerTest : public QObject {
   // A change of the regional settings reaches the number texts.
   void localeChangeRereadsTheSeparator() {
     const SeparatorChar system = SeparatorOf(QLocale::system());
-    SetDecimalSeparator(system == SeparatorChar('.') ? ',' : '.');
+    QObject owner;
+    LocaleWatcher watcher(qApp, &owner);
+    QCOMPARE(watcher.Separator().Text(), system.Text());
+    watcher.SetSeparator(system == SeparatorChar('.') ? ',' : '.');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(DecimalSeparator().Text(), system.Text());
+    QCOMPARE(watcher.Separator().Text(), system.Text());
   }
 
   void hintWakesAfterHalfASecond() {

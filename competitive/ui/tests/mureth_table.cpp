@@ -1,4 +1,5 @@
 #include "competitive/ui/tests/mureth_table.h"
+#include "common/ui/adapters/locale_watcher.h"
 
 #include <QTest>
 
@@ -146,7 +147,7 @@ ProgramTable MakeTable() {
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
   t.explanations = {"imgL", "edtNClass", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<CompetitiveFigures>(running.As<MurethProgram>().demo.Layer());
+                      return std::make_shared<CompetitiveFigures>(running.As<MurethProgram>().demo.Layer(), running.As<MurethProgram>().kForm->Locale().Separator());
                     }};
   // A bad class count is told and the run goes on with the fallback count;
   // the Voronoi button paints the map.

@@ -1,4 +1,5 @@
 #include "multilayer/ui/tests/wendor_table.h"
+#include "common/ui/adapters/locale_watcher.h"
 
 #include <QTest>
 
@@ -154,7 +155,7 @@ ProgramTable MakeTable() {
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 1;
   t.explanations = {"imgR", "edtN", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<BackpropFigures>(running.As<WendorProgram>().run);
+                      return std::make_shared<BackpropFigures>(running.As<WendorProgram>().run, running.As<WendorProgram>().pForm->Locale().Separator());
                     }};
   // A bad neuron count is told and the run goes on with the fallback count.
   t.soak = {"edtN", "abc", NotInteger, "6", nullptr, {}, {}, {}};

@@ -1,4 +1,5 @@
 #include "perceptron/ui/tests/tarsil_table.h"
+#include "common/ui/adapters/locale_watcher.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -141,7 +142,7 @@ ProgramTable MakeTable() {
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
   t.explanations = {"img", "edtNLoop", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<PerceptronFigures>(running.As<TarsilProgram>().trainer);
+                      return std::make_shared<PerceptronFigures>(running.As<TarsilProgram>().trainer, running.As<TarsilProgram>().pForm->Locale().Separator());
                     }};
   // A bad epoch size is told, then the rate beyond the double range stops
   // the run in the error report; a good rate trains again.

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "common/core/decimal_separator.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/core/testing/csv_reader.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/testing/explanations_checks.h"
@@ -46,14 +46,8 @@ class TarsilWindowTest : public QObject {
   const PlotPanel& Plot() { return Form().img->Raster(); }
 
  private slots:
-  void init() {
-    SetDecimalSeparator('.');
-    program = tarsil::CreateTarsil();
-  }
-  void cleanup() {
-    program.reset();
-    SetDecimalSeparator('.');
-  }
+  void init() { program = tarsil::CreateTarsil(); }
+  void cleanup() { program.reset(); }
 
   void memoLook() {
     const QPlainTextEdit& memo = *Form().Memo1;
@@ -218,16 +212,15 @@ class TarsilWindowTest : public QObject {
   // "Objaśnienia": the line's equation with the user's separator, the
   // samples since the reset, the wrong answers of the last run.
   void explanationsShowTheLineWithTheUsersSeparator() {
-    program.reset();
-    SetDecimalSeparator(',');
-    program = tarsil::CreateTarsil();
+    Form().Locale().SetSeparator(',');
+    QTest::mouseClick(Form().btnReset, Qt::LeftButton);
     Form().Explanations()->Open();
     QTest::mouseClick(Form().btnRun, Qt::LeftButton);
     const QStringList rows = ShownFigures(*Form().Explanations());
     QCOMPARE(rows.size(), 3);
     const auto& w = program->trainer.w();
     QCOMPARE(rows[0], QStringLiteral("Prosta decyzyjna: ") +
-                          QString::fromStdString(PerceptronFigures::LineEquation(w[0], w[1], w[2])));
+                          QString::fromStdString(PerceptronFigures::LineEquation(w[0], w[1], w[2], ',')));
     QVERIFY2(rows[0].contains(QLatin1Char(',')) && !rows[0].contains(QLatin1Char('.')),
              qPrintable(rows[0]));
     QCOMPARE(rows[1], QStringLiteral("Próbki od inicjalizacji: 11"));

@@ -1,0 +1,66 @@
+// The core as the page sees it: the programs, their fields, plots, report,
+// notices, CSV and figures, bound with embind.
+#include <emscripten/bind.h>
+
+#include <charconv>
+
+#include "web/bindings/replay.h"
+#include "web/bindings/web_program.h"
+
+using emscripten::val;
+
+namespace {
+
+std::unique_ptr<WebProgram> Start(const std::string& name, const std::string& seed,
+                                  const std::string& separator) {
+  std::optional<std::uint64_t> fixed;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+  if (!seed.empty() && error == std::errc() && end == seed.data() + seed.size()) fixed = value;
+  return StartProgram(name, {fixed, SeparatorChar::FromUtf8(separator).value_or('.')});
+}
+
+// The pixels themselves, 0x00BBGGRR row by row: a view valid until the
+// next action (the page copies them into its canvas at once).
+val PlotPixels(const WebProgram& program, int index) {
+  const PlotPanel& plot = program.Plot(index);
+  return val(emscripten::typed_memory_view(PlotPanel::Size * PlotPanel::Size, plot.Pixels()));
+}
+
+bool SetSeparator(WebProgram& program, const std::string& text) {
+  const auto separator = SeparatorChar::FromUtf8(text);
+  if (!separator) return false;
+  program.SetSeparator(*separator);
+  return true;
+}
+
+std::string Hash(const WebProgram& program, int index) {
+  return RasterHash(program.Plot(index).Pixels(), PlotPanel::Size * PlotPanel::Size);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(demos) {
+  emscripten::register_vector<std::string>("StringList");
+  emscripten::value_object<FigureLine>("FigureLine")
+      .field("label", &FigureLine::label)
+      .field("value", &FigureLine::value)
+      .field("swatch", &FigureLine::swatch);
+  emscripten::register_vector<FigureLine>("FigureList");
+  emscripten::class_<WebProgram>("WebProgram")
+      .function("field", &WebProgram::Field)
+      .function("setField", &WebProgram::SetField)
+      .function("act", &WebProgram::Act)
+      .function("takeNotices", &WebProgram::TakeNotices)
+      .function("takeFailure", &WebProgram::TakeFailure)
+      .function("plotCount", &WebProgram::PlotCount)
+      .function("plotPixels", &PlotPixels)
+      .function("plotHash", &Hash)
+      .function("report", &WebProgram::Report)
+      .function("csv", &WebProgram::Csv)
+      .function("figures", &WebProgram::Figures)
+      .function("setSafeColours", &WebProgram::SetSafeColours)
+      .function("setDecimalSeparator", &SetSeparator);
+  emscripten::function("startProgram", &Start);
+  emscripten::function("replay", &Replay);
+}

@@ -1,0 +1,124 @@
+#include "common/core/progress_text.h"
+#include "competitive/core/competitive_demo.h"
+#include "competitive/core/competitive_figures.h"
+#include "competitive/core/competitive_state.h"
+#include "multilayer/core/backprop_figures.h"
+#include "multilayer/core/backprop_run.h"
+#include "multilayer/core/backprop_state.h"
+#include "perceptron/core/perceptron_figures.h"
+#include "perceptron/core/perceptron_state.h"
+#include "perceptron/core/perceptron_trainer.h"
+#include "web/bindings/web_program.h"
+
+// Each program wired as its window wires it: the same Io members, the same
+// handler for each action, the same start-up.
+
+namespace {
+
+class Tarsil final : public WebProgram {
+ public:
+  explicit Tarsil(const Start& start)
+      : WebProgram(start, SamplesUnit), trainer_(random_), state_(trainer_), figures_(trainer_, separator_) {
+    trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
+                     &progress_, &separator_});
+    Guarded([this] { trainer_.InitNet(); });
+  }
+  void SetSafeColours(bool on) override { trainer_.SetSafeColours(on); }
+
+ private:
+  bool Run(const std::string& action) override {
+    if (action == "run") {
+      trainer_.Train();
+    } else if (action == "reset") {
+      trainer_.InitNet();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  const StateTable& State() const override { return state_; }
+  const LearningFigures& Learning() const override { return figures_; }
+
+  PerceptronTrainer trainer_;
+  PerceptronState state_;
+  PerceptronFigures figures_;
+};
+
+class Wendor final : public WebProgram {
+ public:
+  explicit Wendor(const Start& start)
+      : WebProgram(start, StepsUnit), run_(random_), state_(run_), figures_(run_, separator_) {
+    FieldText& n = AddField("edtN");
+    FieldText& epoch = AddField("edtEpoch");
+    FieldText& iterations = AddField("edtIterCount");
+    PlotPanel& left = AddPlot();
+    PlotPanel& right = AddPlot();
+    run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, &progress_});
+    Guarded([this] { run_.InitNet(); });
+  }
+  void SetSafeColours(bool on) override { run_.SetSafeColours(on); }
+
+ private:
+  bool Run(const std::string& action) override {
+    if (action == "run") {
+      run_.Train();
+    } else if (action == "reset") {
+      run_.InitNet();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  const StateTable& State() const override { return state_; }
+  const LearningFigures& Learning() const override { return figures_; }
+
+  BackpropRun run_;
+  BackpropState state_;
+  BackpropFigures figures_;
+};
+
+class Mureth final : public WebProgram {
+ public:
+  explicit Mureth(const Start& start)
+      : WebProgram(start, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_.Layer(), separator_) {
+    FieldText& epoch = AddField("edtNLoop");
+    FieldText& classes = AddField("edtNClass");
+    PlotPanel& left = AddPlot();
+    PlotPanel& right = AddPlot();
+    demo_.Attach({&epoch, &classes, &left, &right, &notices_, &progress_});
+    Guarded([this] { demo_.FormCreate(); });
+  }
+  void SetSafeColours(bool on) override { demo_.SetSafeColours(on); }
+
+ private:
+  bool Run(const std::string& action) override {
+    if (action == "run") {
+      demo_.Train();
+    } else if (action == "reset") {
+      demo_.InitNet();
+    } else if (action == "reset-run") {  // Enter in the class-count field
+      demo_.InitNet();
+      demo_.Train();
+    } else if (action == "voronoi") {
+      demo_.DrawVoronoi();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  const StateTable& State() const override { return state_; }
+  const LearningFigures& Learning() const override { return figures_; }
+
+  CompetitiveDemo demo_;
+  CompetitiveState state_;
+  CompetitiveFigures figures_;
+};
+
+}  // namespace
+
+std::unique_ptr<WebProgram> StartProgram(const std::string& name, const WebProgram::Start& start) {
+  if (name == "Tarsil") return std::make_unique<Tarsil>(start);
+  if (name == "Wendor") return std::make_unique<Wendor>(start);
+  if (name == "Mureth") return std::make_unique<Mureth>(start);
+  return nullptr;
+}

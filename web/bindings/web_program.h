@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/core/learning_figures.h"
+#include "common/core/plot_panel.h"
+#include "common/core/random_source.h"
+#include "common/core/separator_char.h"
+#include "common/core/state_table.h"
+#include "web/bindings/web_io.h"
+#include "web/bindings/web_progress.h"
+
+// One program as the page drives it: its fields by control name, its plots,
+// its report, and its actions by name ("run", "reset", "voronoi"). Each
+// action runs to completion and is guarded as the desktop's handlers are: a
+// failure ends it and its text (with the full stop the error report adds)
+// waits in Failure() for the page to show.
+class WebProgram {
+ public:
+  // What a program starts with: the seed (none: the clock) and the decimal
+  // separator its first reset writes with.
+  struct Start {
+    std::optional<std::uint64_t> seed;
+    SeparatorChar separator = '.';
+  };
+
+  virtual ~WebProgram() = default;
+
+  std::string Field(const std::string& name) const;
+  void SetField(const std::string& name, const std::string& text);
+  std::vector<std::string> FieldNames() const;
+
+  // False when the program has no such action. A long run may yield to the
+  // browser on its way (the page then gets a promise of the result).
+  bool Act(const std::string& action);
+  std::vector<std::string> TakeNotices() { return notices_.Take(); }
+  std::string TakeFailure() { return std::exchange(failure_, {}); }
+
+  int PlotCount() const { return static_cast<int>(plots_.size()); }
+  const PlotPanel& Plot(int index) const { return *plots_.at(static_cast<std::size_t>(index)); }
+  const std::vector<std::string>& Report() const { return report_.Lines(); }
+  std::string Csv() const;
+  std::vector<FigureLine> Figures() const;
+  virtual void SetSafeColours(bool on) = 0;
+  // The decimal separator of the fields, the report and the figures (the
+  // browser's language gives it; a full stop until told).
+  void SetSeparator(SeparatorChar separator) { separator_ = separator; }
+
+ protected:
+  WebProgram(const Start& start, std::string_view progressUnit);
+
+  FieldText& AddField(const std::string& name) { return fields_[name]; }
+  PlotPanel& AddPlot() {
+    PlotPanel& plot = *plots_.emplace_back(std::make_unique<PlotPanel>());
+    progress_.ShowPlot(plot.Pixels());
+    return plot;
+  }
+  // Runs one named action of the program.
+  virtual bool Run(const std::string& action) = 0;
+  // Runs `work` as a handler runs: a failure ends it and is kept.
+  void Guarded(const std::function<void()>& work);
+  virtual const StateTable& State() const = 0;
+  virtual const LearningFigures& Learning() const = 0;
+
+  SeparatorChar separator_;
+  ClockRandom random_;
+  NoticeList notices_;
+  ReportText report_;
+  WebProgress progress_;
+
+ private:
+  std::map<std::string, FieldText> fields_;
+  std::vector<std::unique_ptr<PlotPanel>> plots_;
+  std::string failure_;
+};
+
+// "Tarsil", "Wendor" or "Mureth", started as its window starts: the first
+// reset (Mureth's start-up) done. Null for any other name.
+std::unique_ptr<WebProgram> StartProgram(const std::string& name, const WebProgram::Start& start);

@@ -1,0 +1,279 @@
+// The pages in headless chromium, opened from the folder (file://) and over
+// HTTP: every control's box against the layout table, the canvas against
+// the native raster after a seeded run, a field's fallback and its message,
+// the about box's timer, F5, and no request outside the site.
+//   node browser_test.js <repository root>
+"use strict";
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const root = path.resolve(process.argv[2] || path.join(__dirname, "../.."));
+const site = path.join(root, "build-web/site");
+const results = { passed: 0, failed: 0 };
+
+function check(name, ok, detail) {
+  if (ok) {
+    ++results.passed;
+    console.log(`PASS ${name}`);
+  } else {
+    ++results.failed;
+    console.log(`FAIL ${name}${detail ? `: ${detail}` : ""}`);
+  }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A static server of the site folder alone.
+function serve() {
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css" };
+  const server = http.createServer((request, response) => {
+    const file = path.join(site, decodeURIComponent(new URL(request.url, "http://x").pathname));
+    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// What the native core shows after the same seeded clicks.
+function nativePlotHashes(program, seed, script) {
+  const file = path.join(os.tmpdir(), `web-test-${process.pid}.txt`);
+  fs.writeFileSync(file, script);
+  const text = execFileSync(path.join(root, "build/bin/replay"), [program, seed, file], { encoding: "utf8" });
+  fs.unlinkSync(file);
+  const after = text.slice(text.lastIndexOf("> "));
+  return [...after.matchAll(/^plot \d+ ([0-9a-f]{16})$/gm)].map((m) => m[1]);
+}
+
+// The canvas's pixels hashed as the core hashes its raster (FNV-1a over the
+// bytes R, G, B, 0 of each pixel).
+async function canvasHashes(page) {
+  return page.evaluate(() => {
+    return [...document.querySelectorAll("canvas.plot")].map((canvas) => {
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      let hash = 0xcbf29ce484222325n;
+      const prime = 0x100000001b3n;
+      const mask = (1n << 64n) - 1n;
+      for (let i = 0; i < data.length; i += 4) {
+        for (const byte of [data[i], data[i + 1], data[i + 2], 0]) {
+          hash = ((hash ^ BigInt(byte)) * prime) & mask;
+        }
+      }
+      return hash.toString(16).padStart(16, "0");
+    });
+  });
+}
+
+// Each control's box, relative to the client area (a plot's to its panel),
+// against the table; a width of 0 (as wide as its text) is not compared.
+async function layoutMismatches(page, program) {
+  return page.evaluate((name) => {
+    const table = SITE_DATA.windows[name];
+    const origin = (element) => element.getBoundingClientRect();
+    const client = origin(document.getElementById("client"));
+    const wrong = [];
+    for (const c of table.controls) {
+      const element = document.getElementById(c.name);
+      if (!element) {
+        wrong.push(`${c.name} missing`);
+        continue;
+      }
+      const box = origin(element);
+      const base = c.parent ? origin(document.getElementById(c.parent)) : client;
+      const got = [box.left - base.left, box.top - base.top, box.width, box.height];
+      const want = [c.left, c.top, c.width || got[2], c.height];
+      if (got.some((v, i) => Math.abs(v - want[i]) > 0.01)) wrong.push(`${c.name} ${got} != ${want}`);
+    }
+    if (client.width !== table.width || client.height !== table.height) wrong.push("client area");
+    if (document.title !== table.caption) wrong.push(`title ${document.title}`);
+    return wrong;
+  }, program);
+}
+
+async function open(page, base, file, query) {
+  await page.goto(`${base}/${file}.html${query}`);
+  await page.waitForSelector("body[data-ready]", { timeout: 10000 });
+}
+
+async function closeAbout(page) {
+  await page.click("#InfoForm-btnClose");
+  await page.waitForSelector("#InfoForm", { hidden: true, timeout: 2000 });
+}
+
+async function testPages(page, base, how) {
+  for (const [file, seed] of [["tarsil", "7"], ["wendor", "11"], ["mureth", "5"]]) {
+    const program = file[0].toUpperCase() + file.slice(1);
+    const started = Date.now();
+    await open(page, base, file, `?seed=${seed}`);
+    const shown = Date.now() - started;
+    check(`${how} ${program}: about box at start-up`, (await page.$("#InfoForm")) !== null);
+    await closeAbout(page);
+    const wrong = await layoutMismatches(page, program);
+    check(`${how} ${program}: every control where the layout table puts it`, wrong.length === 0, wrong.join("; "));
+    await page.keyboard.press("F5");
+    await sleep(50);
+    const want = nativePlotHashes(program, seed, "act run\n");
+    const got = await canvasHashes(page);
+    check(`${how} ${program}: canvas pixels after a seeded run are the native raster's`,
+      JSON.stringify(got) === JSON.stringify(want), `${got} != ${want}`);
+    console.log(`  (${how} ${program}: window ready ${shown} ms after opening)`);
+  }
+}
+
+async function testBehaviour(page, base) {
+  await open(page, base, "tarsil", "?seed=7");
+  // The about box closes by itself three seconds after it opened.
+  await sleep(2500);
+  check("about box still open after 2.5 s", (await page.$("#InfoForm")) !== null);
+  await sleep(1000);
+  check("about box closed by its timer after 3.5 s", (await page.$("#InfoForm")) === null);
+
+  // F5 runs instead of reloading the page.
+  await page.evaluate(() => { window.notReloaded = true; });
+  await page.keyboard.press("F5");
+  await sleep(100);
+  const afterF5 = await page.evaluate(() => ({
+    kept: window.notReloaded === true,
+    memo: document.getElementById("Memo1").value,
+  }));
+  check("F5 runs and does not reload", afterF5.kept && afterF5.memo.startsWith("Wejście: A"), afterF5.memo);
+
+  // A bad learning rate: the message, the program's title, the fallback.
+  await page.$eval("#edtEta", (input) => { input.value = "abc"; });
+  await page.focus("#edtEta");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector(".message", { timeout: 2000 });
+  const box = await page.evaluate(() => ({
+    title: document.querySelector(".message .title-bar").textContent,
+    text: document.querySelector(".message p").textContent,
+    field: document.getElementById("edtEta").value,
+    buttons: document.querySelectorAll(".message button").length,
+  }));
+  check("a bad field shows its message with the program's title and one OK",
+    box.title === "Tarsil" && box.text === "Wprowadzony ciąg znaków nie jest liczbą typu float .." && box.buttons === 1,
+    JSON.stringify(box));
+  check("the field shows its fallback text", box.field === "0.1", box.field);
+  await page.keyboard.press("F5");  // the window takes no keys while a box is up
+  await page.click(".message button.ok");
+  check("OK closes the message", (await page.$(".message")) === null);
+
+  // F1 opens the about box again, Alt+N resets.
+  await page.keyboard.press("F1");
+  check("F1 opens the about box", (await page.$("#InfoForm")) !== null);
+  await closeAbout(page);
+}
+
+// A run far too long to wait for: after about a second the box, the page
+// still answering meanwhile, and Przerwij ends the run as a whole run ends.
+// The totals are the desktop's (its window tests expect the same lines).
+const longRuns = [
+  { file: "tarsil", field: "edtNLoop", unit: "Próbki: ", total: " z 2147483647" },
+  { file: "wendor", field: "edtEpoch", unit: "Kroki: ", total: " z 2147483649" },
+  { file: "mureth", field: "edtNLoop", unit: "Próbki: ", total: " z 21474836480" },
+];
+
+async function testLongRuns(page, base) {
+  for (const run of longRuns) {
+    await open(page, base, run.file, "?seed=3");
+    await closeAbout(page);
+    await page.$eval(`#${run.field}`, (input) => { input.value = "2147483647"; });
+    await page.evaluate(() => {
+      window.ticks = [];
+      window.ticksFrom = performance.now();
+      window.ticker = setInterval(() => window.ticks.push(performance.now()), 50);
+    });
+    const plotsAtStart = await canvasHashes(page);
+    const started = Date.now();
+    await page.keyboard.press("F5");
+    await page.waitForSelector("#RunProgress", { timeout: 5000 }).catch(() => {});
+    const after = Date.now() - started;
+    check(`${run.file}: the progress box appears after about a second (${after} ms)`, after >= 900 && after < 2500);
+    await sleep(1500);
+    const box = await page.evaluate(() => {
+      const gaps = window.ticks.slice(1).map((t, i) => t - window.ticks[i]);
+      // The first second is spent as the desktop spends it, on the run alone.
+      const late = gaps.filter((g, i) => window.ticks[i] - window.ticksFrom > 1300);
+      return {
+        line: document.querySelector("#RunProgress p")?.textContent ?? "",
+        button: document.querySelector("#RunProgress button")?.textContent ?? "",
+        bar: document.querySelector("#RunProgress progress") !== null,
+        role: document.querySelector("#RunProgress")?.getAttribute("role"),
+        worstGap: Math.max(0, ...late),
+        inert: document.querySelector(".window").inert,
+      };
+    });
+    check(`${run.file}: the box shows the core's line, a bar and Przerwij`,
+      box.line.startsWith(run.unit) && box.line.endsWith(run.total) && box.button === "Przerwij" && box.bar &&
+      box.role === "dialog", JSON.stringify(box));
+    check(`${run.file}: the page answers during the run (longest pause ${box.worstGap.toFixed(0)} ms)`,
+      box.worstGap > 0 && box.worstGap < 250);
+    check(`${run.file}: the window takes no input during the run`, box.inert === true);
+    const plotsBefore = await canvasHashes(page);
+    await page.click("#RunProgress button");
+    await page.waitForSelector("#RunProgress", { hidden: true, timeout: 3000 }).catch(() => {});
+    await sleep(100);
+    const ended = await page.evaluate(() => ({
+      open: document.getElementById("RunProgress") !== null,
+      inert: document.querySelector(".window").inert,
+      memo: document.getElementById("Memo1")?.value ?? "",
+    }));
+    await page.evaluate(() => clearInterval(window.ticker));
+    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert,
+      JSON.stringify(ended));
+    if (run.file === "tarsil") {
+      check("tarsil: the stopped run reports as a whole run does", /^Wejście: [AB],/.test(ended.memo), ended.memo);
+    }
+    // Mureth draws its prototypes at an epoch's end only; its overlay of
+    // where they are now is not in the web edition yet.
+    if (run.file !== "mureth") {
+      check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
+    }
+  }
+}
+
+(async () => {
+  const server = await serve();
+  const httpBase = `http://127.0.0.1:${server.address().port}`;
+  const fileBase = `file://${site}`;
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-chromium-"));
+  const args = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", userDataDir, args });
+  const outside = [];
+  const errors = [];
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 900, height: 700 });
+    page.on("request", (request) => {
+      const url = request.url();
+      if (!url.startsWith("data:") && !url.startsWith(fileBase + "/") && !url.startsWith(httpBase + "/")) outside.push(url);
+    });
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    await testPages(page, fileBase, "file://");
+    await testPages(page, httpBase, "http://");
+    await testBehaviour(page, fileBase);
+    await testBehaviour(page, httpBase);
+    await testLongRuns(page, fileBase);
+  } catch (error) {
+    check("the browser tests ran to their end", false, error.message);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+  check("no request outside the site", outside.length === 0, outside.join(", "));
+  check("no script error or CSP refusal", errors.length === 0, errors.join(" | ").slice(0, 500));
+  const bytes = execFileSync("du", ["-sb", site], { encoding: "utf8" }).split("\t")[0];
+  check(`the site weighs at most 1.5 MB (${bytes} bytes)`, Number(bytes) <= 1.5 * 1024 * 1024);
+  console.log(`browser tests: ${results.passed} passed, ${results.failed} failed`);
+  process.exitCode = results.failed > 0 ? 1 : 0;
+})();

@@ -1,0 +1,82 @@
+// What the page's other scripts put in the global scope: the WebAssembly
+// core (demos.js, built by Emscripten) and the data built from the layout
+// tables and the desktop's pictures (site-data.js).
+
+interface CoreList<T> {
+  size(): number;
+  get(index: number): T;
+  delete(): void;
+}
+
+interface FigureLine {
+  label: string;
+  value: string;
+  swatch: number;
+}
+
+interface CoreProgram {
+  field(name: string): string;
+  setField(name: string, text: string): void;
+  // A promise when the action yielded to the browser on its way.
+  act(action: string): boolean | Promise<boolean>;
+  takeNotices(): CoreList<string>;
+  takeFailure(): string;
+  plotCount(): number;
+  plotPixels(index: number): Uint32Array;
+  plotHash(index: number): string;
+  report(): CoreList<string>;
+  csv(): string;
+  figures(): CoreList<FigureLine>;
+  setSafeColours(on: boolean): void;
+  setDecimalSeparator(text: string): boolean;
+}
+
+interface Core {
+  // Set by the page: a long run's progress (the page may not call the core
+  // until the run is over), and the request to stop it.
+  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[]) => void;
+  stopRequested?: boolean;
+  startProgram(name: string, seed: string, separator: string): CoreProgram;
+  replay(name: string, seed: string, script: string): string;
+}
+
+declare function createDemos(): Promise<Core>;
+
+interface LayoutFont {
+  face: "sans" | "comic" | "mono";
+  pixels: number;
+  bold: boolean;
+  colour: number;
+}
+
+interface LayoutControl {
+  name: string;
+  kind: "panel" | "plot" | "label" | "field" | "memo" | "button" | "picture";
+  parent: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  text: string;
+  font: LayoutFont;
+  hint: string;
+  picture: string;
+}
+
+interface LayoutWindow {
+  program: string;
+  caption: string;
+  width: number;
+  height: number;
+  controls: LayoutControl[];
+  aboutCaption: string;
+  aboutLabel: string;
+}
+
+declare const SITE_DATA: {
+  windows: Record<string, LayoutWindow>;
+  about: { width: number; height: number; timerMs: number; controls: LayoutControl[] };
+  hintDelayMs: number;
+  hintDurationMs: number;
+  pictures: Record<string, string>;
+};

@@ -1,0 +1,500 @@
+// The web's window layer, shared by the three pages: it builds a window from
+// its layout table, shows the core's fields, plots and report, and turns
+// clicks and keys into the core's actions. It knows no demo: every number,
+// text, rule and picture comes from the core or from the site data.
+
+interface ProgramWiring {
+  name: string;
+  // Which action each control starts: a button's click, Enter in a field.
+  buttons: Record<string, string>;
+  enter: Record<string, string>;
+  // A click on any plot runs this action.
+  plotClick: string;
+  // Keys, as "F5" or "Alt+N", and the action or window command each does.
+  keys: { key: string; does: string; name: string }[];
+}
+
+const FontFamilies: Record<LayoutFont["face"], string> = {
+  sans: '"Liberation Sans", sans-serif',
+  comic: '"Comic Neue", "Liberation Sans", sans-serif',
+  mono: '"Liberation Mono", monospace',
+};
+
+function cssColour(bgr: number): string {
+  const r = bgr & 0xff;
+  const g = (bgr >> 8) & 0xff;
+  const b = (bgr >> 16) & 0xff;
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+function place(element: HTMLElement, c: LayoutControl, parentBorder: number): void {
+  element.style.left = `${c.left - parentBorder}px`;
+  element.style.top = `${c.top - parentBorder}px`;
+  if (c.width > 0) element.style.width = `${c.width}px`;
+  element.style.height = `${c.height}px`;
+}
+
+function applyFont(element: HTMLElement, font: LayoutFont): void {
+  element.style.fontFamily = FontFamilies[font.face];
+  element.style.fontSize = `${font.pixels}px`;
+  element.style.fontWeight = font.bold ? "bold" : "normal";
+  element.style.color = cssColour(font.colour);
+}
+
+// One hint at a time, shown after the pointer rests, hidden after a while.
+class Hints {
+  private readonly box = document.createElement("div");
+  private showTimer = 0;
+  private hideTimer = 0;
+
+  constructor() {
+    this.box.className = "hint";
+    this.box.setAttribute("role", "tooltip");
+    this.box.hidden = true;
+    document.body.append(this.box);
+  }
+
+  attach(target: HTMLElement, text: string): void {
+    target.addEventListener("mouseenter", (event) => {
+      this.hide();
+      const x = (event as MouseEvent).clientX;
+      const y = (event as MouseEvent).clientY;
+      this.showTimer = window.setTimeout(() => this.show(text, x, y), SITE_DATA.hintDelayMs);
+    });
+    target.addEventListener("mouseleave", () => this.hide());
+    target.addEventListener("mousedown", () => this.hide());
+  }
+
+  private show(text: string, x: number, y: number): void {
+    this.box.textContent = text;
+    this.box.style.left = `${x}px`;
+    this.box.style.top = `${y + 20}px`;
+    this.box.hidden = false;
+    this.hideTimer = window.setTimeout(() => this.hide(), SITE_DATA.hintDurationMs);
+  }
+
+  hide(): void {
+    window.clearTimeout(this.showTimer);
+    window.clearTimeout(this.hideTimer);
+    this.box.hidden = true;
+  }
+}
+
+// A box with a title bar over a veil that takes every click meant for the
+// window below: the page's modal dialog. `centre` gives the point it is
+// centred on (the viewport's centre, or the main window's).
+class ModalBox {
+  readonly box = document.createElement("div");
+  readonly client = document.createElement("div");
+  private readonly veil = document.createElement("div");
+
+  constructor(title: string, role: string, label: string) {
+    this.veil.className = "veil";
+    this.box.className = "dialog";
+    this.box.setAttribute("role", role);
+    this.box.setAttribute("aria-modal", "true");
+    this.box.setAttribute("aria-label", label);
+    const bar = document.createElement("div");
+    bar.className = "title-bar";
+    bar.textContent = title;
+    this.client.className = "client";
+    this.box.append(bar, this.client);
+    this.veil.append(this.box);
+  }
+
+  open(centre: () => { x: number; y: number }): void {
+    document.body.append(this.veil);
+    const { x, y } = centre();
+    const rect = this.box.getBoundingClientRect();
+    this.box.style.left = `${Math.max(0, Math.round(x - rect.width / 2))}px`;
+    this.box.style.top = `${Math.max(0, Math.round(y - rect.height / 2))}px`;
+  }
+
+  close(): void {
+    this.veil.remove();
+  }
+}
+
+// The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
+// canvas order once the zero becomes an opaque alpha.
+function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
+  const bytes = new Uint8ClampedArray(pixels.length * 4);
+  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
+  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
+  return new ImageData(bytes, width, height);
+}
+
+function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
+  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
+}
+
+class ProgramPage {
+  private readonly table: LayoutWindow;
+  private readonly window = document.createElement("div");
+  private readonly clientArea = document.createElement("div");
+  private readonly elements = new Map<string, HTMLElement>();
+  private readonly hints = new Hints();
+  private readonly live = document.createElement("div");
+  private modalOpen = false;
+  private running = false;
+  private readonly progress: ProgressBox;
+
+  constructor(
+    private readonly core: Core,
+    private readonly program: CoreProgram,
+    private readonly wiring: ProgramWiring,
+  ) {
+    this.table = SITE_DATA.windows[wiring.name];
+    this.progress = new ProgressBox(this.table.program);
+    this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
+    document.title = this.table.caption;
+    this.build();
+    this.wire();
+    this.refresh();
+  }
+
+  private build(): void {
+    this.window.className = "window";
+    const bar = document.createElement("div");
+    bar.className = "title-bar";
+    bar.textContent = this.table.caption;
+    this.clientArea.className = "client";
+    this.clientArea.id = "client";
+    this.clientArea.style.width = `${this.table.width}px`;
+    this.clientArea.style.height = `${this.table.height}px`;
+    this.window.append(bar, this.clientArea);
+    this.live.className = "live";
+    this.live.setAttribute("aria-live", "polite");
+    const main = document.querySelector("main") ?? document.body;
+    main.prepend(this.window);
+    main.append(this.live);
+
+    for (const c of this.table.controls) {
+      const element = this.create(c);
+      element.id = c.name;
+      element.classList.add(c.kind);
+      const parent = c.parent ? this.elements.get(c.parent) : undefined;
+      place(element, c, parent ? 1 : 0);
+      (parent ?? this.clientArea).append(element);
+      this.elements.set(c.name, element);
+    }
+    this.nameFieldsByLabels();
+  }
+
+  private create(c: LayoutControl): HTMLElement {
+    switch (c.kind) {
+      case "panel":
+        return document.createElement("div");
+      case "plot": {
+        const canvas = document.createElement("canvas");
+        canvas.width = c.width;
+        canvas.height = c.height;
+        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-label", "Wykres");
+        return canvas;
+      }
+      case "label": {
+        const label = document.createElement("label");
+        label.textContent = c.text;
+        applyFont(label, c.font);
+        return label;
+      }
+      case "field": {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.spellcheck = false;
+        input.autocomplete = "off";
+        applyFont(input, c.font);
+        return input;
+      }
+      case "memo": {
+        const memo = document.createElement("textarea");
+        memo.spellcheck = false;
+        memo.setAttribute("aria-label", "Raport");
+        applyFont(memo, c.font);
+        return memo;
+      }
+      case "button":
+        return this.button(c);
+      case "picture": {
+        const img = document.createElement("img");
+        img.src = SITE_DATA.pictures[c.picture];
+        img.alt = "";
+        return img;
+      }
+    }
+  }
+
+  private button(c: LayoutControl): HTMLElement {
+    const button = document.createElement("button");
+    button.type = "button";
+    const key = this.wiring.keys.find((k) => k.does === this.wiring.buttons[c.name] || k.does === c.name);
+    button.setAttribute("aria-label", c.hint);
+    if (key) button.setAttribute("aria-keyshortcuts", key.key);
+    const picture = document.createElement("img");
+    picture.src = SITE_DATA.pictures[c.picture];
+    picture.alt = "";
+    button.append(picture);
+    this.hints.attach(button, c.hint);
+    return button;
+  }
+
+  // Each field is named for a screen reader by the label above it: the label
+  // that starts closest to the field's left edge.
+  private nameFieldsByLabels(): void {
+    const labels = this.table.controls.filter((c) => c.kind === "label");
+    for (const field of this.table.controls.filter((c) => c.kind === "field")) {
+      let best: LayoutControl | undefined;
+      for (const label of labels) {
+        if (!best || Math.abs(label.left - field.left) < Math.abs(best.left - field.left)) best = label;
+      }
+      if (best) this.elements.get(best.name)!.setAttribute("for", field.name);
+    }
+  }
+
+  private wire(): void {
+    for (const [name, action] of Object.entries(this.wiring.buttons)) {
+      this.elements.get(name)!.addEventListener("click", () => void this.run(action));
+    }
+    this.elements.get("btnInfo")!.addEventListener("click", () => void this.about());
+    this.elements.get("btnClose")!.addEventListener("click", () => this.closeWindow());
+    for (const [name, action] of Object.entries(this.wiring.enter)) {
+      this.elements.get(name)!.addEventListener("keydown", (event) => {
+        if (event.key !== "Enter") return;
+        event.preventDefault();
+        void this.run(action);
+      });
+    }
+    for (const c of this.table.controls.filter((c) => c.kind === "plot")) {
+      this.elements.get(c.name)!.addEventListener("click", () => void this.run(this.wiring.plotClick));
+    }
+    document.addEventListener("keydown", (event) => this.key(event), true);
+  }
+
+  private key(event: KeyboardEvent): void {
+    if (this.running && event.key === "Escape") {
+      event.preventDefault();
+      this.core.stopRequested = true;
+      return;
+    }
+    const name = (event.altKey ? "Alt+" : "") + (event.ctrlKey ? "Ctrl+" : "") +
+      (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+    const key = this.wiring.keys.find((k) => k.key === name);
+    if (!key) return;
+    // The browser's own meaning (reload, help) gives way to the program's.
+    event.preventDefault();
+    event.stopPropagation();
+    if (this.modalOpen || this.running) return;
+    if (key.does === "btnInfo") void this.about();
+    else if (key.does === "btnClose") this.closeWindow();
+    else void this.run(key.does);
+  }
+
+  // The fields' texts go to the core, the action runs there to its end, and
+  // the window shows what it left; then its notices, one box after another,
+  // and a failure last, as the desktop's error report does.
+  async run(action: string): Promise<void> {
+    if (this.modalOpen || this.running) return;
+    for (const c of this.table.controls.filter((c) => c.kind === "field")) {
+      this.program.setField(c.name, (this.elements.get(c.name) as HTMLInputElement).value);
+    }
+    await this.act(action);
+    this.refresh();
+    const notices = this.program.takeNotices();
+    const texts: string[] = [];
+    for (let i = 0; i < notices.size(); ++i) texts.push(notices.get(i));
+    notices.delete();
+    for (const text of texts) await this.message(text, false);
+    const failure = this.program.takeFailure();
+    if (failure) await this.message(failure, true);
+  }
+
+  // A long run yields to the browser from the core's progress sink; until
+  // it ends the window takes no input, and its box and plots show how far
+  // it is. The focus goes back where it was, as on the desktop.
+  private async act(action: string): Promise<boolean> {
+    const focus = document.activeElement as HTMLElement | null;
+    this.running = true;
+    this.core.stopRequested = false;
+    this.core.onRunProgress = (done, total, line, plots) => {
+      this.window.inert = true;
+      this.progress.show(this.window, line, done, total);
+      this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, plots[index]));
+    };
+    const known = await this.program.act(action);
+    this.core.onRunProgress = undefined;
+    this.running = false;
+    if (this.progress.shown) {
+      this.progress.close();
+      this.window.inert = false;
+      focus?.focus();
+    }
+    return known;
+  }
+
+  private plotCanvases(): HTMLCanvasElement[] {
+    return this.table.controls.filter((c) => c.kind === "plot").map((c) => this.elements.get(c.name) as HTMLCanvasElement);
+  }
+
+  private paintPlots(): void {
+    this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, this.program.plotPixels(index)));
+  }
+
+  private refresh(): void {
+    for (const c of this.table.controls) {
+      const element = this.elements.get(c.name)!;
+      if (c.kind === "field") (element as HTMLInputElement).value = this.program.field(c.name);
+    }
+    this.paintPlots();
+    const memo = this.table.controls.find((c) => c.kind === "memo");
+    if (memo) {
+      const lines = this.program.report();
+      const texts: string[] = [];
+      for (let i = 0; i < lines.size(); ++i) texts.push(lines.get(i));
+      lines.delete();
+      (this.elements.get(memo.name) as HTMLTextAreaElement).value = texts.join("\n");
+      if (texts.length > 0) this.live.textContent = texts.join(". ");
+    }
+  }
+
+  private message(text: string, error: boolean): Promise<void> {
+    return new Promise((resolve) => {
+      this.modalOpen = true;
+      this.hints.hide();
+      const box = new ModalBox(this.table.program, "alertdialog", this.table.program);
+      box.box.classList.add("message");
+      const body = document.createElement("p");
+      body.textContent = text;
+      if (error) body.classList.add("error");
+      const ok = document.createElement("button");
+      ok.type = "button";
+      ok.className = "ok";
+      ok.textContent = "OK";
+      const done = (): void => {
+        box.close();
+        this.modalOpen = false;
+        resolve();
+      };
+      ok.addEventListener("click", done);
+      ok.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") done();
+      });
+      box.client.append(body, ok);
+      box.open(() => ({ x: window.innerWidth / 2, y: window.innerHeight / 2 }));
+      ok.focus();
+    });
+  }
+
+  // The about box: a fresh one each time, closed by its button or, three
+  // seconds after it was made, by its timer.
+  about(): Promise<void> {
+    if (this.modalOpen) return Promise.resolve();
+    return new Promise((resolve) => {
+      this.modalOpen = true;
+      this.hints.hide();
+      const about = SITE_DATA.about;
+      const box = new ModalBox(this.table.aboutCaption, "dialog", this.table.aboutCaption);
+      box.box.id = "InfoForm";
+      box.client.style.width = `${about.width}px`;
+      box.client.style.height = `${about.height}px`;
+      let timer = 0;
+      const done = (): void => {
+        window.clearTimeout(timer);
+        box.close();
+        this.modalOpen = false;
+        resolve();
+      };
+      for (const c of about.controls) {
+        let element: HTMLElement;
+        if (c.kind === "picture") {
+          const img = document.createElement("img");
+          img.src = SITE_DATA.pictures[c.picture];
+          img.alt = "";
+          element = img;
+        } else if (c.kind === "label") {
+          element = document.createElement("div");
+          element.textContent = this.table.aboutLabel;
+          applyFont(element, c.font);
+        } else {
+          const button = document.createElement("button");
+          button.type = "button";
+          button.setAttribute("aria-label", "Zamknij");
+          applyFont(button, c.font);
+          const caption = document.createElement("span");
+          caption.textContent = c.text;
+          const check = document.createElement("img");
+          check.src = SITE_DATA.pictures[c.picture];
+          check.alt = "";
+          button.append(caption, check);
+          button.addEventListener("click", done);
+          element = button;
+        }
+        element.id = `InfoForm-${c.name}`;
+        element.classList.add(c.kind);
+        place(element, c, 0);
+        box.client.append(element);
+      }
+      timer = window.setTimeout(done, about.timerMs);
+      box.open(() => {
+        const r = this.window.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+    });
+  }
+
+  // A page cannot close its own tab; the window's close leads back to the
+  // list of programs.
+  private closeWindow(): void {
+    window.location.href = "index.html";
+  }
+}
+
+// `?seed=N`: the random source starts from N at every seeding, as --seed N.
+function seedFromAddress(): string {
+  const seed = new URLSearchParams(window.location.search).get("seed") ?? "";
+  return /^[0-9]{1,20}$/.test(seed) ? seed : "";
+}
+
+// The decimal separator of the browser's language, as the desktop takes the
+// regional settings'.
+function browserSeparator(): string {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
+  return part ? part.value : ".";
+}
+
+function keyList(wiring: ProgramWiring): void {
+  const list = document.getElementById("keys");
+  if (!list) return;
+  for (const k of wiring.keys) {
+    const item = document.createElement("li");
+    const key = document.createElement("kbd");
+    key.textContent = k.key;
+    item.append(key, ` – ${k.name}`);
+    list.append(item);
+  }
+}
+
+let currentPage: ProgramPage | undefined;
+
+function startProgramPage(wiring: ProgramWiring): void {
+  createDemos().then((core) => {
+    const separator = new URLSearchParams(window.location.search).get("separator") ?? browserSeparator();
+    const program = core.startProgram(wiring.name, seedFromAddress(), separator);
+    currentPage = new ProgramPage(core, program, wiring);
+    keyList(wiring);
+    (window as unknown as { demoPage: unknown }).demoPage = { core, program, page: currentPage };
+    document.body.dataset.ready = "true";
+    void currentPage.about();
+  });
+}
+
+// The keys every program shares; a browser keeps Ctrl+N and Ctrl+Q to
+// itself, so Alt+N and Alt+Q stand in for them.
+function standardKeys(): ProgramWiring["keys"] {
+  return [
+    { key: "F5", does: "run", name: "Trening" },
+    { key: "Alt+N", does: "reset", name: "Inicjalizacja (na pulpicie Ctrl+N)" },
+    { key: "F1", does: "btnInfo", name: "Informacje o programie" },
+    { key: "Alt+Q", does: "btnClose", name: "Zamknij okno: powrót do listy programów (na pulpicie Ctrl+Q)" },
+  ];
+}
