@@ -26,9 +26,7 @@ struct Parts {
   bool IsZero() const { return field == 0 && significand == 0; }
 };
 
-Parts Split(SoftExtended x) {
-  return {x.SignBit(), x.SignAndExponent() & 0x7fff, x.Significand()};
-}
+Parts Split(SoftExtended x) { return {x.SignBit(), x.SignAndExponent() & 0x7fff, x.Significand()}; }
 
 SoftExtended Make(bool negative, int field, std::uint64_t significand) {
   return SoftExtended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field),
@@ -243,7 +241,8 @@ std::int64_t SoftExtended::Truncated() const {
   if (low > 0) return Indefinite;
   const std::uint64_t magnitude = p.significand >> -low;
   if (magnitude > (std::uint64_t{1} << 63) - (p.negative ? 0 : 1)) return Indefinite;
-  return p.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  return p.negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 namespace {
@@ -279,7 +278,8 @@ std::int64_t SoftExtended::LlRint() const {
   const U128 integer = RoundedMagnitude(p);
   if (integer > (U128{1} << 63) - (p.negative ? 0 : 1)) return Indefinite;
   const auto magnitude = static_cast<std::uint64_t>(integer);
-  return p.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  return p.negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 SoftExtended SoftExtended::Frexp(int* exponent) const {

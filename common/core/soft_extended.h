@@ -35,8 +35,7 @@ class SoftExtended {
   consteval SoftExtended(long double value)  // NOLINT(google-explicit-constructor)
       : SoftExtended(FromLiteral(value)) {}
 
-  static constexpr SoftExtended FromBits(std::uint16_t signAndExponent,
-                                         std::uint64_t significand) {
+  static constexpr SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
     SoftExtended x;
     x.se_ = signAndExponent;
     x.sig_ = significand;
@@ -60,7 +59,8 @@ class SoftExtended {
       }
       if (biased < 0x7ff) {
         const std::uint64_t sign = static_cast<std::uint64_t>(se_ >> 15) << 63;
-        return __builtin_bit_cast(double, sign | biased << 52 | (fraction & ~(std::uint64_t{1} << 52)));
+        return __builtin_bit_cast(double,
+                                  sign | biased << 52 | (fraction & ~(std::uint64_t{1} << 52)));
       }
     }
     return ToDoubleGeneral();
@@ -230,8 +230,14 @@ class SoftExtended {
     if (m == 0) return FromBits(negative ? 0x8000 : 0, 0);
     if (m > 0x1.fffffffffffffffep16383L) return Signed(negative, 0x7fff, std::uint64_t{1} << 63);
     int exponent = 63;  // m 2^(exponent - 63) is the value
-    while (m >= 0x1p64L) { m /= 2; ++exponent; }
-    while (m < 0x1p63L) { m *= 2; --exponent; }
+    while (m >= 0x1p64L) {
+      m /= 2;
+      ++exponent;
+    }
+    while (m < 0x1p63L) {
+      m *= 2;
+      --exponent;
+    }
     // Only normal results: the literals of the programs are far from both
     // ends of the range.
     auto significand = static_cast<std::uint64_t>(m);

@@ -79,11 +79,24 @@ class Operands {
 
   Bits Special() {
     static const std::vector<Bits> specials = {
-        {0, 0},          {0x8000, 0},          {0x7fff, Top},           {0xffff, Top},
-        {0x7fff, Top | (std::uint64_t{1} << 62)}, {0xffff, Top | (std::uint64_t{3} << 62)},
-        {0x7fff, Top | 1}, {0xffff, Top | 12345}, {0, 1},               {0x8000, 1},
-        {1, Top},        {0x8001, Top},        {0, Top - 1},            {0x7ffe, ~std::uint64_t{0}},
-        {0xfffe, ~std::uint64_t{0}}, {Bias, Top}, {Bias - 1, Top},      {0x8000 | Bias, Top},
+        {0, 0},
+        {0x8000, 0},
+        {0x7fff, Top},
+        {0xffff, Top},
+        {0x7fff, Top | (std::uint64_t{1} << 62)},
+        {0xffff, Top | (std::uint64_t{3} << 62)},
+        {0x7fff, Top | 1},
+        {0xffff, Top | 12345},
+        {0, 1},
+        {0x8000, 1},
+        {1, Top},
+        {0x8001, Top},
+        {0, Top - 1},
+        {0x7ffe, ~std::uint64_t{0}},
+        {0xfffe, ~std::uint64_t{0}},
+        {Bias, Top},
+        {Bias - 1, Top},
+        {0x8000 | Bias, Top},
     };
     return specials[static_cast<std::size_t>(Below(static_cast<int>(specials.size())))];
   }
@@ -177,9 +190,10 @@ void Unary(Tally& t, long long n, const std::function<Pair()>& one) {
     const Pair p = one();
     ++t.count;
     if (p.want != p.got) {
-      Mismatch(t, "want %016llx%016llx, soft %016llx%016llx",
-               static_cast<unsigned long long>(p.want >> 64), static_cast<unsigned long long>(p.want),
-               static_cast<unsigned long long>(p.got >> 64), static_cast<unsigned long long>(p.got));
+      Mismatch(
+          t, "want %016llx%016llx, soft %016llx%016llx",
+          static_cast<unsigned long long>(p.want >> 64), static_cast<unsigned long long>(p.want),
+          static_cast<unsigned long long>(p.got >> 64), static_cast<unsigned long long>(p.got));
     }
   }
 }
@@ -206,26 +220,29 @@ int main(int argc, char** argv) {
 
   const std::vector<int> additive = {0, 0, 0, 1};
   const std::vector<int> multiplicative = {1, 1, 2, 3, 4, 0};
-  Binary(tally("add"), in, n, additive, [](long double a, long double b) { return a + b; },
-         [](SoftExtended a, SoftExtended b) { return a + b; });
-  Binary(tally("subtract"), in, n, additive, [](long double a, long double b) { return a - b; },
-         [](SoftExtended a, SoftExtended b) { return a - b; });
-  Binary(tally("multiply"), in, n, multiplicative,
-         [](long double a, long double b) { return a * b; },
-         [](SoftExtended a, SoftExtended b) { return a * b; });
-  Binary(tally("divide"), in, n, multiplicative,
-         [](long double a, long double b) { return a / b; },
-         [](SoftExtended a, SoftExtended b) { return a / b; });
+  Binary(
+      tally("add"), in, n, additive, [](long double a, long double b) { return a + b; },
+      [](SoftExtended a, SoftExtended b) { return a + b; });
+  Binary(
+      tally("subtract"), in, n, additive, [](long double a, long double b) { return a - b; },
+      [](SoftExtended a, SoftExtended b) { return a - b; });
+  Binary(
+      tally("multiply"), in, n, multiplicative, [](long double a, long double b) { return a * b; },
+      [](SoftExtended a, SoftExtended b) { return a * b; });
+  Binary(
+      tally("divide"), in, n, multiplicative, [](long double a, long double b) { return a / b; },
+      [](SoftExtended a, SoftExtended b) { return a / b; });
   // Comparisons as a small code, one bit per operator.
-  Binary(tally("compare"), in, n, additive,
-         [](long double a, long double b) {
-           return static_cast<long double>((a < b) + 2 * (a == b) + 4 * (a > b) + 8 * (a <= b) +
-                                           16 * (a != b) + 32 * (a >= b));
-         },
-         [](SoftExtended a, SoftExtended b) {
-           return SoftExtended((a < b) + 2 * (a == b) + 4 * (a > b) + 8 * (a <= b) +
-                               16 * (a != b) + 32 * (a >= b));
-         });
+  Binary(
+      tally("compare"), in, n, additive,
+      [](long double a, long double b) {
+        return static_cast<long double>((a < b) + 2 * (a == b) + 4 * (a > b) + 8 * (a <= b) +
+                                        16 * (a != b) + 32 * (a >= b));
+      },
+      [](SoftExtended a, SoftExtended b) {
+        return SoftExtended((a < b) + 2 * (a == b) + 4 * (a > b) + 8 * (a <= b) + 16 * (a != b) +
+                            32 * (a >= b));
+      });
 
   Unary(tally("sqrt"), n, [&] {
     const Bits a = in.Any();
@@ -252,8 +269,7 @@ int main(int argc, char** argv) {
     // Inside the range only: beyond it the C++ conversion is undefined.
     const Bits a = in.WithField(Bias - 3 + in.Below(66), in.Below(2) == 0);
     if (std::fabs(Hard(a)) >= 0x1p63L) return Pair{0, 0};
-    return Pair{Wide(static_cast<std::int64_t>(Hard(a))),
-                Wide(static_cast<std::int64_t>(Soft(a)))};
+    return Pair{Wide(static_cast<std::int64_t>(Hard(a))), Wide(static_cast<std::int64_t>(Soft(a)))};
   });
   Unary(tally("to double"), n, [&] {
     Bits a = in.Any();
@@ -264,14 +280,15 @@ int main(int argc, char** argv) {
   Unary(tally("from double"), n, [&] {
     std::uint64_t u = in.Word();
     if (in.Below(3) == 0) u &= 0x800fffffffffffffu >> in.Below(52);  // subnormals
-    if (in.Below(5) == 0) u |= 0x7ff0000000000000u;                 // infinities, NaNs
+    if (in.Below(5) == 0) u |= 0x7ff0000000000000u;                  // infinities, NaNs
     double d;
     std::memcpy(&d, &u, 8);
     return Pair{Wide(Of(static_cast<long double>(d))), Wide(Of(SoftExtended(d)))};
   });
   Unary(tally("from int64"), n, [&] {
     const auto v = static_cast<std::int64_t>(in.Word() >> in.Below(64));
-    const std::int64_t s = in.Below(2) == 0 ? v : (v == 0 ? std::numeric_limits<std::int64_t>::min() : -v);
+    const std::int64_t s =
+        in.Below(2) == 0 ? v : (v == 0 ? std::numeric_limits<std::int64_t>::min() : -v);
     return Pair{Wide(Of(static_cast<long double>(s))), Wide(Of(SoftExtended(s)))};
   });
 
@@ -280,13 +297,25 @@ int main(int argc, char** argv) {
     long double hard;
     SoftExtended soft;
   };
-#define LITERAL(x) Literal{x, SoftExtended(x)}
+#define LITERAL(x) \
+  Literal { x, SoftExtended(x) }
   static constexpr Literal literals[] = {
-      LITERAL(0.5L),      LITERAL(-0.5L),     LITERAL(3.0L),        LITERAL(6.283185307L),
-      LITERAL(150.0L),    LITERAL(0x1p40L),   LITERAL(0.1L),        LITERAL(-2.0L),
-      LITERAL(1e-300L),   LITERAL(1e300L),    LITERAL(1e4000L),     LITERAL(0.0L),
-      LITERAL(0xb.17217f7d1cfp-4L),           LITERAL(0xf.35793c7673007e6p-53L),
-      LITERAL(0x8.b80dc1cd129024ep-91L),      LITERAL(0x1.fffffffffffffffep16383L),
+      LITERAL(0.5L),
+      LITERAL(-0.5L),
+      LITERAL(3.0L),
+      LITERAL(6.283185307L),
+      LITERAL(150.0L),
+      LITERAL(0x1p40L),
+      LITERAL(0.1L),
+      LITERAL(-2.0L),
+      LITERAL(1e-300L),
+      LITERAL(1e300L),
+      LITERAL(1e4000L),
+      LITERAL(0.0L),
+      LITERAL(0xb.17217f7d1cfp-4L),
+      LITERAL(0xf.35793c7673007e6p-53L),
+      LITERAL(0x8.b80dc1cd129024ep-91L),
+      LITERAL(0x1.fffffffffffffffep16383L),
   };
 #undef LITERAL
   Tally& literal = tally("literal");
