@@ -17,6 +17,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== Error bounds of the own elementary functions (10^7 arguments each)"
 build/bin/math_accuracy 10000000
 
+echo "== The software extended format against the processor's (10^7 operands each)"
+build/bin/soft_extended_check 10000000
+
 echo "== The same bits in a -march=native build and in one without vector paths"
 # Core-only trees, just the program that prints the seeded runs: each must
 # reproduce the golden file the default build made, byte for byte.
@@ -29,7 +32,7 @@ for variant in native:-DDEMOS_MARCH_NATIVE=ON scalar:-DDEMOS_SCALAR_ONLY=ON; do
   echo "$tree: the golden bytes"
 done
 
-echo "== The same bits in WebAssembly (under node) for the parts computed in double"
+echo "== The same bits in WebAssembly (under node): Wendor, Tarsil, Mureth, the own functions"
 scripts/wasm-check.sh
 
 echo "== The web edition: the WebAssembly core against the native one, the pages in chromium"

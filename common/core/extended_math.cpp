@@ -1,7 +1,6 @@
 #include "common/core/extended_math.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -81,13 +80,13 @@ Extended CosNear(Extended hi, Extended lo) {
 }  // namespace
 
 Extended Log(Extended x) {
-  if (std::isnan(x) || x < 0) return NaN;
+  if (extended::IsNaN(x) || x < 0) return NaN;
   if (x == 0) return -Inf;
-  if (std::isinf(x)) return Inf;
+  if (extended::IsInf(x)) return Inf;
   // x = m 2^e with m in [sqrt(1/2), sqrt(2)), so f = m - 1 is small and
   // exact.
   int e = 0;
-  Extended m = std::frexp(x, &e);  // [1/2, 1), exact
+  Extended m = extended::Frexp(x, &e);  // [1/2, 1), exact
   if (m < Sqrt2Over2) {
     m = m * 2;
     --e;
@@ -104,10 +103,10 @@ Extended Log(Extended x) {
 }
 
 Extended Cos(Extended x) {
-  if (!std::isfinite(x)) return NaN;
+  if (!extended::IsFinite(x)) return NaN;
   // x = k pi/2 + r, |r| <= pi/4; k below 2^20 keeps k * PiOver2A and
   // k * PiOver2B exact, and x - k * PiOver2A exact where it cancels.
-  const Extended k = std::nearbyint(x * TwoOverPi);
+  const Extended k = extended::NearbyInt(x * TwoOverPi);
   const Extended t = x - k * PiOver2A;
   const Extended b = k * PiOver2B;
   const Extended first = t - b;

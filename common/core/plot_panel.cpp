@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/extended.h"
+
 namespace {
 
 using I64 = std::int64_t;
@@ -55,11 +57,11 @@ class HalfSpans {
       while (m > 0 && m * m * b2_ >= rhs) --m;
       while ((m + 1) * (m + 1) * b2_ < rhs) ++m;
     } else {
-      const long double t = static_cast<long double>(ay) / static_cast<long double>(b_);
-      const long double v = static_cast<long double>(a_) * std::sqrt((1.0L - t) * (1.0L + t));
+      const Extended t = static_cast<Extended>(ay) / static_cast<Extended>(b_);
+      const Extended v = static_cast<Extended>(a_) * extended::Sqrt((1.0L - t) * (1.0L + t));
       // Largest whole number below v; v is at most a few times 2^32.
       m = static_cast<I64>(v);
-      if (static_cast<long double>(m) >= v) --m;
+      if (static_cast<Extended>(m) >= v) --m;
       if (m < 0) m = 0;
     }
     if ((m & 1) != parity_) --m;
@@ -290,9 +292,10 @@ void PlotPanel::ThinLine(I64 x0, I64 y0, I64 x1, I64 y1) {
 // The segment is first clipped to the panel grown by the half width, so far
 // end points cost nothing; the shape is convex, so each row is one span.
 void PlotPanel::WideLine(I64 x0, I64 y0, I64 x1, I64 y1) {
-  using LD = long double;
+  using LD = Extended;
   const LD r = static_cast<LD>(penWidth_) / 2;
-  const LD shift = penWidth_ % 2 == 0 ? -0.5L : 0.0L;
+  constexpr LD Half = 0.5L;
+  const LD shift = penWidth_ % 2 == 0 ? -Half : LD{0};
   // Pixel centres at whole numbers from here on.
   const LD px = static_cast<LD>(x0) + shift, py = static_cast<LD>(y0) + shift;
   const LD dx = static_cast<LD>(x1 - x0), dy = static_cast<LD>(y1 - y0);
@@ -318,7 +321,7 @@ void PlotPanel::WideLine(I64 x0, I64 y0, I64 x1, I64 y1) {
   if (!clip(-dx, px - lo) || !clip(dx, hi - px) || !clip(-dy, py - lo) || !clip(dy, hi - py)) {
     return;
   }
-  const LD fullLength = std::sqrt(dx * dx + dy * dy);
+  const LD fullLength = extended::Sqrt(dx * dx + dy * dy);
   // The clipped segment lies within a pen's reach of the panel, at most
   // about 2^30 away: ordinary doubles are plenty from here on.
   const double reach = static_cast<double>(r);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/core/extended.h"
 #include "common/core/to_pixel.h"
 
 namespace {
@@ -11,9 +12,8 @@ constexpr std::int32_t LevelStep = 25;
 constexpr std::int32_t CircleRadius = 5;
 }  // namespace
 
-// Every expression below is formed with a 64-bit significand (long double)
+// Every expression below is formed with a 64-bit significand (Extended)
 // and rounded to double once, where its result is stored.
-using Extended = long double;
 
 double PrototypeLayer::RandomCoordinate() {
   return static_cast<double>((static_cast<Extended>(random_.Uniform()) - 0.5L) * 3.0L);

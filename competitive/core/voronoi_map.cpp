@@ -45,8 +45,8 @@ void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, cons
 VoronoiOffsets RoundedOffsets(const PrototypeLayer& layer) {
   VoronoiOffsets offsets;
   for (int i = 0; i < layer.ClassCount; ++i) {
-    offsets.qx[i] = RoundToEven(100.0L * static_cast<long double>(layer.Wx[i]));
-    offsets.qy[i] = RoundToEven(100.0L * static_cast<long double>(layer.Wy[i]));
+    offsets.qx[i] = RoundToEven(100.0L * static_cast<Extended>(layer.Wx[i]));
+    offsets.qy[i] = RoundToEven(100.0L * static_cast<Extended>(layer.Wy[i]));
   }
   return offsets;
 }

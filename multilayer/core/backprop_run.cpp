@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/core/colour.h"
+#include "common/core/extended.h"
 #include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
 #include "common/core/safe_colours.h"
@@ -10,7 +11,7 @@
 
 namespace {
 constexpr double Radius2 = 4.0;  // the class boundary: x1^2 + x2^2 = 4
-constexpr long double SampleScale = 35.0L;  // imgL pixels per unit
+constexpr Extended SampleScale = 35.0L;  // imgL pixels per unit
 constexpr std::int32_t CellPixels = 15;     // imgR grid spacing
 constexpr double CellUnits = 2.5;           // grid steps per unit
 constexpr std::int32_t GridHalf = 9;        // cells -9..9 both ways

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/colour.h"
+#include "common/core/extended.h"
 #include "common/core/fp_error.h"
 #include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
@@ -19,7 +20,7 @@ constexpr double kScale = 300.0;          // pixels per data unit
 constexpr double kCentreA = -0.2;
 constexpr double kCentreB = 0.2;
 constexpr double kSigma = 0.075;
-constexpr long double kAngleFactor = 6.283185307L;  // this literal, not 2 pi
+constexpr Extended kAngleFactor = 6.283185307L;  // this literal, not 2 pi
 constexpr double kTargetA = 1.0;
 constexpr double kTargetB = -1.0;
 constexpr std::int32_t kMarkerReach = 7;
@@ -31,7 +32,7 @@ constexpr double kZeroWeightStandIn = 1e-8;
 
 // Storing an extended result into a double: a value beyond the double range
 // is the overflow the arithmetic would have trapped.
-double Stored(long double value) {
+double Stored(Extended value) {
   const double stored = static_cast<double>(value);
   if (!std::isfinite(stored)) throw FloatingPointError(fp_text::Overflow);
   return stored;
@@ -66,7 +67,7 @@ void PerceptronTrainer::InitNet() {
   random_.SeedFromClock();
   x_[0] = 1.0;
   for (double& weight : w_) {
-    weight = static_cast<double>((static_cast<long double>(random_.Uniform()) - 0.5L) * 0.5L);
+    weight = static_cast<double>((static_cast<Extended>(random_.Uniform()) - 0.5L) * 0.5L);
   }
   io_.img->ClearPanel();
   io_.img->SetPenWidth(kPenWidth);
@@ -79,7 +80,7 @@ double PerceptronTrainer::Gauss(double sigma) {
   if (u1 == 0.0) throw FloatingPointError(fp_text::ZeroDivide);  // ln(0)
   // The program's own log and cos: the C library's differ between machines.
   const double r =
-      Stored(std::sqrt(portable::Log(static_cast<long double>(u1)) * -2.0L) * sigma);
+      Stored(extended::Sqrt(portable::Log(static_cast<Extended>(u1)) * -2.0L) * sigma);
   const double u2 = random_.Uniform();
   return Stored(portable::Cos(u2 * kAngleFactor) * r);
 }
@@ -93,8 +94,8 @@ void PerceptronTrainer::NewSample(char classLabel) {
   } else {
     return;
   }
-  x_[1] = static_cast<double>(static_cast<long double>(Gauss(kSigma)) + centre);
-  x_[2] = static_cast<double>(static_cast<long double>(Gauss(kSigma)) + centre);
+  x_[1] = static_cast<double>(static_cast<Extended>(Gauss(kSigma)) + centre);
+  x_[2] = static_cast<double>(static_cast<Extended>(Gauss(kSigma)) + centre);
 }
 
 void PerceptronTrainer::PlotPoint(double u1, double u2) {
@@ -140,14 +141,14 @@ void PerceptronTrainer::Train() {
     MarkSample(classA);
 
     double s = 0.0;
-    for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<long double>(w_[i]) * x_[i] + s);
+    for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<Extended>(w_[i]) * x_[i] + s);
     const double y = s > 0.0 ? 1.0 : -1.0;
     counts_.Classified(y != target);
 
     // Each weight is stored before the next is computed, so an overflow
     // leaves the earlier ones of this step updated.
     for (std::size_t i = 0; i < 3; ++i) {
-      w_[i] = Stored((static_cast<long double>(target) - y) * learningRate_ * x_[i] + w_[i]);
+      w_[i] = Stored((static_cast<Extended>(target) - y) * learningRate_ * x_[i] + w_[i]);
     }
     inputLetter = classLabel;
     outputLetter = y == 1.0 ? 'A' : 'B';
@@ -160,8 +161,8 @@ void PerceptronTrainer::Train() {
   // After the report, so that the report still shows the zero.
   if (w_[2] == 0.0) w_[2] = kZeroWeightStandIn;
 
-  const long double slope = -static_cast<long double>(w_[1]) / w_[2];
-  const long double offset = static_cast<long double>(w_[0]) * x_[0] / w_[2];
+  const Extended slope = -static_cast<Extended>(w_[1]) / w_[2];
+  const Extended offset = static_cast<Extended>(w_[0]) * x_[0] / w_[2];
   const double yl = Stored(slope * kLeftEnd - offset);
   const double yr = Stored(slope * kRightEnd - offset);
 
@@ -204,10 +205,10 @@ void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
   constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::max();
   // The true line in pixel space, unrounded; extended precision keeps the
   // ratio below exact to far less than a pixel even for rows near 1e308.
-  const long double left = 150.0L + static_cast<long double>(kScale) * yl;
-  const long double right = 150.0L + static_cast<long double>(kScale) * yr;
-  const auto lastFitting = [](long double row) { return row < 0 ? kTop : kBottom; };
-  if (!rowL && !rowR && std::signbit(left) == std::signbit(right)) {
+  const Extended left = 150.0L + static_cast<Extended>(kScale) * yl;
+  const Extended right = 150.0L + static_cast<Extended>(kScale) * yr;
+  const auto lastFitting = [](Extended row) { return row < 0 ? kTop : kBottom; };
+  if (!rowL && !rowR && extended::SignBit(left) == extended::SignBit(right)) {
     // Wholly above or below the panel: nothing of it shows.
     const std::int32_t edge = lastFitting(left);
     plot.MoveToEx(columnL, edge);
@@ -216,9 +217,9 @@ void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
   }
   // The ends lie on opposite sides of a fitting row, so the rise is nonzero
   // and every column found here lies between the two end columns.
-  const long double rise = right - left;
+  const Extended rise = right - left;
   const auto columnAt = [&](std::int32_t row) {
-    const long double share = (static_cast<long double>(row) - left) / rise;
+    const Extended share = (static_cast<Extended>(row) - left) / rise;
     return RoundToEven(columnL + share * (columnR - columnL));
   };
   const std::int32_t fromRow = rowL ? *rowL : lastFitting(left);
