@@ -9,12 +9,10 @@ const path = require("path");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "../.."));
 const seeds = { tarsil: "7", wendor: "11", mureth: "5" };
-// Programs whose WebAssembly results are known to differ from native: their
-// extended-precision steps run on x87's 80-bit long double natively and on a
-// 128-bit software type in WebAssembly, until the core's arithmetic is made
-// the same on both. Reported on every run, not hidden; one that comes out
-// the same is told so, to be taken off this list.
-const expectedToDiffer = new Set(["Mureth"]);
+// Programs whose WebAssembly results are known to differ from native,
+// reported on every run, not hidden; one that comes out the same is told so,
+// to be taken off this list. None: the extended format is the same on both.
+const expectedToDiffer = new Set([]);
 
 function firstDifference(a, b) {
   const x = a.split("\n");
