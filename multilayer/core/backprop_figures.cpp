@@ -14,13 +14,13 @@ void BackpropFigures::Figures(FigureSink& sink) const {
                         FigureCountOf(steps, "krok", "kroki", "kroków") + ")"
                   : NoFigure);
   sink.Figure(MapLabel,
-              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, MapCells, separator_));
+              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, DecisionGrid::MapCells, separator_));
 }
 
 namespace {
 // "mapa: 325 z 361 pól zgodnych z kołem".
 std::string MapAgreement(std::int32_t agreeing) {
-  return "mapa: " + FigureCount(agreeing) + " z " + FigureCount(BackpropFigures::MapCells) +
+  return "mapa: " + FigureCount(agreeing) + " z " + FigureCount(DecisionGrid::MapCells) +
          " pól zgodnych z kołem";
 }
 }  // namespace

@@ -11,13 +11,11 @@
 namespace {
 constexpr double Radius2 = 4.0;  // the class boundary: x1^2 + x2^2 = 4
 constexpr long double SampleScale = 35.0L;  // imgL pixels per unit
-constexpr std::int32_t CellPixels = 15;     // imgR grid spacing
-constexpr double CellUnits = 2.5;           // grid steps per unit
-constexpr std::int32_t GridHalf = 9;        // cells -9..9 both ways
 constexpr std::int32_t MapEvery = 100;
 
 // Grid point (b, a) is (b / 2.5, a / 2.5): inside the circle of radius 2
 // when b^2 + a^2 < 25, exact in integers where the reals would round.
+static_assert(DecisionGrid::CellUnits * DecisionGrid::CellUnits * Radius2 == 25.0);
 bool InsideAtGridPoint(std::int32_t a, std::int32_t b) { return a * a + b * b < 25; }
 }  // namespace
 
@@ -146,14 +144,15 @@ void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel
 void BackpropRun::DrawDecisionMap() {
   io_.imgR->ClearPanel();
   std::int32_t agreeing = 0;
+  constexpr std::int32_t GridHalf = DecisionGrid::GridHalf;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
-    network_.x[2] = a / CellUnits;
+    network_.x[2] = DecisionGrid::Coordinate(a);
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
-      network_.x[1] = b / CellUnits;
+      network_.x[1] = DecisionGrid::Coordinate(b);
       const double y = network_.Forward();
       // The grid offsets are whole pixels already; rounding them again would
       // only cost time.
-      DrawCircleAt(CellPixels * b, CellPixels * a, y > 0.5 ? 'A' : 'B');
+      DrawCircleAt(DecisionGrid::CellPixels * b, DecisionGrid::CellPixels * a, y > 0.5 ? 'A' : 'B');
       agreeing += (y > 0.5) == InsideAtGridPoint(a, b) ? 1 : 0;
     }
   }

@@ -23,6 +23,18 @@ struct BackpropIo {
   ProgressSink* progress = nullptr;  // asked now and then during a run
 };
 
+// The decision map's grid: the points (b / CellUnits, a / CellUnits) for a
+// and b in -GridHalf..GridHalf, row a by row, painted CellPixels apart on imgR.
+// The picture, the state table and the figures all read it from here.
+struct DecisionGrid {
+  static constexpr std::int32_t GridHalf = 9;
+  static constexpr std::int32_t MapCells = (2 * GridHalf + 1) * (2 * GridHalf + 1);
+  static constexpr double CellUnits = 2.5;  // grid steps per unit
+  static constexpr std::int32_t CellPixels = 15;
+
+  static double Coordinate(std::int32_t step) { return step / CellUnits; }
+};
+
 // What the latest run did, for whoever wants to see it.
 struct RunCounts {
   std::int64_t steps = 0;
