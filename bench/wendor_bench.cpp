@@ -150,7 +150,7 @@ void BM_WendorRun(benchmark::State& state) {
     run.Train();
     benchmark::DoNotOptimize(window.imgL.Pixels());
   }
-  state.counters["steps"] = static_cast<double>(run.LastRun().steps);
+  state.counters["steps"] = static_cast<double>(run.Counts().runSteps);
 }
 BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
 

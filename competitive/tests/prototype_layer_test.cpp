@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/core/testing/fakes.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(PrototypeLayerTest, OnATieTheLaterPrototypeMovesAndTheEarlierStays) {
   Place(0, -0.5, 0.0);
   Place(1, 0.5, 0.0);
   random.uniforms = {0.5, 0.75};  // the sample (0, 0.75)
-  layer.TrainEpoch();
+  TrainOneEpoch(layer);
   EXPECT_EQ(layer.Wx[0], -0.5);
   EXPECT_EQ(layer.Wy[0], 0.0);
   EXPECT_EQ(layer.Wx[1], (0.0 - 0.5) * 0.0005 + 0.5);

@@ -5,7 +5,7 @@
 void BackpropFigures::Figures(FigureSink& sink) const {
   const BackpropCounts& counts = demo_.Counts();
   sink.Figure(StepsLabel, FigureCount(counts.stepsSinceReset));
-  const std::int64_t steps = demo_.LastRun().steps;
+  const std::int64_t steps = counts.runSteps;
   // Every run makes at least one step; a run that failed before its first
   // has none to average.
   sink.Figure(ErrorLabel,
@@ -41,7 +41,7 @@ std::string BackpropFigures::Result() const {
   const std::string total = "licznik iteracji " + FigureCount(demo_.IterTotal());
   if (!counts.runSinceReset) return "Inicjalizacja: nowe wagi, " + total + ", wykresy puste.";
   std::string result = "Trening: " + total;
-  const std::int64_t steps = demo_.LastRun().steps;
+  const std::int64_t steps = counts.runSteps;
   if (steps > 0)
     result += ", średni błąd kwadratowy " +
               FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_);

@@ -70,7 +70,6 @@ void BackpropRun::Train() {
   network_.N = n;
   epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
 
-  lastRun_ = RunCounts{};
   counts_.BeginRun();
   ProgressTicker ticker(io_.progress, (epochSize_ < -1 ? -1 : std::int64_t{epochSize_}) + 2);
   bool stopped = false;
@@ -84,23 +83,22 @@ void BackpropRun::Train() {
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x[1]), RoundToEven(SampleScale * network_.x[2]),
               d == 1.0 ? 'A' : 'B');
-    ++lastRun_.steps;
-    ++(classLabel == 'A' ? lastRun_.stepsA : lastRun_.stepsB);
+    ++counts_.runSteps;
     if (i % MapEvery == 0) {
       DrawDecisionMap();
-      ++lastRun_.maps;
+      ++counts_.runMaps;
     }
     if (i > epochSize_) break;
     if (!ticker.Stepped()) {
       // Repainting a map this step has painted gives the same pixels.
       stopped = true;
       DrawDecisionMap();
-      ++lastRun_.maps;
+      ++counts_.runMaps;
       break;
     }
   }
 
-  iterTotal_ = AddIterations(iterTotal_, stopped ? lastRun_.steps : epochSize_);
+  iterTotal_ = AddIterations(iterTotal_, stopped ? counts_.runSteps : epochSize_);
   SetFieldText(*io_.edtIterCount, FormatInteger(iterTotal_));
 }
 

@@ -35,14 +35,6 @@ struct DecisionGrid {
   static double Coordinate(std::int32_t step) { return step / CellUnits; }
 };
 
-// What the latest run did, for whoever wants to see it.
-struct RunCounts {
-  std::int64_t steps = 0;
-  std::int64_t stepsA = 0;
-  std::int64_t stepsB = 0;
-  std::int32_t maps = 0;
-};
-
 // total + epoch, held at the int32 limits instead of wrapping round.
 std::int32_t AddIterations(std::int32_t total, std::int64_t epoch);
 
@@ -86,7 +78,6 @@ class BackpropRun {
 
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
-  const RunCounts& LastRun() const { return lastRun_; }
   const BackpropCounts& Counts() const { return counts_; }
   TwoLayerNetwork& Network() { return network_; }
   const TwoLayerNetwork& Network() const { return network_; }
@@ -100,7 +91,6 @@ class BackpropRun {
   TwoLayerNetwork network_;
   std::int32_t epochSize_ = 1000;
   std::int32_t iterTotal_ = 0;
-  RunCounts lastRun_;
   BackpropCounts counts_;
   bool safeColours_ = false;
 };
