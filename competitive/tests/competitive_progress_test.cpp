@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "competitive/tests/competitive_fixture.h"
-#include "common/core/testing/same_pixels.h"
+#include "common/core/testing/raster.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -22,16 +22,9 @@ void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
   EXPECT_EQ(a.Py, b.Py);
 }
 
-struct DemoRig {
-  explicit DemoRig(ProgressSink* progress = nullptr) {
-    demo.Attach({&edtNLoop, &edtNClass, &imgL, &imgR, &notices, progress});
-    demo.FormCreate();
-  }
-  ScriptedRandom random;
-  FakeField edtNLoop, edtNClass;
-  PlotPanel imgL, imgR;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
+// The demo after start-up.
+struct DemoRig : ScriptedMureth {
+  explicit DemoRig(ProgressSink* progress = nullptr) : ScriptedMureth(progress) { demo.FormCreate(); }
 };
 
 TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Samples) {
@@ -40,13 +33,13 @@ TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Sam
   DemoRig plain;
   for (const char* epoch : {"300", "200", "-1"}) {
     for (DemoRig* rig : {&watched, &plain}) {
-      rig->edtNLoop.SetText(epoch);
+      rig->epochField.SetText(epoch);
       rig->demo.Train();
     }
     ExpectSameLayer(watched.demo.Layer(), plain.demo.Layer());
     EXPECT_EQ(watched.random.calls, plain.random.calls);
-    EXPECT_EQ(watched.imgL.PenColor(), plain.imgL.PenColor());
-    EXPECT_TRUE(SamePixels(watched.imgL, plain.imgL));
+    EXPECT_EQ(watched.left.PenColor(), plain.left.PenColor());
+    EXPECT_TRUE(SamePixels(watched.left, plain.left));
   }
   // 10 x 301 samples: asked after 1024, 2048; 10 x 201: after 1024; none.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048, 1024}));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/same_pixels.h"
+#include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace {

@@ -76,8 +76,8 @@ TEST_F(BackpropRunTest, ResetPutsTheValuesInForceBackAndClearsBothPanels) {
 
   PlotPanel cleared;
   cleared.ClearPanel();
-  EXPECT_TRUE(std::equal(imgL.Pixels(), imgL.Pixels() + 300 * 300, cleared.Pixels()));
-  EXPECT_TRUE(std::equal(imgR.Pixels(), imgR.Pixels() + 300 * 300, cleared.Pixels()));
+  EXPECT_TRUE(SamePixels(imgL, cleared));
+  EXPECT_TRUE(SamePixels(imgR, cleared));
   EXPECT_EQ(imgR.PenWidth(), 3);
   EXPECT_EQ(imgL.PenWidth(), 2);
 }
@@ -250,9 +250,9 @@ TEST_F(BackpropRunTest, PointOnTheCircleIsBAndItsCrossIsCentredAt220And150) {
 TEST_F(BackpropRunTest, MapAfterTheLastStepShowsTheFinalNetwork) {
   // EpochSize 99 ends with step 100, which repaints the map.
   TrainWith("6", "99");
-  const std::vector<Colour> shown(imgR.Pixels(), imgR.Pixels() + 300 * 300);
+  const std::vector<Colour> shown = RasterOf(imgR);
   run.DrawDecisionMap();
-  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), imgR.Pixels()));
+  EXPECT_EQ(RasterOf(imgR), shown);
 }
 
 TEST(NewSample, RejectsPointsOutsideTheClassRegion) {

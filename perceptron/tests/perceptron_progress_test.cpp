@@ -11,29 +11,18 @@
 
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/same_pixels.h"
+#include "common/core/testing/raster.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 namespace {
 
 // One trainer with its window objects and a fixed-seed random source.
-struct Rig {
-  explicit Rig(ProgressSink* progress = nullptr) {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress, &separator});
+struct Rig : TarsilRigWith<BudgetRandom> {
+  explicit Rig(ProgressSink* progress = nullptr) : TarsilRigWith(BudgetRandom{77}, progress) {
     trainer.InitNet();
   }
-  std::vector<Colour> Raster() const {
-    return {plot.Pixels(), plot.Pixels() + PlotPanel::Size * PlotPanel::Size};
-  }
-
-  BudgetRandom random{77};
-  FakeField epochField;
-  FakeField rateField;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  SeparatorChar separator = '.';
-  PerceptronTrainer trainer{random};
+  std::vector<Colour> Raster() const { return RasterOf(plot); }
 };
 
 std::string Fixed(const char* format, int i, double x, double w) {
