@@ -9,28 +9,20 @@
 #include "common/core/random_source.h"
 #include "common/core/testing/fakes.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 #include "watching_sink.h"
 
 namespace {
 
-struct TarsilRig {
-  ClockRandom random;
-  FakeField epochField;
-  FakeField rateField;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  SeparatorChar separator = '.';
-  PerceptronTrainer trainer{random};
-
-  explicit TarsilRig(ProgressSink* progress = nullptr) {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress, &separator});
+// The window's objects with the trainer after a reset.
+struct BenchRig : TarsilRigWith<ClockRandom> {
+  explicit BenchRig(ProgressSink* progress = nullptr) : TarsilRigWith(ClockRandom{}, progress) {
     trainer.InitNet();
   }
 };
 
 void BM_TarsilRun(benchmark::State& state) {
-  const auto rig = std::make_unique<TarsilRig>();
+  const auto rig = std::make_unique<BenchRig>();
   for (auto _ : state) {
     rig->trainer.Train();  // 11 samples, report, decision line
     benchmark::DoNotOptimize(rig->plot.Pixels());
@@ -41,7 +33,7 @@ void BM_TarsilRun(benchmark::State& state) {
 BENCHMARK(BM_TarsilRun);
 
 void BM_TarsilReset(benchmark::State& state) {
-  const auto rig = std::make_unique<TarsilRig>();
+  const auto rig = std::make_unique<BenchRig>();
   for (auto _ : state) {
     rig->trainer.InitNet();
     benchmark::DoNotOptimize(rig->plot.Pixels());
@@ -53,7 +45,7 @@ BENCHMARK(BM_TarsilReset);
 // with (1) a sink that is asked every 1024 samples.
 void BM_TarsilLongRun(benchmark::State& state) {
   WatchingSink sink;
-  const auto rig = std::make_unique<TarsilRig>(state.range(0) ? &sink : nullptr);
+  const auto rig = std::make_unique<BenchRig>(state.range(0) ? &sink : nullptr);
   for (auto _ : state) {
     rig->epochField.SetText("1000000");
     rig->trainer.Train();

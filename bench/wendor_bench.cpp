@@ -81,35 +81,32 @@ void BM_WendorStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WendorStep)->Arg(6)->Arg(256);
 
-// The yardstick of BM_WendorStep/256: 256 calls of the C library's scalar
-// exp on arguments like a hidden layer's net inputs. The ratio of the two
-// is a figure that carries across machines (the step's target: at most 0.6).
-void BM_ScalarExp256(benchmark::State& state) {
+// 256 calls of `exp` on arguments like a hidden layer's net inputs.
+template <class Exp>
+void Exp256(benchmark::State& state, Exp exp) {
   std::mt19937_64 engine(2024);
   std::array<double, 256> in{};
   std::array<double, 256> out{};
   for (double& value : in) value = static_cast<double>(engine() >> 11) * 0x1.0p-49 - 8.0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(in.data());
-    for (std::size_t j = 0; j < in.size(); ++j) out[j] = std::exp(in[j]);
+    for (std::size_t j = 0; j < in.size(); ++j) out[j] = exp(in[j]);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
+}
+
+// The yardstick of BM_WendorStep/256: the C library's scalar exp. The ratio
+// of the two is a figure that carries across machines (the step's target:
+// at most 0.6).
+void BM_ScalarExp256(benchmark::State& state) {
+  Exp256(state, [](double v) { return std::exp(v); });
 }
 BENCHMARK(BM_ScalarExp256);
 
 // The same with the programs' own scalar exp, one call at a time.
 void BM_PortableExp256(benchmark::State& state) {
-  std::mt19937_64 engine(2024);
-  std::array<double, 256> in{};
-  std::array<double, 256> out{};
-  for (double& value : in) value = static_cast<double>(engine() >> 11) * 0x1.0p-49 - 8.0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(in.data());
-    for (std::size_t j = 0; j < in.size(); ++j) out[j] = portable::Exp(in[j]);
-    benchmark::DoNotOptimize(out.data());
-    benchmark::ClobberMemory();
-  }
+  Exp256(state, [](double v) { return portable::Exp(v); });
 }
 BENCHMARK(BM_PortableExp256);
 
@@ -150,7 +147,7 @@ void BM_WendorRun(benchmark::State& state) {
     run.Train();
     benchmark::DoNotOptimize(window.imgL.Pixels());
   }
-  state.counters["steps"] = static_cast<double>(run.LastRun().steps);
+  state.counters["steps"] = static_cast<double>(run.Counts().runSteps);
 }
 BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
 

@@ -42,8 +42,6 @@ class ProgressTicker {
     return sink_->GoOn(done_, total_);
   }
 
-  std::int64_t Done() const { return done_; }
-
  private:
   ProgressSink* sink_;
   std::int64_t total_;

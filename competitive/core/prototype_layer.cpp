@@ -53,11 +53,6 @@ std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
   return epochSize < 0 ? 0 : static_cast<std::int64_t>(epochSize) + 1;
 }
 
-void PrototypeLayer::TrainEpoch() {
-  ProgressTicker unwatched(nullptr, 0);
-  TrainEpoch(unwatched);
-}
-
 bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
   const std::int64_t samples = SamplesPerEpoch(EpochSize);
   // In stretches between the sink's questions, so that the sample loop

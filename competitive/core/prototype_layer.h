@@ -34,10 +34,9 @@ class PrototypeLayer {
   // Draws a new sample into Px, Py and returns the nearest prototype as a
   // 1-based number; ties go to the higher-numbered prototype.
   std::int32_t FindWinner();
-  // SamplesPerEpoch(EpochSize) samples; each moves its winner towards it.
-  void TrainEpoch();
-  // The same, counting the samples on `ticker`; false when its sink stopped
-  // the epoch after the sample in progress.
+  // SamplesPerEpoch(EpochSize) samples, each moving its winner towards it,
+  // counted on `ticker`; false when its sink stopped the epoch after the
+  // sample in progress.
   bool TrainEpoch(ProgressTicker& ticker);
   // EpochSize + 1 samples, none for a negative size; 2147483647 gives
   // 2147483648, so the count is widened.

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr std::int32_t Centre = 150;
-constexpr std::int32_t MapFirst = 10;
-constexpr std::int32_t MapLast = 290;
+using voronoi::Centre;
+using voronoi::ScanFirst;
+using voronoi::ScanLast;
 constexpr std::size_t MaxCells = PrototypeLayer::MaxPrototypes;
 constexpr std::size_t ColourCount = safe_colours::MapColours.size();
 
@@ -27,11 +27,11 @@ Neighbours NeighboursIn(const PlotPanel& map) {
     neighbours[a].set(b);
     neighbours[b].set(a);
   };
-  for (std::int32_t y = MapFirst; y <= MapLast; ++y) {
-    for (std::int32_t x = MapFirst; x <= MapLast; ++x) {
+  for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
+    for (std::int32_t x = ScanFirst; x <= ScanLast; ++x) {
       const Colour here = map.Pixel(x, y);
-      if (x < MapLast) meet(here, map.Pixel(x + 1, y));
-      if (y < MapLast) meet(here, map.Pixel(x, y + 1));
+      if (x < ScanLast) meet(here, map.Pixel(x + 1, y));
+      if (y < ScanLast) meet(here, map.Pixel(x, y + 1));
     }
   }
   return neighbours;
@@ -88,8 +88,8 @@ void DrawSafeVoronoi(PrototypeLayer& layer, PlotPanel& right) {
   const std::int32_t count = layer.ClassCount;
   ColourCells(NeighboursIn(right), count, layer.SafeMapColours);
   layer.SafeColoured = count;
-  for (std::int32_t y = MapFirst; y <= MapLast; ++y) {
-    for (std::int32_t x = MapFirst; x <= MapLast; ++x) {
+  for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
+    for (std::int32_t x = ScanFirst; x <= ScanLast; ++x) {
       right.SetPixel(x, y, layer.SafeMapColours[right.Pixel(x, y)]);
     }
   }
@@ -97,9 +97,9 @@ void DrawSafeVoronoi(PrototypeLayer& layer, PlotPanel& right) {
   // Where the map placed the prototypes: their pixels, as the scan measured them.
   const VoronoiOffsets offsets = RoundedOffsets(layer);
   const auto place = [](std::int32_t offset) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Centre} + offset, MapFirst, MapLast));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Centre} + offset, ScanFirst, ScanLast));
   };
   for (std::int32_t i = 0; i < count; ++i) {
-    DrawNumberPlate(right, place(offsets.qx[i]), place(offsets.qy[i]), i + 1, {MapFirst, MapLast});
+    DrawNumberPlate(right, place(offsets.qx[i]), place(offsets.qy[i]), i + 1, {ScanFirst, ScanLast});
   }
 }

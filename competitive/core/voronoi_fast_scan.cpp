@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr std::int32_t Centre = 150;
-constexpr std::int32_t ScanFirst = 10;
-constexpr std::int32_t ScanLast = 290;
+using voronoi::Centre;
+using voronoi::ScanFirst;
+using voronoi::ScanLast;
 constexpr std::int32_t ScanLength = ScanLast - ScanFirst + 1;
 // Whole vectors; the columns past 290 are computed and dropped.
 constexpr std::int32_t PaddedLength = 284;

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::int32_t Centre = 150;
-constexpr std::int32_t ScanFirst = 10;
-constexpr std::int32_t ScanLast = 290;
+using voronoi::Centre;
+using voronoi::ScanFirst;
+using voronoi::ScanLast;
 
 std::uint64_t Magnitude(std::int64_t v) {
   return v < 0 ? static_cast<std::uint64_t>(-v) : static_cast<std::uint64_t>(v);
@@ -43,10 +43,12 @@ void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, cons
 }  // namespace
 
 VoronoiOffsets RoundedOffsets(const PrototypeLayer& layer) {
+  // The left panel's scale, so that a cell's centre is where its prototype is drawn.
+  const Extended Scale = PrototypeLayer::PixelsPerUnit;
   VoronoiOffsets offsets;
   for (int i = 0; i < layer.ClassCount; ++i) {
-    offsets.qx[i] = RoundToEven(100.0L * static_cast<Extended>(layer.Wx[i]));
-    offsets.qy[i] = RoundToEven(100.0L * static_cast<Extended>(layer.Wy[i]));
+    offsets.qx[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wx[i]));
+    offsets.qy[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wy[i]));
   }
   return offsets;
 }

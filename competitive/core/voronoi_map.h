@@ -6,6 +6,14 @@
 #include "common/core/plot_panel.h"
 #include "competitive/core/prototype_layer.h"
 
+// The square the map paints: columns and rows ScanFirst..ScanLast, measured
+// from the panel's centre pixel.
+namespace voronoi {
+inline constexpr std::int32_t Centre = 150;
+inline constexpr std::int32_t ScanFirst = 10;
+inline constexpr std::int32_t ScanLast = 290;
+}  // namespace voronoi
+
 // Clears `right` and paints columns and rows 10..290 with the palette colour
 // of the nearest prototype, measured from the prototypes' rounded pixel
 // offsets; a tie goes to the higher-numbered prototype. The layer is only read.

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,7 @@
 #include "common/core/colour.h"
 #include "common/core/testing/fakes.h"
 #include "competitive/core/competitive_demo.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -46,12 +46,8 @@ int ChangedIn(const PlotPanel& panel, std::int32_t x0, std::int32_t y0, std::int
   return changed;
 }
 
-class CompetitiveBoundaryTest : public testing::Test {
+class CompetitiveBoundaryTest : public MurethFixture {
  protected:
-  CompetitiveBoundaryTest() {
-    demo.Attach({&epochField, &classField, left.get(), right.get(), &notices});
-  }
-
   // Start-up with a palette of 100 distinct colours, none black or white:
   // entry i has blue level i / 11, green level i % 11 and red level 1.
   void Start() {
@@ -64,15 +60,6 @@ class CompetitiveBoundaryTest : public testing::Test {
   }
 
   const PrototypeLayer& layer() const { return demo.Layer(); }
-
-  ScriptedRandom random;
-  FakeField epochField;
-  FakeField classField;
-  // On the heap, so that the address sanitizer sees any write past a panel.
-  std::unique_ptr<PlotPanel> left = std::make_unique<PlotPanel>();
-  std::unique_ptr<PlotPanel> right = std::make_unique<PlotPanel>();
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
 };
 
 struct ClassCase {
@@ -155,23 +142,18 @@ TEST(CompetitiveLargestEpoch, FirstEpochStartsAndKeepsDrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     BudgetRandom random{11};
-    FakeField epochField, classField;
-    auto left = std::make_unique<PlotPanel>();
-    auto right = std::make_unique<PlotPanel>();
-    RecordingNotices notices;
-    CompetitiveDemo demo(random);
-    demo.Attach({&epochField, &classField, left.get(), right.get(), &notices});
-    demo.FormCreate();
-    const auto wx = demo.Layer().Wx;
-    epochField.SetText(c.text);
+    MurethRig rig(random);
+    rig.demo.FormCreate();
+    const auto wx = rig.demo.Layer().Wx;
+    rig.epochField.SetText(c.text);
     random.budget = 2 * 10000;
 
-    EXPECT_THROW(demo.Train(), DrawBudgetExhausted);
+    EXPECT_THROW(rig.demo.Train(), DrawBudgetExhausted);
 
-    EXPECT_EQ(demo.Layer().EpochSize, c.epochSize);
-    EXPECT_NE(demo.Layer().Wx, wx);  // the winners moved
-    EXPECT_EQ(ChangedIn(*left, 0, 0, PlotPanel::Size - 1, PlotPanel::Size - 1), 0);
-    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(rig.demo.Layer().EpochSize, c.epochSize);
+    EXPECT_NE(rig.demo.Layer().Wx, wx);  // the winners moved
+    EXPECT_EQ(ChangedIn(rig.left, 0, 0, PlotPanel::Size - 1, PlotPanel::Size - 1), 0);
+    EXPECT_TRUE(rig.notices.messages.empty());
   }
 }
 
@@ -195,10 +177,10 @@ TEST_F(CompetitiveBoundaryTest, ThirtyTwoPrototypesJoinWithoutAResetAndShareTheC
     EXPECT_EQ(layer().Wy[i], 0.0) << i;
   }
   // The newcomers' circles lie around the centre of the left panel.
-  EXPECT_GT(ChangedIn(*left, 144, 144, 156, 156), 0);
+  EXPECT_GT(ChangedIn(left, 144, 144, 156, 156), 0);
 
   demo.DrawVoronoi();
-  const PlotPanel& map = *right;
+  const PlotPanel& map = right;
   EXPECT_EQ(map.Pixel(150, 150), layer().Palette[31]);
   std::vector<int> owned(PrototypeLayer::MaxPrototypes, 0);
   for (std::int32_t y = 10; y <= 290; ++y) {
@@ -232,7 +214,7 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
 
   const auto& palette = layer().Palette;
   demo.DrawVoronoi();
-  const PlotPanel& map = *right;
+  const PlotPanel& map = right;
   struct Pixel {
     std::int32_t x, y;
     int owner;
@@ -254,10 +236,10 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
     EXPECT_LE(std::abs(layer().Wy[i]), 1.5) << i;
   }
   // Their circles, centred on the panel's corner pixels, show clipped.
-  EXPECT_GT(ChangedIn(*left, 0, 0, 6, 6), 0);
-  EXPECT_GT(ChangedIn(*left, 293, 0, 299, 6), 0);
-  EXPECT_GT(ChangedIn(*left, 0, 293, 6, 299), 0);
-  EXPECT_GT(ChangedIn(*left, 293, 293, 299, 299), 0);
+  EXPECT_GT(ChangedIn(left, 0, 0, 6, 6), 0);
+  EXPECT_GT(ChangedIn(left, 293, 0, 299, 6), 0);
+  EXPECT_GT(ChangedIn(left, 0, 293, 6, 299), 0);
+  EXPECT_GT(ChangedIn(left, 293, 293, 299, 299), 0);
 
   demo.DrawVoronoi();
   for (std::int32_t y = 10; y <= 290; ++y) {

@@ -11,16 +11,15 @@
 
 #include "common/core/testing/attach_checks.h"
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
 #include "competitive/core/voronoi_map.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
 const std::string NotInteger(MsgNotInteger);
 const std::string ClassRange(MsgClassCountRange);
 
-bool SameRaster(const PlotPanel& a, const PlotPanel& b) {
-  return std::equal(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size, b.Pixels());
-}
 
 PlotPanel ClearedPanel() {
   PlotPanel panel;
@@ -49,10 +48,8 @@ std::vector<Colour> ColoursAround(const PlotPanel& panel, std::int32_t cx, std::
 
 std::string Uniforms(std::size_t n) { return std::string(n, 'U'); }
 
-class CompetitiveDemoTest : public testing::Test {
+class CompetitiveDemoTest : public MurethFixture {
  protected:
-  CompetitiveDemoTest() { demo.Attach({&epochField, &classField, &left, &right, &notices}); }
-
   // The window's creation; afterwards the logs hold only what follows.
   void Start() {
     demo.FormCreate();
@@ -60,14 +57,6 @@ class CompetitiveDemoTest : public testing::Test {
     random.belowArguments.clear();
     notices.messages.clear();
   }
-
-  ScriptedRandom random;
-  FakeField epochField;
-  FakeField classField;
-  PlotPanel left;
-  PlotPanel right;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
 };
 
 TEST_F(CompetitiveDemoTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
@@ -109,8 +98,8 @@ TEST_F(CompetitiveDemoTest, FormCreateFillsTheFieldsSeedsFillsThePaletteAndReset
   const PrototypeLayer& layer = demo.Layer();
   EXPECT_EQ(layer.ClassCount, 9);
   EXPECT_EQ(layer.EpochSize, 200);
-  EXPECT_TRUE(SameRaster(left, ClearedPanel()));
-  EXPECT_TRUE(SameRaster(right, ClearedPanel()));
+  EXPECT_TRUE(SamePixels(left, ClearedPanel()));
+  EXPECT_TRUE(SamePixels(right, ClearedPanel()));
   EXPECT_EQ(left.PenWidth(), 2);
   EXPECT_EQ(left.PenColor(), colours::Black);
   for (int i = 0; i < 9; ++i) {
@@ -257,8 +246,8 @@ TEST_F(CompetitiveDemoTest, ResetClearsBothPanelsAndKeepsThePalette) {
 
   EXPECT_EQ(demo.Layer().Palette, palette);
   EXPECT_EQ(random.calls, Uniforms(18));  // no seeding, no colours
-  EXPECT_TRUE(SameRaster(left, ClearedPanel()));
-  EXPECT_TRUE(SameRaster(right, ClearedPanel()));
+  EXPECT_TRUE(SamePixels(left, ClearedPanel()));
+  EXPECT_TRUE(SamePixels(right, ClearedPanel()));
   EXPECT_EQ(left.PenWidth(), 2);
   EXPECT_EQ(left.PenColor(), colours::Black);
 }
@@ -268,10 +257,10 @@ TEST_F(CompetitiveDemoTest, RunLeavesTheVoronoiMapAsPainted) {
   demo.DrawVoronoi();
   PlotPanel expected;
   DrawVoronoi(demo.Layer(), expected);
-  EXPECT_TRUE(SameRaster(right, expected));
+  EXPECT_TRUE(SamePixels(right, expected));
 
   demo.Train();
-  EXPECT_TRUE(SameRaster(right, expected));
+  EXPECT_TRUE(SamePixels(right, expected));
 }
 
 }  // namespace

@@ -9,24 +9,14 @@
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/recorded_figures.h"
 #include "competitive/core/competitive_demo.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
 using Figures = CompetitiveFigures;
 
-// The uniform draw that gives the random coordinate v = (U - 0.5) * 3.
-double UniformFor(double v) { return v / 3.0 + 0.5; }
-
-class CompetitiveFiguresTest : public testing::Test {
+class CompetitiveFiguresTest : public LayerFixture {
  protected:
-  void ScriptSample(double x, double y) {
-    random.uniforms.push_back(UniformFor(x));
-    random.uniforms.push_back(UniformFor(y));
-  }
-
-  ScriptedRandom random;
-  PrototypeLayer layer{random};
-  PlotPanel panel;
   SeparatorChar comma = ',';
   CompetitiveFigures figures{layer, comma};
 };
@@ -79,12 +69,8 @@ TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean
 }
 
 TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) {
-  ScriptedRandom random;
-  FakeField epochField, classField;
-  PlotPanel left, right;
-  RecordingNotices notices;
-  CompetitiveDemo demo(random);
-  demo.Attach({&epochField, &classField, &left, &right, &notices});
+  ScriptedMureth rig;
+  CompetitiveDemo& demo = rig.demo;
   demo.FormCreate();
   demo.Train();
   const SeparatorChar comma = ',';
@@ -92,7 +78,7 @@ TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) 
   EXPECT_EQ(RecordedFigures(figures).lines.size(), 1u + 9u);
   EXPECT_TRUE(RecordedFigures(figures)["Prototyp 9"].find("wygrane: —") == std::string::npos);
 
-  classField.SetText("4");
+  rig.classField.SetText("4");
   demo.InitNet();
   const RecordedFigures shown(figures);
   EXPECT_EQ(shown.lines.size(), 1u + 4u);
@@ -104,12 +90,8 @@ TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) 
 // a run leaves standing but no longer up to date; the result is whatever
 // was done last.
 TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
-  ScriptedRandom random;
-  FakeField epochField, classField;
-  PlotPanel left, right;
-  RecordingNotices notices;
-  CompetitiveDemo demo(random);
-  demo.Attach({&epochField, &classField, &left, &right, &notices});
+  ScriptedMureth rig;
+  CompetitiveDemo& demo = rig.demo;
   const SeparatorChar comma = ',';
   CompetitiveFigures figures(demo.Layer(), comma);
   const std::string map = "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
@@ -131,7 +113,7 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
 
   demo.DrawVoronoi();
   EXPECT_EQ(figures.PlotDescription(1), map + ".");
-  classField.SetText("4");
+  rig.classField.SetText("4");
   demo.DrawVoronoi();  // the count in force, not the one typed since
   EXPECT_EQ(figures.Result(), "Mapa Voronoia narysowana: obszary 9 prototypów.");
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/side_by_side.h"
+#include "common/core/testing/raster.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -21,34 +22,25 @@ void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
   EXPECT_EQ(a.Py, b.Py);
 }
 
-struct DemoRig {
-  explicit DemoRig(ProgressSink* progress = nullptr) {
-    demo.Attach({&edtNLoop, &edtNClass, &imgL, &imgR, &notices, progress});
-    demo.FormCreate();
-  }
-  ScriptedRandom random;
-  FakeField edtNLoop, edtNClass;
-  PlotPanel imgL, imgR;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
+// The demo after start-up.
+struct DemoRig : ScriptedMureth {
+  explicit DemoRig(ProgressSink* progress = nullptr) : ScriptedMureth(progress) { demo.FormCreate(); }
 };
 
 TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Samples) {
   ScriptedProgress progress;
   DemoRig watched(&progress);
   DemoRig plain;
-  RunSideBySide(
-      watched, plain, {"300", "200", "-1"},
-      [](DemoRig& rig, const char* epoch) {
-        rig.edtNLoop.SetText(epoch);
-        rig.demo.Train();
-      },
-      [](const DemoRig& a, const DemoRig& b) {
-        ExpectSameLayer(a.demo.Layer(), b.demo.Layer());
-        EXPECT_EQ(a.random.calls, b.random.calls);
-        EXPECT_EQ(a.imgL.PenColor(), b.imgL.PenColor());
-        EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
-      });
+  for (const char* epoch : {"300", "200", "-1"}) {
+    for (DemoRig* rig : {&watched, &plain}) {
+      rig->epochField.SetText(epoch);
+      rig->demo.Train();
+    }
+    ExpectSameLayer(watched.demo.Layer(), plain.demo.Layer());
+    EXPECT_EQ(watched.random.calls, plain.random.calls);
+    EXPECT_EQ(watched.left.PenColor(), plain.left.PenColor());
+    EXPECT_TRUE(SamePixels(watched.left, plain.left));
+  }
   // 10 x 301 samples: asked after 1024, 2048; 10 x 201: after 1024; none.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048, 1024}));
   EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{3010, 3010, 2010}));
@@ -74,11 +66,11 @@ TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextCo
   whole.EpochSize = 1000;
   whole.InitPrototypes();
   for (int epoch = 0; epoch < 2; ++epoch) {
-    whole.TrainEpoch();
+    TrainOneEpoch(whole);
     whole.DrawPrototypes(wholePanel);
   }
   whole.EpochSize = 45;
-  whole.TrainEpoch();
+  TrainOneEpoch(whole);
   whole.DrawPrototypes(wholePanel);
   wholePanel.SetPenColor(whole.RandomColour());
 

@@ -13,6 +13,8 @@
 #include "common/core/csv_writer.h"
 #include "common/core/testing/csv_reader.h"
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -31,20 +33,10 @@ Colour ParseHexColour(const std::string& text) {
 
 std::int32_t Pixel(double v) { return 150 + static_cast<std::int32_t>(std::nearbyint(100.0 * v)); }
 
-class CompetitiveStateTest : public testing::Test {
+class CompetitiveStateTest : public MurethFixture {
  protected:
-  CompetitiveStateTest() {
-    demo.Attach({&epochField, &classField, &left, &right, &notices});
-    demo.FormCreate();
-  }
+  CompetitiveStateTest() { demo.FormCreate(); }
 
-  ScriptedRandom random;
-  FakeField epochField;
-  FakeField classField;
-  PlotPanel left;
-  PlotPanel right;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
   CompetitiveState state{demo};
 };
 
@@ -111,8 +103,8 @@ TEST_F(CompetitiveStateTest, AskingForTheTableChangesNeitherLayerNorPanels) {
   const auto wy = layer.Wy;
   const auto palette = layer.Palette;
   const double px = layer.Px;
-  const std::vector<Colour> l(left.Pixels(), left.Pixels() + PlotPanel::Size * PlotPanel::Size);
-  const std::vector<Colour> r(right.Pixels(), right.Pixels() + PlotPanel::Size * PlotPanel::Size);
+  const std::vector<Colour> l = RasterOf(left);
+  const std::vector<Colour> r = RasterOf(right);
   const Colour pen = left.PenColor();
   const std::string calls = random.calls;
 

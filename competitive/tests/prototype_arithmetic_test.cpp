@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
+#include "competitive/tests/competitive_fixture.h"
 #include "competitive/core/prototype_layer.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST(PrototypeArithmetic, TrainingMatchesTheExtendedModelBitForBit) {
     for (std::size_t step = 0; step < Steps; ++step) {
       const std::size_t at = 2 * count + 2 * step;
       const std::int32_t winner = model.Step(draws[at], draws[at + 1]);
-      layer.TrainEpoch();
+      TrainOneEpoch(layer);
       ASSERT_EQ(Bits(layer.Px), Bits(model.Px())) << "step " << step;
       ASSERT_EQ(Bits(layer.Py), Bits(model.Py())) << "step " << step;
       for (std::int32_t i = 0; i < count; ++i) {

@@ -9,27 +9,12 @@
 #include <utility>
 
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
-// The uniform draw that gives the random coordinate v = (U - 0.5) * 3.
-double UniformFor(double v) { return v / 3.0 + 0.5; }
-
-class PrototypeLayerTest : public testing::Test {
- protected:
-  void Place(std::int32_t index, double x, double y) {
-    layer.Wx[index] = x;
-    layer.Wy[index] = y;
-  }
-  void ScriptSample(double x, double y) {
-    random.uniforms.push_back(UniformFor(x));
-    random.uniforms.push_back(UniformFor(y));
-  }
-
-  ScriptedRandom random;
-  PrototypeLayer layer{random};
-  PlotPanel panel;
-};
+using PrototypeLayerTest = LayerFixture;
 
 TEST_F(PrototypeLayerTest, StartsWithTheDefaultsAtTheOrigin) {
   EXPECT_EQ(layer.ClassCount, 9);
@@ -82,7 +67,7 @@ TEST_F(PrototypeLayerTest, OnATieTheLaterPrototypeMovesAndTheEarlierStays) {
   Place(0, -0.5, 0.0);
   Place(1, 0.5, 0.0);
   random.uniforms = {0.5, 0.75};  // the sample (0, 0.75)
-  layer.TrainEpoch();
+  TrainOneEpoch(layer);
   EXPECT_EQ(layer.Wx[0], -0.5);
   EXPECT_EQ(layer.Wy[0], 0.0);
   EXPECT_EQ(layer.Wx[1], (0.0 - 0.5) * 0.0005 + 0.5);
@@ -148,8 +133,7 @@ TEST_F(PrototypeLayerTest, RunWithoutSamplesDrawsTheUnchangedPrototypesAndPicksA
 
   EXPECT_EQ(layer.Wx, wx);
   EXPECT_EQ(layer.Wy, wy);
-  EXPECT_TRUE(std::equal(panel.Pixels(), panel.Pixels() + PlotPanel::Size * PlotPanel::Size,
-                         expected.Pixels()));
+  EXPECT_TRUE(SamePixels(panel, expected));
   EXPECT_EQ(panel.PenColor(), 25u + 256u * 175u + 65536u * 100u);
 }
 
@@ -173,8 +157,7 @@ TEST_F(PrototypeLayerTest, PlotPrototypeRoundsTheCentreToEven) {
     expected.SetPenWidth(2);
     PrototypeLayer::PlotPrototype(actual, c.x, c.y);
     expected.Ellipse(c.cx - 5, c.cy - 5, c.cx + 5, c.cy + 5);
-    EXPECT_TRUE(std::equal(actual.Pixels(), actual.Pixels() + PlotPanel::Size * PlotPanel::Size,
-                           expected.Pixels()));
+    EXPECT_TRUE(SamePixels(actual, expected));
   }
 }
 
@@ -191,8 +174,7 @@ TEST_F(PrototypeLayerTest, DrawPrototypesDrawsTheCountInUseInOrder) {
     expected.Ellipse(cx - 5, cy - 5, cx + 5, cy + 5);
   }
   layer.DrawPrototypes(panel);
-  EXPECT_TRUE(std::equal(panel.Pixels(), panel.Pixels() + PlotPanel::Size * PlotPanel::Size,
-                         expected.Pixels()));
+  EXPECT_TRUE(SamePixels(panel, expected));
   EXPECT_EQ(panel.Pixel(250, 250), colours::White);
 }
 

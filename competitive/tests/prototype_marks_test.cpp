@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/side_by_side.h"
+#include "common/core/testing/raster.h"
 
 namespace {
 

@@ -12,11 +12,13 @@
 #include "common/core/number_plate.h"
 #include "common/core/testing/colour_vision.h"
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
 #include "common/core/testing/recorded_figures.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/voronoi_map.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 
@@ -26,10 +28,9 @@ constexpr std::int32_t MapLast = 290;
 // A seeded session as the program runs it: start-up, the class count typed
 // and a reset, `runs` training runs of the default epoch size, then the map
 // in the safe look.
-struct SafeSession {
-  explicit SafeSession(std::int32_t classes, std::uint64_t seed, int runs = 3) {
+struct SafeSession : OwnRandom<ClockRandom>, MurethRig {
+  explicit SafeSession(std::int32_t classes, std::uint64_t seed, int runs = 3) : MurethRig(random) {
     random.FixSeed(seed);
-    demo.Attach({&epochField, &classField, &left, &right, &notices});
     demo.FormCreate();
     classField.SetText(std::to_string(classes));
     demo.InitNet();
@@ -37,14 +38,6 @@ struct SafeSession {
     for (int i = 0; i < runs; ++i) demo.Train();
     demo.DrawVoronoi();
   }
-
-  ClockRandom random;
-  FakeField epochField;
-  FakeField classField;
-  RecordingNotices notices;
-  PlotPanel left;
-  PlotPanel right;
-  CompetitiveDemo demo{random};
 };
 
 // Which prototype owns each pixel, by the map's own rule.
@@ -136,8 +129,7 @@ TEST(SafeVoronoi, EveryPrototypeShowsItsNumberAtItsPlace) {
       PlotPanel again = session.right;
       DrawNumberPlate(again, std::clamp(150 + offsets.qx[i], MapFirst, MapLast),
                       std::clamp(150 + offsets.qy[i], MapFirst, MapLast), i + 1, {MapFirst, MapLast});
-      EXPECT_TRUE(std::equal(again.Pixels(), again.Pixels() + PlotPanel::Size * PlotPanel::Size,
-                             session.right.Pixels()))
+      EXPECT_TRUE(SamePixels(again, session.right))
           << classes << " classes, prototype " << i + 1;
     }
     // Most stand apart (29 of 32 with this seed): the check is not empty.

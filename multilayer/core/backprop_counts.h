@@ -11,6 +11,10 @@ struct BackpropCounts {
   // of (target - output)^2, the output being the one Forward gave before
   // that step's Backward.
   double squaredErrorSum = 0.0;
+  // The same run's learning steps, counted once a step has drawn its cross,
+  // and the decision maps it painted.
+  std::int64_t runSteps = 0;
+  std::int32_t runMaps = 0;
   // The map last painted since the reset: how many of its cells show the
   // class the grid point truly has. -1 while no map has been painted.
   std::int32_t mapAgreeing = -1;
@@ -18,6 +22,8 @@ struct BackpropCounts {
   void BeginRun() {
     runSinceReset = true;
     squaredErrorSum = 0.0;
+    runSteps = 0;
+    runMaps = 0;
   }
   void Stepped(double target, double output) {
     ++stepsSinceReset;

@@ -5,7 +5,7 @@
 void BackpropFigures::Figures(FigureSink& sink) const {
   const BackpropCounts& counts = demo_.Counts();
   sink.Figure(StepsLabel, FigureCount(counts.stepsSinceReset));
-  const std::int64_t steps = demo_.LastRun().steps;
+  const std::int64_t steps = counts.runSteps;
   // Every run makes at least one step; a run that failed before its first
   // has none to average.
   sink.Figure(ErrorLabel,
@@ -14,13 +14,13 @@ void BackpropFigures::Figures(FigureSink& sink) const {
                         FigureCountOf(steps, "krok", "kroki", "kroków") + ")"
                   : NoFigure);
   sink.Figure(MapLabel,
-              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, MapCells, separator_));
+              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, DecisionGrid::MapCells, separator_));
 }
 
 namespace {
 // "mapa: 325 z 361 pól zgodnych z kołem".
 std::string MapAgreement(std::int32_t agreeing) {
-  return "mapa: " + FigureCount(agreeing) + " z " + FigureCount(BackpropFigures::MapCells) +
+  return "mapa: " + FigureCount(agreeing) + " z " + FigureCount(DecisionGrid::MapCells) +
          " pól zgodnych z kołem";
 }
 }  // namespace
@@ -41,7 +41,7 @@ std::string BackpropFigures::Result() const {
   const std::string total = "licznik iteracji " + FigureCount(demo_.IterTotal());
   if (!counts.runSinceReset) return "Inicjalizacja: nowe wagi, " + total + ", wykresy puste.";
   std::string result = "Trening: " + total;
-  const std::int64_t steps = demo_.LastRun().steps;
+  const std::int64_t steps = counts.runSteps;
   if (steps > 0)
     result += ", średni błąd kwadratowy " +
               FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_);

@@ -14,7 +14,6 @@ class BackpropFigures final : public LearningFigures, public SpokenFigures {
   static constexpr const char* StepsLabel = "Kroki od inicjalizacji";
   static constexpr const char* ErrorLabel = "Średni błąd kwadratowy ostatniego treningu";
   static constexpr const char* MapLabel = "Zgodność mapy z kołem o promieniu 2";
-  static constexpr std::int32_t MapCells = 19 * 19;
 
   // Both are read on every request: the demo as it stands, the separator
   // as the window keeps it.

@@ -12,13 +12,11 @@
 namespace {
 constexpr double Radius2 = 4.0;  // the class boundary: x1^2 + x2^2 = 4
 constexpr Extended SampleScale = 35.0L;  // imgL pixels per unit
-constexpr std::int32_t CellPixels = 15;     // imgR grid spacing
-constexpr double CellUnits = 2.5;           // grid steps per unit
-constexpr std::int32_t GridHalf = 9;        // cells -9..9 both ways
 constexpr std::int32_t MapEvery = 100;
 
 // Grid point (b, a) is (b / 2.5, a / 2.5): inside the circle of radius 2
 // when b^2 + a^2 < 25, exact in integers where the reals would round.
+static_assert(DecisionGrid::CellUnits * DecisionGrid::CellUnits * Radius2 == 25.0);
 bool InsideAtGridPoint(std::int32_t a, std::int32_t b) { return a * a + b * b < 25; }
 }  // namespace
 
@@ -73,7 +71,6 @@ void BackpropRun::Train() {
   network_.N = n;
   epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
 
-  lastRun_ = RunCounts{};
   counts_.BeginRun();
   ProgressTicker ticker(io_.progress, (epochSize_ < -1 ? -1 : std::int64_t{epochSize_}) + 2);
   bool stopped = false;
@@ -87,23 +84,22 @@ void BackpropRun::Train() {
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x[1]), RoundToEven(SampleScale * network_.x[2]),
               d == 1.0 ? 'A' : 'B');
-    ++lastRun_.steps;
-    ++(classLabel == 'A' ? lastRun_.stepsA : lastRun_.stepsB);
+    ++counts_.runSteps;
     if (i % MapEvery == 0) {
       DrawDecisionMap();
-      ++lastRun_.maps;
+      ++counts_.runMaps;
     }
     if (i > epochSize_) break;
     if (!ticker.Stepped()) {
       // Repainting a map this step has painted gives the same pixels.
       stopped = true;
       DrawDecisionMap();
-      ++lastRun_.maps;
+      ++counts_.runMaps;
       break;
     }
   }
 
-  iterTotal_ = AddIterations(iterTotal_, stopped ? lastRun_.steps : epochSize_);
+  iterTotal_ = AddIterations(iterTotal_, stopped ? counts_.runSteps : epochSize_);
   SetFieldText(*io_.edtIterCount, FormatInteger(iterTotal_));
 }
 
@@ -147,14 +143,15 @@ void BackpropRun::DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel
 void BackpropRun::DrawDecisionMap() {
   io_.imgR->ClearPanel();
   std::int32_t agreeing = 0;
+  constexpr std::int32_t GridHalf = DecisionGrid::GridHalf;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
-    network_.x[2] = a / CellUnits;
+    network_.x[2] = DecisionGrid::Coordinate(a);
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
-      network_.x[1] = b / CellUnits;
+      network_.x[1] = DecisionGrid::Coordinate(b);
       const double y = network_.Forward();
       // The grid offsets are whole pixels already; rounding them again would
       // only cost time.
-      DrawCircleAt(CellPixels * b, CellPixels * a, y > 0.5 ? 'A' : 'B');
+      DrawCircleAt(DecisionGrid::CellPixels * b, DecisionGrid::CellPixels * a, y > 0.5 ? 'A' : 'B');
       agreeing += (y > 0.5) == InsideAtGridPoint(a, b) ? 1 : 0;
     }
   }

@@ -23,12 +23,16 @@ struct BackpropIo {
   ProgressSink* progress = nullptr;  // asked now and then during a run
 };
 
-// What the latest run did, for whoever wants to see it.
-struct RunCounts {
-  std::int64_t steps = 0;
-  std::int64_t stepsA = 0;
-  std::int64_t stepsB = 0;
-  std::int32_t maps = 0;
+// The decision map's grid: the points (b / CellUnits, a / CellUnits) for a
+// and b in -GridHalf..GridHalf, row a by row, painted CellPixels apart on imgR.
+// The picture, the state table and the figures all read it from here.
+struct DecisionGrid {
+  static constexpr std::int32_t GridHalf = 9;
+  static constexpr std::int32_t MapCells = (2 * GridHalf + 1) * (2 * GridHalf + 1);
+  static constexpr double CellUnits = 2.5;  // grid steps per unit
+  static constexpr std::int32_t CellPixels = 15;
+
+  static double Coordinate(std::int32_t step) { return step / CellUnits; }
 };
 
 // total + epoch, held at the int32 limits instead of wrapping round.
@@ -74,7 +78,6 @@ class BackpropRun {
 
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
-  const RunCounts& LastRun() const { return lastRun_; }
   const BackpropCounts& Counts() const { return counts_; }
   TwoLayerNetwork& Network() { return network_; }
   const TwoLayerNetwork& Network() const { return network_; }
@@ -88,7 +91,6 @@ class BackpropRun {
   TwoLayerNetwork network_;
   std::int32_t epochSize_ = 1000;
   std::int32_t iterTotal_ = 0;
-  RunCounts lastRun_;
   BackpropCounts counts_;
   bool safeColours_ = false;
 };

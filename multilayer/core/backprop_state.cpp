@@ -7,9 +7,6 @@ constexpr std::array<std::string_view, 9> kColumns{
     "rodzaj", "n", "waga_progu", "waga_x1", "waga_x2", "waga_wyjścia", "x1", "x2", "wyjście"};
 enum Column { Kind, Index, Bias, FromX1, FromX2, ToOutput, X1, X2, Output };
 using Row = std::array<StateCell, kColumns.size()>;
-
-constexpr double CellUnits = 2.5;     // grid steps per unit, as the map is painted
-constexpr std::int32_t GridHalf = 9;  // cells -9..9 both ways
 }  // namespace
 
 std::span<const std::string_view> BackpropState::Columns() const { return kColumns; }
@@ -21,7 +18,7 @@ void BackpropState::Rows(StateRowSink& sink) const {
   row[Index] = StateCell::Integer(network.N);
   sink.Row(row);
 
-  const std::int32_t last = network.N < TwoLayerNetwork::MaxHidden ? network.N : TwoLayerNetwork::MaxHidden;
+  const std::int32_t last = network.LastInUse();
   for (std::int32_t j = 1; j <= last; ++j) {
     row = Row{};
     row[Kind] = StateCell::Text("ukryty");
@@ -41,10 +38,11 @@ void BackpropState::Rows(StateRowSink& sink) const {
   // The map's points go through a copy, so the demo's inputs and hidden
   // outputs stay as the last sample left them.
   TwoLayerNetwork probe = network;
+  constexpr std::int32_t GridHalf = DecisionGrid::GridHalf;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
-    probe.x[2] = a / CellUnits;
+    probe.x[2] = DecisionGrid::Coordinate(a);
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
-      probe.x[1] = b / CellUnits;
+      probe.x[1] = DecisionGrid::Coordinate(b);
       row = Row{};
       row[Kind] = StateCell::Text("mapa");
       row[X1] = StateCell::Real(probe.x[1]);

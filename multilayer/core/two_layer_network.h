@@ -47,7 +47,6 @@ class TwoLayerNetwork {
   Row Vprev2{};
   Row deltaHidden{};  // scratch of one Backward
 
- private:
   // The last neuron index an operation touches: N, but never past MaxHidden.
   std::int32_t LastInUse() const { return N < MaxHidden ? N : MaxHidden; }
 };

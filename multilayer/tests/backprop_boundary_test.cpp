@@ -60,8 +60,8 @@ TEST_F(BackpropBoundaryTest, NeuronCountsAtTheEndsOfTheRange) {
     EXPECT_TRUE(notices.messages.empty());
     EXPECT_EQ(run.Network().N, c.inForce);
     EXPECT_EQ(edtN.Text(), c.shown);
-    EXPECT_EQ(run.LastRun().steps, 2);
-    EXPECT_EQ(run.LastRun().maps, 1);
+    EXPECT_EQ(run.Counts().runSteps, 2);
+    EXPECT_EQ(run.Counts().runMaps, 1);
     // The map was painted: 361 circles, each in one of the class colours.
     EXPECT_GT(CountColour(imgR, colours::Green) + CountColour(imgR, colours::Red),
               361 * 20);
@@ -96,8 +96,8 @@ TEST_F(BackpropBoundaryTest, HexadecimalAndExtremeEpochSizesReachTheRun) {
     EXPECT_TRUE(notices.messages.empty());
     EXPECT_EQ(edtEpoch.Text(), c.text);
     EXPECT_EQ(run.EpochSize(), c.epochSize);
-    EXPECT_EQ(run.LastRun().steps, c.steps);
-    EXPECT_EQ(run.LastRun().maps, c.maps);
+    EXPECT_EQ(run.Counts().runSteps, c.steps);
+    EXPECT_EQ(run.Counts().runMaps, c.maps);
     EXPECT_EQ(run.IterTotal(), c.epochSize);
     EXPECT_EQ(edtIterCount.Text(), FormatInteger(c.epochSize));
   }
@@ -111,7 +111,7 @@ TEST_F(BackpropBoundaryTest, EpochTextsJustOutsideTheRangeFallBack) {
     TrainWith("6", text);
     EXPECT_EQ(notices.messages, std::vector<std::string>{std::string(MsgNotInteger)});
     EXPECT_EQ(edtEpoch.Text(), "100");
-    EXPECT_EQ(run.LastRun().steps, 102);
+    EXPECT_EQ(run.Counts().runSteps, 102);
     EXPECT_EQ(run.IterTotal(), 100);
   }
 }
@@ -153,8 +153,8 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
     EXPECT_THROW(run.Train(), DrawBudgetExhausted);
 
     EXPECT_EQ(run.EpochSize(), c.epochSize);
-    EXPECT_GT(run.LastRun().steps, 2000);
-    EXPECT_GT(run.LastRun().maps, 20);
+    EXPECT_GT(run.Counts().runSteps, 2000);
+    EXPECT_GT(run.Counts().runMaps, 20);
     EXPECT_EQ(run.IterTotal(), 0);  // the run did not get to its end
     EXPECT_EQ(edtIterCount.Text(), "0");
     EXPECT_TRUE(notices.messages.empty());
@@ -207,7 +207,7 @@ TEST_F(BackpropBoundaryTest, NeuronCountChangesBetweenRunsWithoutAReset) {
     TrainWith(s.n, "0");
     EXPECT_EQ(NeuronsAbove(net, s.keptFrom).values, before.values);
     EXPECT_EQ(net.V[0] != biasBefore, s.keptFrom == 1);  // N = 0 still learns V[0]
-    EXPECT_EQ(run.LastRun().maps, 1);
+    EXPECT_EQ(run.Counts().runMaps, 1);
     // A constant output paints all 361 circles in one colour.
     const int green = CountColour(imgR, colours::Green);
     const int red = CountColour(imgR, colours::Red);

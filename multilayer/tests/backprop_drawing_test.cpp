@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace {
@@ -19,10 +20,6 @@ class DrawingTest : public ::testing::Test {
     imgR.ClearPanel();
     imgR.SetPenWidth(3);
     blank.ClearPanel();
-  }
-
-  static bool SamePixels(const PlotPanel& a, const PlotPanel& b) {
-    return std::equal(a.Pixels(), a.Pixels() + 300 * 300, b.Pixels());
   }
 
   // The extent of the pixels that differ from a cleared panel.

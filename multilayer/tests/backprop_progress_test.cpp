@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/side_by_side.h"
+#include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
 
 namespace {
@@ -43,17 +43,17 @@ TEST(BackpropProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Steps)
   ScriptedProgress progress;
   Rig watched(&progress);
   Rig plain;
-  RunSideBySide(
-      watched, plain, {"3000", "1000", "-7"}, [](Rig& rig, const char* epoch) { rig.Train(epoch); },
-      [](const Rig& a, const Rig& b) {
-        ExpectSameNetwork(a.run.Network(), b.run.Network());
-        EXPECT_EQ(a.random.calls, b.random.calls);
-        EXPECT_EQ(a.run.IterTotal(), b.run.IterTotal());
-        EXPECT_EQ(a.edtIterCount.Text(), b.edtIterCount.Text());
-        EXPECT_EQ(a.run.LastRun().maps, b.run.LastRun().maps);
-        EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
-        EXPECT_TRUE(SamePixels(a.imgR, b.imgR));
-      });
+  for (const char* epoch : {"3000", "1000", "-7"}) {
+    watched.Train(epoch);
+    plain.Train(epoch);
+    ExpectSameNetwork(watched.run.Network(), plain.run.Network());
+    EXPECT_EQ(watched.random.calls, plain.random.calls);
+    EXPECT_EQ(watched.run.IterTotal(), plain.run.IterTotal());
+    EXPECT_EQ(watched.edtIterCount.Text(), plain.edtIterCount.Text());
+    EXPECT_EQ(watched.run.Counts().runMaps, plain.run.Counts().runMaps);
+    EXPECT_TRUE(SamePixels(watched.imgL, plain.imgL));
+    EXPECT_TRUE(SamePixels(watched.imgR, plain.imgR));
+  }
   // 3002 steps: asked after 1024 and 2048; 1002 and 1 step: never.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048}));
   EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{3002, 3002}));
@@ -66,7 +66,7 @@ TEST(BackpropProgressTest, StoppedRunIsARunOfTheStepsMadeWithTheMapOfItsLastStep
   Rig stopped(&progress);
   stopped.Train("2147483647");
   EXPECT_EQ(progress.totals.back(), std::int64_t{2147483647} + 2);
-  EXPECT_EQ(stopped.run.LastRun().steps, k);
+  EXPECT_EQ(stopped.run.Counts().runSteps, k);
 
   // A whole run of k steps (epoch size k - 2) has made the same steps; its
   // last map came at step 2000, so paint the map of its network now.
@@ -77,7 +77,7 @@ TEST(BackpropProgressTest, StoppedRunIsARunOfTheStepsMadeWithTheMapOfItsLastStep
   EXPECT_EQ(stopped.random.calls, whole.random.calls);
   EXPECT_TRUE(SamePixels(stopped.imgL, whole.imgL));
   EXPECT_TRUE(SamePixels(stopped.imgR, whole.imgR));
-  EXPECT_EQ(stopped.run.LastRun().maps, whole.run.LastRun().maps + 1);
+  EXPECT_EQ(stopped.run.Counts().runMaps, whole.run.Counts().runMaps + 1);
 
   // The steps made count, not the epoch size; the next run adds its epoch.
   EXPECT_EQ(stopped.run.IterTotal(), k);

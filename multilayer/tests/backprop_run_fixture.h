@@ -10,6 +10,7 @@
 
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
 
 // The panels live on the heap, so that the address sanitizer sees any write

@@ -76,8 +76,8 @@ TEST_F(BackpropRunTest, ResetPutsTheValuesInForceBackAndClearsBothPanels) {
 
   PlotPanel cleared;
   cleared.ClearPanel();
-  EXPECT_TRUE(std::equal(imgL.Pixels(), imgL.Pixels() + 300 * 300, cleared.Pixels()));
-  EXPECT_TRUE(std::equal(imgR.Pixels(), imgR.Pixels() + 300 * 300, cleared.Pixels()));
+  EXPECT_TRUE(SamePixels(imgL, cleared));
+  EXPECT_TRUE(SamePixels(imgR, cleared));
   EXPECT_EQ(imgR.PenWidth(), 3);
   EXPECT_EQ(imgL.PenWidth(), 2);
 }
@@ -85,7 +85,7 @@ TEST_F(BackpropRunTest, ResetPutsTheValuesInForceBackAndClearsBothPanels) {
 struct LengthCase {
   const char* epochText;
   std::int32_t epochSize;
-  std::int64_t steps, stepsA, stepsB;
+  std::int64_t steps;
   std::int32_t maps;
 };
 
@@ -93,14 +93,12 @@ void PrintTo(const LengthCase& c, std::ostream* os) { *os << "epoch " << c.epoch
 
 class RunLength : public BackpropRunTest, public ::testing::WithParamInterface<LengthCase> {};
 
-TEST_P(RunLength, StepsClassesMapsAndTotal) {
+TEST_P(RunLength, StepsMapsAndTotal) {
   const LengthCase& c = GetParam();
   TrainWith("6", c.epochText);
   EXPECT_EQ(run.EpochSize(), c.epochSize);
-  EXPECT_EQ(run.LastRun().steps, c.steps);
-  EXPECT_EQ(run.LastRun().stepsA, c.stepsA);
-  EXPECT_EQ(run.LastRun().stepsB, c.stepsB);
-  EXPECT_EQ(run.LastRun().maps, c.maps);
+  EXPECT_EQ(run.Counts().runSteps, c.steps);
+  EXPECT_EQ(run.Counts().runMaps, c.maps);
   // The total grows by the epoch size, not by the steps made.
   EXPECT_EQ(run.IterTotal(), c.epochSize);
   EXPECT_EQ(edtIterCount.Text(), std::to_string(c.epochSize));
@@ -109,11 +107,11 @@ TEST_P(RunLength, StepsClassesMapsAndTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     EpochSizes, RunLength,
-    ::testing::Values(LengthCase{"1000", 1000, 1002, 501, 501, 11}, LengthCase{"0", 0, 2, 1, 1, 1},
-                      LengthCase{"1", 1, 3, 1, 2, 1}, LengthCase{"99", 99, 101, 50, 51, 2},
-                      LengthCase{"100", 100, 102, 51, 51, 2}, LengthCase{"-1", -1, 1, 0, 1, 1},
-                      LengthCase{"-5", -5, 1, 0, 1, 1},
-                      LengthCase{"-2147483648", Int32Min, 1, 0, 1, 1}),
+    ::testing::Values(LengthCase{"1000", 1000, 1002, 11}, LengthCase{"0", 0, 2, 1},
+                      LengthCase{"1", 1, 3, 1}, LengthCase{"99", 99, 101, 2},
+                      LengthCase{"100", 100, 102, 2}, LengthCase{"-1", -1, 1, 1},
+                      LengthCase{"-5", -5, 1, 1},
+                      LengthCase{"-2147483648", Int32Min, 1, 1}),
     [](const ::testing::TestParamInfo<LengthCase>& info) {
       std::string name = std::string("Epoch") + info.param.epochText;
       std::replace(name.begin(), name.end(), '-', 'm');
@@ -157,7 +155,7 @@ TEST_F(BackpropRunTest, BadEpochFallsBackToOneHundred) {
   EXPECT_EQ(notices.messages[0], MsgNotInteger);
   EXPECT_EQ(edtEpoch.Text(), "100");
   EXPECT_EQ(run.EpochSize(), 100);
-  EXPECT_EQ(run.LastRun().steps, 102);
+  EXPECT_EQ(run.Counts().runSteps, 102);
   EXPECT_EQ(run.IterTotal(), 100);
 }
 
@@ -186,7 +184,7 @@ TEST_F(BackpropRunTest, BothFieldsBadGiveTwoMessagesNeuronCountFirst) {
   EXPECT_EQ(edtN.Text(), "6");
   EXPECT_EQ(edtEpoch.Text(), "100");
   EXPECT_EQ(run.Network().N, 6);
-  EXPECT_EQ(run.LastRun().steps, 102);
+  EXPECT_EQ(run.Counts().runSteps, 102);
 }
 
 TEST_F(BackpropRunTest, NeuronCountAboveCapacityIsClampedAndShown) {
@@ -252,9 +250,9 @@ TEST_F(BackpropRunTest, PointOnTheCircleIsBAndItsCrossIsCentredAt220And150) {
 TEST_F(BackpropRunTest, MapAfterTheLastStepShowsTheFinalNetwork) {
   // EpochSize 99 ends with step 100, which repaints the map.
   TrainWith("6", "99");
-  const std::vector<Colour> shown(imgR.Pixels(), imgR.Pixels() + 300 * 300);
+  const std::vector<Colour> shown = RasterOf(imgR);
   run.DrawDecisionMap();
-  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), imgR.Pixels()));
+  EXPECT_EQ(RasterOf(imgR), shown);
 }
 
 TEST(NewSample, RejectsPointsOutsideTheClassRegion) {

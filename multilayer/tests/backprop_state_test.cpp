@@ -100,8 +100,8 @@ TEST_F(BackpropStateTest, ReadsBackToTheWeightsAndTheMapOfTheNetworkAsItStands) 
 TEST_F(BackpropStateTest, AskingForTheTableChangesNeitherNetworkNorPanels) {
   TrainWith("6", "150");
   const TwoLayerNetwork before = run.Network();
-  const std::vector<Colour> left(imgL.Pixels(), imgL.Pixels() + PlotPanel::Size * PlotPanel::Size);
-  const std::vector<Colour> right(imgR.Pixels(), imgR.Pixels() + PlotPanel::Size * PlotPanel::Size);
+  const std::vector<Colour> left = RasterOf(imgL);
+  const std::vector<Colour> right = RasterOf(imgR);
   const std::string calls = random.calls;
 
   const std::string first = StateTableCsv(state);
@@ -119,8 +119,8 @@ TEST_F(BackpropStateTest, AskingForTheTableChangesNeitherNetworkNorPanels) {
   EXPECT_EQ(after.Vprev, before.Vprev);
   EXPECT_EQ(after.Vprev2, before.Vprev2);
   EXPECT_EQ(after.deltaHidden, before.deltaHidden);
-  EXPECT_EQ(std::vector<Colour>(imgL.Pixels(), imgL.Pixels() + left.size()), left);
-  EXPECT_EQ(std::vector<Colour>(imgR.Pixels(), imgR.Pixels() + right.size()), right);
+  EXPECT_EQ(RasterOf(imgL), left);
+  EXPECT_EQ(RasterOf(imgR), right);
   EXPECT_EQ(random.calls, calls);
   EXPECT_EQ(run.IterTotal(), 150);
 }

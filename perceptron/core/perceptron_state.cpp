@@ -5,8 +5,6 @@
 namespace {
 constexpr std::array<std::string_view, 7> kColumns{"w0",     "w1",      "w2",     "lewy_x",
                                                    "lewy_y", "prawy_x", "prawy_y"};
-constexpr double kLeftEnd = -0.5;
-constexpr double kRightEnd = 0.5;
 }  // namespace
 
 std::span<const std::string_view> PerceptronState::Columns() const { return kColumns; }
@@ -16,9 +14,9 @@ void PerceptronState::Rows(StateRowSink& sink) const {
   std::array<StateCell, kColumns.size()> row{StateCell::Real(w[0]), StateCell::Real(w[1]),
                                              StateCell::Real(w[2])};
   if (const auto& line = trainer_.LastLine()) {
-    row[3] = StateCell::Real(kLeftEnd);
+    row[3] = StateCell::Real(DecisionLine::LeftEnd);
     row[4] = StateCell::Real(line->yl);
-    row[5] = StateCell::Real(kRightEnd);
+    row[5] = StateCell::Real(DecisionLine::RightEnd);
     row[6] = StateCell::Real(line->yr);
   }
   sink.Row(row);

@@ -26,8 +26,6 @@ constexpr double kTargetB = -1.0;
 constexpr std::int32_t kMarkerReach = 7;
 constexpr std::int32_t kPenWidth = 2;
 constexpr std::int32_t kLineColours = 3276788;  // 0x31FFF4
-constexpr double kLeftEnd = -0.5;
-constexpr double kRightEnd = 0.5;
 constexpr double kZeroWeightStandIn = 1e-8;
 
 // Storing an extended result into a double: a value beyond the double range
@@ -163,8 +161,8 @@ void PerceptronTrainer::Train() {
 
   const Extended slope = -static_cast<Extended>(w_[1]) / w_[2];
   const Extended offset = static_cast<Extended>(w_[0]) * x_[0] / w_[2];
-  const double yl = Stored(slope * kLeftEnd - offset);
-  const double yr = Stored(slope * kRightEnd - offset);
+  const double yl = Stored(slope * DecisionLine::LeftEnd - offset);
+  const double yr = Stored(slope * DecisionLine::RightEnd - offset);
 
   io_.img->SetPenColor(static_cast<Colour>(random_.Below(kLineColours)));
   DrawDecisionLine(yl, yr);
@@ -191,8 +189,8 @@ void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
 // drawn as they are.
 void PerceptronTrainer::DrawDecisionLine(double yl, double yr) {
   PlotPanel& plot = *io_.img;
-  const std::int32_t columnL = ToPixel(kScale, kLeftEnd);
-  const std::int32_t columnR = ToPixel(kScale, kRightEnd);
+  const std::int32_t columnL = ToPixel(kScale, DecisionLine::LeftEnd);
+  const std::int32_t columnR = ToPixel(kScale, DecisionLine::RightEnd);
   const std::optional<std::int32_t> rowL = ToPixelIfFits(kScale, yl);
   const std::optional<std::int32_t> rowR = ToPixelIfFits(kScale, yr);
   if (rowL && rowR) {

@@ -15,6 +15,9 @@
 // The rows at the data-space ends x = -0.5 (yl) and x = +0.5 (yr) of a
 // decision line, as the run computed them.
 struct DecisionLine {
+  static constexpr double LeftEnd = -0.5;
+  static constexpr double RightEnd = 0.5;
+
   double yl = 0.0;
   double yr = 0.0;
 };

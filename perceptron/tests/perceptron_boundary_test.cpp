@@ -5,12 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "common/core/fp_error.h"
 #include "perceptron/tests/trainer_fixture.h"
 
 namespace {
@@ -18,15 +16,6 @@ namespace {
 using Weights = std::array<double, 3>;
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-
-std::string FailureText(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FloatingPointError& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 // Weights that tell the two cluster centres apart, so that a sample at a
 // centre is answered right and nothing is learned, whatever the rate.

@@ -1,25 +1,13 @@
 // Bad field texts and floating-point failures during a run.
 
 #include <array>
-#include <functional>
 
-#include "common/core/fp_error.h"
 #include "common/core/testing/attach_checks.h"
 #include "perceptron/tests/trainer_fixture.h"
 
 namespace {
 
 using Weights = std::array<double, 3>;
-
-// The text of the floating-point failure that `action` ends with.
-std::string FailureText(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FloatingPointError& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 // A field that logs its writes, to see them among the notices.
 class LoggingField final : public TextField {

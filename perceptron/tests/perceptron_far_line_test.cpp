@@ -72,7 +72,7 @@ TEST_F(FarLineTest, EndsWhoseRowsFitAreDrawnAtThoseRows) {
     direct.SetPenColor(kLine);
     direct.MoveToEx(0, *rowL);
     direct.LineTo(300, *rowR);
-    EXPECT_EQ(Raster(), std::vector<Colour>(direct.Pixels(), direct.Pixels() + 300 * 300));
+    EXPECT_EQ(Raster(), RasterOf(direct));
     EXPECT_EQ(plot.Position(), (PanelPoint{300, *rowR}));
   }
 }

@@ -11,29 +11,18 @@
 
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
-#include "common/core/testing/side_by_side.h"
+#include "common/core/testing/raster.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 namespace {
 
 // One trainer with its window objects and a fixed-seed random source.
-struct Rig {
-  explicit Rig(ProgressSink* progress = nullptr) {
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, progress, &separator});
+struct Rig : TarsilRigWith<BudgetRandom> {
+  explicit Rig(ProgressSink* progress = nullptr) : TarsilRigWith(BudgetRandom{77}, progress) {
     trainer.InitNet();
   }
-  std::vector<Colour> Raster() const {
-    return {plot.Pixels(), plot.Pixels() + PlotPanel::Size * PlotPanel::Size};
-  }
-
-  BudgetRandom random{77};
-  FakeField epochField;
-  FakeField rateField;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  SeparatorChar separator = '.';
-  PerceptronTrainer trainer{random};
+  std::vector<Colour> Raster() const { return RasterOf(plot); }
 };
 
 std::string Fixed(const char* format, int i, double x, double w) {
@@ -48,20 +37,18 @@ TEST_F(PerceptronProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Sa
   ScriptedProgress progress;
   Rig watched(&progress);
   Rig plain;
-  RunSideBySide(
-      watched, plain, {"5001", "11", "3072"},
-      [](Rig& rig, const char* size) {
-        rig.epochField.SetText(size);
-        rig.trainer.Train();
-      },
-      [](const Rig& a, const Rig& b) {
-        EXPECT_EQ(a.trainer.w(), b.trainer.w());
-        EXPECT_EQ(a.trainer.x(), b.trainer.x());
-        EXPECT_EQ(a.trainer.SampleCounter(), b.trainer.SampleCounter());
-        EXPECT_EQ(a.report.lines, b.report.lines);
-        EXPECT_EQ(a.plot.PenColor(), b.plot.PenColor());
-        EXPECT_TRUE(SamePixels(a.plot, b.plot));
-      });
+  for (const char* size : {"5001", "11", "3072"}) {
+    for (Rig* rig : {&watched, &plain}) {
+      rig->epochField.SetText(size);
+      rig->trainer.Train();
+    }
+    EXPECT_EQ(watched.trainer.w(), plain.trainer.w());
+    EXPECT_EQ(watched.trainer.x(), plain.trainer.x());
+    EXPECT_EQ(watched.trainer.SampleCounter(), plain.trainer.SampleCounter());
+    EXPECT_EQ(watched.report.lines, plain.report.lines);
+    EXPECT_EQ(watched.plot.PenColor(), plain.plot.PenColor());
+    EXPECT_TRUE(SamePixels(watched.plot, plain.plot));
+  }
   // 5001 samples: asked after 1024 .. 4096; 11: never; 3073: after 1024 .. 3072.
   EXPECT_EQ(progress.asked, (std::vector<std::int64_t>{1024, 2048, 3072, 4096, 1024, 2048, 3072}));
   EXPECT_EQ(progress.totals, (std::vector<std::int64_t>{5001, 5001, 5001, 5001, 3073, 3073, 3073}));

@@ -9,26 +9,19 @@
 #include "common/core/testing/picture_colours.h"
 #include "common/core/to_pixel.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 namespace {
 
 // A seeded session as the program runs it, the safe look on from the start.
-struct SafeTarsil {
-  explicit SafeTarsil(bool safe, const char* epochSize = "101") : epochField(epochSize) {
+struct SafeTarsil : TarsilRigWith<ClockRandom> {
+  explicit SafeTarsil(bool safe, const char* epochSize = "101") : TarsilRigWith(ClockRandom{}) {
     random.FixSeed(7);
     trainer.SetSafeColours(safe);
-    trainer.Attach({&epochField, &rateField, &plot, &report, &notices, nullptr, &separator});
+    epochField.SetText(epochSize);
+    rateField.SetText("0.1");
     trainer.InitNet();
   }
-
-  ClockRandom random;
-  FakeField epochField;
-  FakeField rateField{"0.1"};
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  SeparatorChar separator = '.';
-  PerceptronTrainer trainer{random};
 };
 
 TEST(TarsilSafeColours, TheTwoClassesStayApartForEveryDichromat) {

@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/core/fp_error.h"
 #include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
+#include "common/core/testing/raster.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 // Scripted draws that make Gauss(0.075) give a known value: U1 = e^-2 makes
 // r = 0.075 * sqrt(4) = 0.15, and U2 picks cos = 1, -1 or (nearly) 0.
@@ -25,9 +29,9 @@ inline double OffsetValue(Offset offset) {
   return 0.0;
 }
 
-class TrainerTest : public ::testing::Test {
+class TrainerTest : public ::testing::Test, protected OwnRandom<ScriptedRandom>, protected TarsilRig {
  protected:
-  void SetUp() override { Attach(epochField, rateField, plot); }
+  TrainerTest() : TarsilRig(random) {}
 
   // The fixture's trainer bound to other fields or another plot.
   void Attach(TextField& epoch, TextField& rate, PlotPanel& panel, ProgressSink* progress = nullptr) {
@@ -53,7 +57,7 @@ class TrainerTest : public ::testing::Test {
   }
 
   std::vector<Colour> Raster() const {
-    return std::vector<Colour>(plot.Pixels(), plot.Pixels() + PlotPanel::Size * PlotPanel::Size);
+    return RasterOf(plot);
   }
 
   // Pixels of `colour` in the square of half-width `half` around (cx, cy).
@@ -70,14 +74,16 @@ class TrainerTest : public ::testing::Test {
     return count;
   }
 
-  ScriptedRandom random;
-  FakeField epochField;
-  FakeField rateField;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  SeparatorChar separator = '.';  // the window's, as a test sets it
-  PerceptronTrainer trainer{random};
 };
+
+// The text of the floating-point failure that `action` ends with.
+inline std::string FailureText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FloatingPointError& failure) {
+    return failure.what();
+  }
+  return "no failure";
+}
 
 inline std::string Draws(int samples) { return std::string(4 * samples, 'U') + "I"; }

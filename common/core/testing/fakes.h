@@ -126,3 +126,10 @@ class ScriptedProgress final : public ProgressSink {
   std::vector<std::int64_t> asked;
   std::vector<std::int64_t> totals;
 };
+
+// A rig's own source of numbers, as its first base, so that it exists before
+// the demo that draws from it.
+template <class Random>
+struct OwnRandom {
+  Random random;
+};

@@ -50,14 +50,14 @@ void CheckCsv(RunningProgram& running, const QByteArray& csv) {
 // run adds its epoch size.
 void CheckStoppedRun(RunningProgram& running) {
   WendorProgram& program = running.As<WendorProgram>();
-  const RunCounts counts = program.run.LastRun();
-  QVERIFY(counts.steps >= 1024 && counts.steps < 2147483647);
-  QCOMPARE(counts.maps, static_cast<std::int32_t>((counts.steps - 1) / 100 + 2));
-  QCOMPARE(program.pForm->edtIterCount->text(), QString::number(counts.steps));
+  const BackpropCounts counts = program.run.Counts();
+  QVERIFY(counts.runSteps >= 1024 && counts.runSteps < 2147483647);
+  QCOMPARE(counts.runMaps, static_cast<std::int32_t>((counts.runSteps - 1) / 100 + 2));
+  QCOMPARE(program.pForm->edtIterCount->text(), QString::number(counts.runSteps));
   program.pForm->edtEpoch->setText(QStringLiteral("10"));
   program.pForm->btnRun->click();
-  QCOMPARE(program.run.LastRun().steps, 12);
-  QCOMPARE(program.pForm->edtIterCount->text(), QString::number(counts.steps + 10));
+  QCOMPARE(program.run.Counts().runSteps, 12);
+  QCOMPARE(program.pForm->edtIterCount->text(), QString::number(counts.runSteps + 10));
 }
 
 ProgramTable MakeTable() {

@@ -85,7 +85,7 @@ class WendorWindowTest : public QObject {
     ModalAnswerer answerer;
     form.btnRun->click();
     QCOMPARE(form.edtIterCount->text(), QStringLiteral("1000"));
-    QCOMPARE(program->run.LastRun().steps, 1002);
+    QCOMPARE(program->run.Counts().runSteps, 1002);
     QVERIFY(CountPixels(Samples(), colours::Green) > 0);
     QVERIFY(CountPixels(Samples(), colours::Red) > 0);
     const TwoLayerNetwork& net = program->run.Network();
