@@ -57,9 +57,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEMOS_SANITIZE=ON \
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== Fuzzing the field reading"
-  scripts/fuzz.sh
-fi
+echo "== Fuzzing the field reading"
+scripts/fuzz.sh
 
 echo "All tests passed."
