@@ -6,9 +6,9 @@
 
 #include "common/ui/export/export_actions.h"
 #include "common/ui/export/save_file_name.h"
-#include "common/ui/form/button_texts.h"
-#include "common/ui/form/light_palette.h"
-#include "common/ui/messages/error_report.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/raster_image.h"
 
@@ -74,3 +74,30 @@ void PlotMenu::CopyImage() { CopyPicture(RasterImage(view_.Raster())); }
 void PlotMenu::SaveImage() { SavePicture(view_.window(), *folders_, RasterImage(view_.Raster())); }
 
 void PlotMenu::SaveData() { ::SaveData(view_.window(), *folders_, table_); }
+
+PlotMenuKeys::PlotMenuKeys(std::vector<PlotMenu*> menus, QObject* parent)
+    : QObject(parent), menus_(std::move(menus)) {
+  // An open menu has the keyboard: the window's key cannot reach it there.
+  for (PlotMenu* menu : menus_) menu->Menu()->installEventFilter(this);
+}
+
+void PlotMenuKeys::OpenFirst() {
+  if (!menus_.empty()) menus_.front()->PopUp();
+}
+
+bool PlotMenuKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const QKeySequence menuKey(QString::fromLatin1(keys::PlotMenu), QKeySequence::PortableText);
+  if (QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) != menuKey)
+    return QObject::eventFilter(watched, event);
+  for (std::size_t i = 0; i < menus_.size(); ++i) {
+    if (menus_[i]->Menu() != watched) continue;
+    PlotMenu* next = menus_[(i + 1) % menus_.size()];
+    if (next != menus_[i]) {
+      menus_[i]->Menu()->hide();
+      next->PopUp();
+    }
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "common/ui/messages/application_title.h"
+#include "common/ui/messages/message_boxes.h"
 
 namespace {
 

@@ -18,29 +18,24 @@
 #include <vector>
 
 #include "common/core/spoken_figures.h"
-#include "common/ui/about/about_box.h"
-#include "common/ui/access/accessible_roles.h"
-#include "common/ui/access/result_announcer.h"
-#include "common/ui/widgets/bevelled_frame.h"
-#include "common/ui/form/button_face.h"
-#include "common/ui/form/button_texts.h"
-#include "common/ui/pictures/button_pictures.h"
-#include "common/ui/form/demo_fonts.h"
-#include "common/ui/widgets/edit_field.h"
-#include "common/ui/messages/centred_message_box.h"
-#include "common/ui/messages/error_report.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/access/accessibility.h"
+#include "common/ui/adapters/run_progress.h"
 #include "common/ui/explanations/explanations_window.h"
-#include "common/ui/form/frame_centring.h"
-#include "common/ui/widgets/icon_button.h"
 #include "common/ui/export/export_actions.h"
 #include "common/ui/export/plot_menu.h"
-#include "common/ui/export/plot_menu_keys.h"
 #include "common/ui/export/save_file_name.h"
-#include "common/ui/export/window_picture.h"
+#include "common/ui/look/button_pictures.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/fonts.h"
+#include "common/ui/look/frames.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/look/zoom.h"
+#include "common/ui/messages/message_boxes.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
-#include "common/ui/adapters/run_progress.h"
-#include "common/ui/form/window_zoom.h"
-#include "common/ui/form/zoom_fit.h"
 
 namespace {
 // Until the window manager has framed a window its frame is unknown; this
@@ -53,7 +48,7 @@ void TellZoom(const QString& text) {
 }
 }  // namespace
 
-DemoForm::DemoForm(const QString& caption, QSize clientSize)
+DemoForm::DemoForm(const QString& caption, QSize clientSize, const QString& progressUnit)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       clientSize_(clientSize),
       announcer_(new ResultAnnouncer(*this)) {
@@ -63,8 +58,9 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   zoom::PlacedByHand(*this);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
-  progress_ = std::make_unique<RunProgress>(*this);
-  progress_->OnRefresh([this] { RefreshDuringRun(); });
+  progress_ = std::make_unique<RunProgress>(
+      *this, RunProgress::Views{[this] { RefreshViews(true); }, [this] { return PlotsBottom(); }},
+      progressUnit);
   AddZoomKeys();
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -73,8 +69,6 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
 }
 
 DemoForm::~DemoForm() = default;
-
-void DemoForm::PlaceAt(QPoint position) { move(position); }
 
 void DemoForm::CentreOnDesktopWhenShown() {
   if (centring_) return;
@@ -375,25 +369,33 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
 
 void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
 
-void DemoForm::RefreshDuringRun() {
-  for (PlotView* view : findChildren<PlotView*>()) view->ShowMarks(true);
+void DemoForm::RefreshViews(bool duringRun) {
+  for (PlotView* view : findChildren<PlotView*>()) {
+    // What a long run marked over a plot goes with the run.
+    view->ShowMarks(duringRun);
+    view->Refresh();
+  }
+  if (!duringRun) {
+    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
+      spokenPlots_[plot]->setAccessibleDescription(
+          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
+  }
   if (explanations_) explanations_->Refresh();
+}
+
+int DemoForm::PlotsBottom() const {
+  int bottom = mapToGlobal(QPoint(0, 0)).y();
+  for (const PlotView* view : findChildren<PlotView*>()) {
+    const QWidget* panel = view->parentWidget() ? view->parentWidget() : view;
+    bottom = std::max(bottom, panel->mapToGlobal(QPoint(0, panel->height() - 1)).y());
+  }
+  return bottom;
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
-  const auto refreshPlots = [this] {
-    for (PlotView* view : findChildren<PlotView*>()) {
-      // What a long run marked over a plot goes with the run.
-      view->ShowMarks(false);
-      view->Refresh();
-    }
-    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
-      spokenPlots_[plot]->setAccessibleDescription(
-          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
-    if (explanations_) explanations_->Refresh();
-  };
+  const auto refreshViews = [this] { RefreshViews(false); };
   RunGuarded(
       this,
       [&] {
@@ -402,8 +404,8 @@ void DemoForm::RunAction(const std::function<void()>& action) {
         const RunProgress::Scope watched(*progress_);
         action();
       },
-      refreshPlots);
-  refreshPlots();
+      refreshViews);
+  refreshViews();
   if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;

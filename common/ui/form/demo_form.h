@@ -12,7 +12,7 @@
 #include <vector>
 #include <optional>
 
-#include "common/ui/form/button_texts.h"
+#include "common/ui/look/button_texts.h"
 
 class BevelledFrame;
 class EditField;
@@ -40,12 +40,12 @@ class DemoForm : public QWidget {
   static constexpr int FieldTop = 326;
   static constexpr int FieldHeight = 24;
 
-  DemoForm(const QString& caption, QSize clientSize);
+  // `progressUnit` names what a long run's box counts ("Próbki").
+  DemoForm(const QString& caption, QSize clientSize,
+           const QString& progressUnit = QStringLiteral("Próbki"));
   ~DemoForm() override;
 
  protected:
-  // Where the window stands on the screen (its frame's top left).
-  void PlaceAt(QPoint position);
   // Centres the window's frame on the desktop when it is first shown.
   void CentreOnDesktopWhenShown();
 
@@ -131,8 +131,12 @@ class DemoForm : public QWidget {
   // Names the window's own keys (export, plot menu, Objaśnienia) in its
   // accessible description.
   void NameWindowKeys();
-  // Each refresh of a long run's box: the marks and the figures so far.
-  void RefreshDuringRun();
+  // Shows what the demo has drawn in every view of the window: the plots,
+  // with a long run's marks while it goes on (`duringRun`), and Objaśnienia;
+  // after an action also the plots' descriptions for a screen reader.
+  void RefreshViews(bool duringRun);
+  // The lowest screen row of the plots, frames included.
+  int PlotsBottom() const;
 
   void AddZoomKeys();
   // The frame round the window: the window manager's once it has framed

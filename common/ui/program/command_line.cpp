@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "common/ui/program/echoed_text.h"
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
+#include "common/ui/program/platform_check.h"
 
 namespace {
 

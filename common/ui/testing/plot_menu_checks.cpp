@@ -16,10 +16,10 @@
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
-#include "common/ui/messages/application_title.h"
 #include "common/ui/export/plot_menu.h"
-#include "common/ui/widgets/plot_view.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/widgets/plot_view.h"
 
 namespace {
 const QStringList kItems{QString::fromUtf8(PlotMenu::CopyImageText),

@@ -13,7 +13,7 @@
 #include "common/ui/about/info_form.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_suite.h"

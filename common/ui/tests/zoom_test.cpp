@@ -6,8 +6,7 @@
 #include <QTest>
 
 #include "common/ui/form/demo_form.h"
-#include "common/ui/form/window_zoom.h"
-#include "common/ui/form/zoom_fit.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
 

@@ -1,6 +1,6 @@
 #include "common/ui/widgets/bevelled_frame.h"
 
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/widgets/plot_view.h"
 
 BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)

@@ -1,10 +1,11 @@
-#include "common/ui/form/expected_frame.h"
+#include "common/ui/look/frames.h"
 
-#include <xcb/xcb.h>
-
+#include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -12,7 +13,106 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+// The frame the window manager gave the last window it framed.
+QMargins& LastKnownFrame() {
+  static QMargins margins;
+  return margins;
+}
+
+QMargins FrameOf(const QWidget& window) {
+  // Asked of the native window: the widget's own frame geometry is only
+  // brought up to date when the window moves.
+  const QWindow* native = window.windowHandle();
+  return native ? native->frameMargins() : QMargins();
+}
+
+constexpr int LookIntervalMs = 20;
+constexpr int Looks = 100;  // two seconds: a manager frames well within that
+}  // namespace
+
+FrameCentring::FrameCentring(QWidget& window, std::function<QPoint()> centre)
+    : QObject(&window), window_(window), centre_(std::move(centre)) {
+  window_.installEventFilter(this);
+  look_.setInterval(LookIntervalMs);
+  connect(&look_, &QTimer::timeout, this, [this] {
+    if (TakeOwnFrame() || --looksLeft_ <= 0) {
+      watching_ = false;
+      look_.stop();
+    }
+  });
+}
+
+void FrameCentring::Centre() {
+  // Asked before the window is mapped: placed by it, the window appears
+  // where it stays.
+  // Once mapped, the window has its real frame; asking again would make
+  // the manager frame it anew.
+  const bool mapped = window_.testAttribute(Qt::WA_Mapped);
+  if (const std::optional<QMargins> expected = mapped ? std::nullopt : ExpectedFrame(window_)) {
+    LastKnownFrame() = *expected;
+    Place(*expected);
+    return;
+  }
+  const QMargins own = FrameOf(window_);
+  if (!own.isNull()) {
+    LastKnownFrame() = own;
+    Place(own);
+    return;
+  }
+  // Not framed yet: place by the frame we expect, and look again once the
+  // manager has framed it.
+  Place(LastKnownFrame());
+  watching_ = true;
+  looksLeft_ = Looks;
+  look_.start();
+}
+
+void FrameCentring::Place(const QMargins& margins) {
+  placedWith_ = margins;
+  QRect frame(QPoint(0, 0), window_.size().grownBy(margins));
+  frame.moveCenter(centre_());
+  if (QWindow* native = window_.windowHandle()) {
+    // The window itself, inside the frame: the manager then builds the
+    // frame round it, whether this frame was known or only expected.
+    native->setPosition(frame.topLeft() + QPoint(margins.left(), margins.top()));
+  } else {
+    window_.move(frame.topLeft());
+  }
+}
+
+bool FrameCentring::TakeOwnFrame() {
+  const QMargins own = FrameOf(window_);
+  if (own.isNull()) return false;
+  LastKnownFrame() = own;
+  if (own != placedWith_) Place(own);
+  return true;
+}
+
+bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_ || !watching_) return false;
+  switch (event->type()) {
+    case QEvent::Hide:
+      watching_ = false;
+      look_.stop();
+      break;
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+      if (TakeOwnFrame()) {
+        watching_ = false;
+        look_.stop();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -21,6 +121,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto AnswerWithin = std::chrono::milliseconds(300);
 constexpr auto LookEvery = std::chrono::milliseconds(1);
 
+// An answer of the X server, freed as xcb wants.
 template <typename Reply>
 std::unique_ptr<Reply, decltype(&std::free)> Answer(Reply* reply) {
   return {reply, &std::free};
@@ -110,4 +211,30 @@ std::optional<QMargins> ExpectedFrame(QWidget& window) {
                         static_cast<std::uint32_t>(hints.size()), hints.data());
   xcb_flush(connection);
   return frame;
+}
+
+QMargins UndrawnFrame(QWidget& window) {
+  // The offscreen platform answers as an X11 application too, with no
+  // connection of its windows to an X server.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.windowHandle()) return {};
+  xcb_connection_t* connection = x11->connection();
+  if (!connection) return {};
+  // The outermost window below the root holds the program's one.
+  xcb_window_t outer = static_cast<xcb_window_t>(window.winId());
+  for (;;) {
+    const auto tree = Answer(xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+    if (!tree) return {};
+    if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) break;
+    outer = tree->parent;
+  }
+  const auto geometry = Answer(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+  if (!geometry) return {};
+  const int border = geometry->border_width;
+  const qreal ratio = window.devicePixelRatioF();
+  const QRect reach(QPoint(qRound(geometry->x / ratio), qRound(geometry->y / ratio)),
+                    QSize(qRound((geometry->width + 2 * border) / ratio), qRound((geometry->height + 2 * border) / ratio)));
+  const QRect drawn = window.frameGeometry();
+  return {std::max(0, drawn.left() - reach.left()), std::max(0, drawn.top() - reach.top()),
+          std::max(0, reach.right() - drawn.right()), std::max(0, reach.bottom() - drawn.bottom())};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 // A whole-number zoom of every window the program shows, for a projector:
@@ -26,3 +30,11 @@ void Scale(QWidget& window, int factor);
 // layout does: a zoom moves and sizes them.
 void PlacedByHand(QWidget& widget);
 }  // namespace zoom
+
+// The largest factor, from 1 to `largest`, at which a window of
+// `clientSize` with its `frame` round it fits in `desktop`; 1 when none does.
+int LargestFittingZoom(QSize clientSize, QMargins frame, QSize desktop, int largest);
+
+// `frame` moved the least distance that puts it inside `desktop`; one too
+// large for it keeps its left or top edge at the desktop's.
+QRect KeptWithin(QRect frame, QRect desktop);
