@@ -27,8 +27,12 @@ class PlotMenu final : public QObject {
   // share `folders`, so each save dialog starts where the last file went.
   PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders);
 
-  QMenu* Menu() const { return menu_; }
   PlotView& View() const { return view_; }
+
+  // The keyboard's way through the plot menus, which no click needs: the
+  // menu key, typed in this open menu, moves on to `next`'s (the next plot's,
+  // from the last back to the first); `next` must outlive this menu.
+  void FollowedBy(PlotMenu& next) { next_ = &next; }
 
   // Opens the menu over the middle of its plot with its first item chosen,
   // as the keyboard opens it.
@@ -46,23 +50,5 @@ class PlotMenu final : public QObject {
   const StateTable& table_;
   std::shared_ptr<SaveFolders> folders_;
   QMenu* menu_;
-};
-
-class PlotMenu;
-
-// The keyboard's way into the plot menus, which no click needs: the menu
-// key opens the leftmost plot's menu; typed again in an open menu, it
-// moves on to the next plot's, and from the last back to the first.
-class PlotMenuKeys final : public QObject {
- public:
-  // `menus` left to right; they must outlive this object.
-  PlotMenuKeys(std::vector<PlotMenu*> menus, QObject* parent);
-
-  void OpenFirst();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::vector<PlotMenu*> menus_;
+  PlotMenu* next_ = nullptr;
 };

@@ -300,8 +300,10 @@ void DemoForm::OfferPlotMenus(const StateTable& table) {
   std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {
     return a->View().mapTo(this, QPoint()).x() < b->View().mapTo(this, QPoint()).x();
   });
-  auto* menuKeys = new PlotMenuKeys(std::move(menus), this);
-  connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menuKeys, &PlotMenuKeys::OpenFirst);
+  // The menu key opens the leftmost plot's menu, and moves on from there.
+  for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->FollowedBy(*menus[(i + 1) % menus.size()]);
+  if (!menus.empty())
+    connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menus.front(), &PlotMenu::PopUp);
   // The keys take the whole window's picture, every plot side by side; a
   // plot's menu keeps to its own plot.
   const auto guarded = [this](std::function<void()> action) {

@@ -245,11 +245,10 @@ class UiLayerTest : public QObject {
           QCOMPARE(target.pixel(2 * x + dx, 100 + dy), Expected(panel.Pixel(x, 50)));
   }
 
-  void plotViewShowsAGivenPanel() {
-    PlotPanel panel;
+  void plotViewShowsItsRaster() {
+    PlotView view(nullptr);
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
-    PlotView view(nullptr, &panel);
-    QCOMPARE(&view.Raster(), &panel);
     panel.SetPixel(150, 150, colours::Green);
     QCOMPARE(view.grab().toImage().pixel(150, 150), qRgb(0, 128, 0));
   }

@@ -3,8 +3,8 @@
 #include "common/ui/look/zoom.h"
 #include "common/ui/widgets/plot_view.h"
 
-BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
-    : QFrame(parent), view_(new PlotView(this, panel)) {
+BevelledFrame::BevelledFrame(QWidget* parent, QPoint position)
+    : QFrame(parent), view_(new PlotView(this)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
