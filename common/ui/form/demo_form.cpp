@@ -103,10 +103,10 @@ void DemoForm::moveEvent(QMoveEvent* event) {
 
 void DemoForm::AddZoomKeys() {
   // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
-  for (const char* key : {"Ctrl++", "Ctrl+="})
+  for (const char* key : {keys::ZoomIn, keys::ZoomInToo})
     connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() + 1); });
-  connect(AddWindowKey("Ctrl+-"), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
-  connect(AddWindowKey("Ctrl+0"), &QShortcut::activated, this, [this] { ZoomTo(1); });
+  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
+  connect(AddWindowKey(keys::ZoomReset), &QShortcut::activated, this, [this] { ZoomTo(1); });
 }
 
 void DemoForm::ZoomTo(int factor) {
