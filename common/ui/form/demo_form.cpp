@@ -104,14 +104,14 @@ void DemoForm::moveEvent(QMoveEvent* event) {
 void DemoForm::AddZoomKeys() {
   // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
   for (const char* key : {keys::ZoomIn, keys::ZoomInToo})
-    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() + 1); });
-  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
+    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() + 1); });
+  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() - 1); });
   connect(AddWindowKey(keys::ZoomReset), &QShortcut::activated, this, [this] { ZoomTo(1); });
 }
 
 void DemoForm::ZoomTo(int factor) {
   factor = std::clamp(factor, 1, zoom::Largest);
-  if (factor == zoom::Factor()) return;
+  if (factor == zoom_.Factor()) return;
   const int fitting = LargestFittingZoom(clientSize_, ZoomFrame(), Desktop().size(), zoom::Largest);
   if (factor > fitting) {
     TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
@@ -119,8 +119,8 @@ void DemoForm::ZoomTo(int factor) {
                  .arg(fitting));
     return;
   }
-  if (zoom::Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
-  zoom::SetFactor(factor);
+  if (zoom_.Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
+  zoom_.SetFactor(factor);
   if (factor != 1)
     KeepOnScreen();
   else if (frameAtOne_)
@@ -142,7 +142,7 @@ void DemoForm::StartZoomed(int factor) {
     });
   if (fitting == 1) return;
   if (!centring_) frameAtOne_ = pos();
-  zoom::SetFactor(fitting);
+  zoom_.SetFactor(fitting);
   placeZoomedOnShow_ = true;
 }
 
@@ -156,7 +156,7 @@ QRect DemoForm::OuterFrame() const {
   const QWindow* native = windowHandle();
   const bool framed = native && isVisible() && !native->frameMargins().isNull();
   // The size the zoom asked for: a shown window may take it only later.
-  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom::Factor()).grownBy(ZoomFrame()));
+  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom_.Factor()).grownBy(ZoomFrame()));
 }
 
 QRect DemoForm::Desktop() const {

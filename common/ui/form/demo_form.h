@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/ui/look/button_texts.h"
+#include "common/ui/look/zoom.h"
 
 class BevelledFrame;
 class EditField;
@@ -106,6 +107,8 @@ class DemoForm : public QWidget {
   // that does not fit is lowered to the largest that does, and a message
   // says so once the window is up.
   void StartZoomed(int factor);
+  // The zoom every window of the program follows while this window lives.
+  WindowZoom& Zoom() { return zoom_; }
 
  protected:
 
@@ -149,6 +152,7 @@ class DemoForm : public QWidget {
   void KeepOnScreen();
 
   QSize clientSize_;
+  WindowZoom zoom_;
   // Where the window stood before it was zoomed; a centred window is
   // centred again instead.
   std::optional<QPoint> frameAtOne_;

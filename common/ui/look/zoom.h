@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -15,13 +18,6 @@ class QWidget;
 namespace zoom {
 inline constexpr int Largest = 8;
 
-// The factor in force; 1 until SetFactor changes it.
-int Factor();
-
-// Scales every window of the program to `factor` (1 to Largest), and from
-// then on each window as it is first shown or shown again.
-void SetFactor(int factor);
-
 // Scales `window` and everything in it to `factor`, by the sizes it had
 // when it was first scaled.
 void Scale(QWidget& window, int factor);
@@ -30,6 +26,30 @@ void Scale(QWidget& window, int factor);
 // layout does: a zoom moves and sizes them.
 void PlacedByHand(QWidget& widget);
 }  // namespace zoom
+
+// The zoom in force for every window of the program, held by its main
+// window: a program's windows follow it while it lives, and a new main
+// window starts at 1.
+class WindowZoom final : public QObject {
+ public:
+  WindowZoom() = default;
+  // Gives the hints their own font back.
+  ~WindowZoom() override;
+
+  // 1 until SetFactor changes it.
+  int Factor() const { return factor_; }
+  // Scales every window of the program to `factor` (1 to zoom::Largest),
+  // and from then on each window as it is first shown or shown again.
+  void SetFactor(int factor);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int factor_ = 1;
+  bool watching_ = false;
+  std::optional<QFont> baseHintFont_;  // the hints' font before the first zoom
+};
 
 // The largest factor, from 1 to `largest`, at which a window of
 // `clientSize` with its `frame` round it fits in `desktop`; 1 when none does.
