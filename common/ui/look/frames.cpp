@@ -1,8 +1,10 @@
 #include "common/ui/look/frames.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -18,10 +20,19 @@
 #include <xcb/xcb.h>
 
 namespace {
-// The frame the window manager gave the last window it framed.
-QMargins& LastKnownFrame() {
-  static QMargins margins;
-  return margins;
+// The frame the window manager gave the last window it framed: the windows
+// of one program are framed alike, so the application object keeps it for
+// all of them, and it goes with the object.
+constexpr const char* LastFrameProperty = "demo.lastFrame";
+
+QMargins KnownFrame() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application ? application->property(LastFrameProperty).value<QMargins>() : QMargins();
+}
+
+void RememberFrame(const QMargins& margins) {
+  if (QCoreApplication* application = QCoreApplication::instance())
+    application->setProperty(LastFrameProperty, QVariant::fromValue(margins));
 }
 
 QMargins FrameOf(const QWidget& window) {
@@ -54,19 +65,19 @@ void FrameCentring::Centre() {
   // the manager frame it anew.
   const bool mapped = window_.testAttribute(Qt::WA_Mapped);
   if (const std::optional<QMargins> expected = mapped ? std::nullopt : ExpectedFrame(window_)) {
-    LastKnownFrame() = *expected;
+    RememberFrame(*expected);
     Place(*expected);
     return;
   }
   const QMargins own = FrameOf(window_);
   if (!own.isNull()) {
-    LastKnownFrame() = own;
+    RememberFrame(own);
     Place(own);
     return;
   }
   // Not framed yet: place by the frame we expect, and look again once the
   // manager has framed it.
-  Place(LastKnownFrame());
+  Place(KnownFrame());
   watching_ = true;
   looksLeft_ = Looks;
   look_.start();
@@ -88,7 +99,7 @@ void FrameCentring::Place(const QMargins& margins) {
 bool FrameCentring::TakeOwnFrame() {
   const QMargins own = FrameOf(window_);
   if (own.isNull()) return false;
-  LastKnownFrame() = own;
+  RememberFrame(own);
   if (own != placedWith_) Place(own);
   return true;
 }

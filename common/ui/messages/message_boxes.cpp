@@ -64,10 +64,8 @@ void RunGuarded(QWidget* parent, const std::function<void()>& action,
 }
 
 namespace {
-QString& StoredTitle() {
-  static QString title;
-  return title;
-}
+// The application object carries the title, so that it lives and goes with it.
+constexpr const char* TitleProperty = "demo.title";
 }  // namespace
 
 QString ApplicationTitleFromPath(const QString& executablePath) {
@@ -86,6 +84,11 @@ QString ExecutableTitle() {
   return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
 }
 
-void SetApplicationTitle(const QString& title) { StoredTitle() = title; }
+void SetApplicationTitle(const QString& title) {
+  QCoreApplication::instance()->setProperty(TitleProperty, title);
+}
 
-const QString& ApplicationTitle() { return StoredTitle(); }
+QString ApplicationTitle() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application ? application->property(TitleProperty).toString() : QString();
+}

@@ -44,7 +44,8 @@ QString ApplicationTitleFromPath(const QString& executablePath);
 // object.
 QString ExecutableTitle();
 
-// Set once at program start; read by the notices and the error report.
+// Set once at program start on the application object, which holds it;
+// read by the notices and the error report (empty without the object).
 // Qt's own display name stays unset so window captions stay as given.
 void SetApplicationTitle(const QString& title);
-const QString& ApplicationTitle();
+QString ApplicationTitle();
