@@ -21,7 +21,7 @@ QString AskPath(QWidget* parent, const SaveFolders& folders, const QString& capt
                 QStandardPaths::StandardLocation folder, const QString& filter, const QString& suffix) {
   const QString start = folders.StartFolder(folder);
   const QString proposed = QDir(start).filePath(ProposedFileName(start, suffix));
-  return AskSaveFileName(parent, {caption, proposed, filter, suffix});
+  return folders.Ask(parent, {caption, proposed, filter, suffix});
 }
 
 void Write(QWidget* window, SaveFolders& folders, const QString& path, const QByteArray& bytes) {

@@ -51,6 +51,7 @@ void TellZoom(const QString& text) {
 DemoForm::DemoForm(const QString& caption, QSize clientSize, const QString& progressUnit)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       clientSize_(clientSize),
+      saveFolders_(std::make_shared<SaveFolders>()),
       announcer_(new ResultAnnouncer(*this)) {
   InstallAccessibleRoles();
   setWindowTitle(caption);
@@ -294,7 +295,7 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 }
 
 void DemoForm::OfferPlotMenus(const StateTable& table) {
-  const auto folders = std::make_shared<SaveFolders>();
+  const std::shared_ptr<SaveFolders> folders = saveFolders_;
   std::vector<PlotMenu*> menus;
   for (PlotView* view : findChildren<PlotView*>()) menus.push_back(new PlotMenu(*view, table, folders));
   std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {

@@ -27,6 +27,7 @@ class QLabel;
 class QShortcut;
 class ResultAnnouncer;
 class RunProgress;
+class SaveFolders;
 class SpokenFigures;
 class StateTable;
 
@@ -109,6 +110,8 @@ class DemoForm : public QWidget {
   void StartZoomed(int factor);
   // The zoom every window of the program follows while this window lives.
   WindowZoom& Zoom() { return zoom_; }
+  // Where this window's save dialogs start, and how they ask.
+  SaveFolders& SaveDialogs() { return *saveFolders_; }
 
  protected:
 
@@ -153,6 +156,7 @@ class DemoForm : public QWidget {
 
   QSize clientSize_;
   WindowZoom zoom_;
+  std::shared_ptr<SaveFolders> saveFolders_;  // shared with the plot menus
   // Where the window stood before it was zoomed; a centred window is
   // centred again instead.
   std::optional<QPoint> frameAtOne_;
