@@ -18,11 +18,11 @@
 #include <map>
 #include <memory>
 
-#include "common/ui/messages/centred_message_box.h"
 #include "common/ui/about/info_form.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/form/light_palette.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/window_test_main.h"
 #include "competitive/ui/mureth_program.h"
 #include "multilayer/ui/wendor_program.h"

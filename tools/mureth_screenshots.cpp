@@ -1,6 +1,6 @@
 #include <QAbstractButton>
 
-#include "common/ui/messages/application_title.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "competitive/ui/mureth_program.h"

@@ -2,7 +2,7 @@
 
 #include "common/ui/program/command_line.h"
 #include "common/ui/program/demo_application.h"
-#include "common/ui/program/display_check.h"
+#include "common/ui/program/platform_check.h"
 #include "competitive/ui/mureth_program.h"
 
 int main(int argc, char** argv) {

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "common/ui/program/program_parts.h"
+#include <memory>
+
+#include "common/core/random_source.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/program/command_line.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/ui/tk_form.h"
 
 namespace mureth {
 
-// Program Mureth, as common/ui/program/program_parts.h lays a program out:
+// Program Mureth, as common/ui/program/command_line.h lays a program out:
 // the demo holds the prototypes and the palette.
 struct MurethProgram {
   ClockRandom random;

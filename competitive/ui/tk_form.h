@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/adapters/field_text.h"
-#include "common/ui/adapters/notice_box.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/prototype_marks.h"

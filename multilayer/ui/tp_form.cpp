@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "common/core/progress_text.h"
+#include "common/ui/adapters/run_progress.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/adapters/run_progress.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/wendor_legend.h"
 
@@ -19,7 +19,9 @@ constexpr int ButtonTop = 319;
 }  // namespace
 
 TpForm::TpForm(BackpropRun& run)
-    : DemoForm(QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356)),
+    // The run counts learning steps.
+    : DemoForm(QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356),
+               QString::fromUtf8(StepsUnit.data(), StepsUnit.size())),
       Panel1(AddPlot("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Próbki"))),
       imgL(Panel1->View()),
       Panel2(AddPlot("Panel2", "imgR", QPoint(315, 7), QStringLiteral("Mapa decyzyjna"))),
@@ -40,7 +42,7 @@ TpForm::TpForm(BackpropRun& run)
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
-  PlaceAt(QPoint(223, 146));
+  move(223, 146);
   // The iteration total comes second, before the epoch size to its left.
   setTabOrder(edtN, edtIterCount);
   setTabOrder(edtIterCount, edtEpoch);
@@ -55,7 +57,6 @@ TpForm::TpForm(BackpropRun& run)
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
-  Progress().SetUnit(QString::fromUtf8(StepsUnit.data(), StepsUnit.size()));  // the run counts learning steps
   FormCreate();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/adapters/field_text.h"
-#include "common/ui/adapters/notice_box.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
 

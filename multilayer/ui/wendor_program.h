@@ -1,12 +1,16 @@
 #pragma once
 
-#include "common/ui/program/program_parts.h"
+#include <memory>
+
+#include "common/core/random_source.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/program/command_line.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/tp_form.h"
 
 namespace wendor {
 
-// Program Wendor, as common/ui/program/program_parts.h lays a program out:
+// Program Wendor, as common/ui/program/command_line.h lays a program out:
 // the training run is the demo's state.
 struct WendorProgram {
   ClockRandom random;

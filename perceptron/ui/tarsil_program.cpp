@@ -1,6 +1,6 @@
 #include "perceptron/ui/tarsil_program.h"
 
-#include "common/ui/form/button_texts.h"
+#include "common/ui/look/button_texts.h"
 
 namespace tarsil {
 

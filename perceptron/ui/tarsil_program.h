@@ -1,12 +1,16 @@
 #pragma once
 
-#include "common/ui/program/program_parts.h"
+#include <memory>
+
+#include "common/core/random_source.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/program/command_line.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tp_form.h"
 
 namespace tarsil {
 
-// Program Tarsil, as common/ui/program/program_parts.h lays a program out:
+// Program Tarsil, as common/ui/program/command_line.h lays a program out:
 // the trainer is the demo's state.
 struct TarsilProgram {
   ClockRandom random;

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "common/ui/adapters/run_progress.h"
+#include "common/ui/look/fonts.h"
 #include "common/ui/widgets/bevelled_frame.h"
-#include "common/ui/form/demo_fonts.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/report_memo.h"
 #include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/adapters/run_progress.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tarsil_legend.h"
 
@@ -35,7 +35,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
-  PlaceAt(QPoint(296, 136));
+  move(296, 136);
   setTabOrder(Memo1, edtNLoop);
   setTabOrder(edtNLoop, edtEta);
   Memo1->setFocus();

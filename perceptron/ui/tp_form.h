@@ -1,9 +1,7 @@
 #pragma once
 
+#include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/adapters/field_text.h"
-#include "common/ui/adapters/memo_lines.h"
-#include "common/ui/adapters/notice_box.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 

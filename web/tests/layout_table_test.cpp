@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/layout/about_layout.h"
-#include "common/ui/about/about_box.h"
 #include "common/ui/about/info_form.h"
 #include "common/ui/program/demo_application.h"
 #include "competitive/layout/mureth_layout.h"

@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "common/layout/about_layout.h"
-#include "common/ui/pictures/about_picture.h"
-#include "common/ui/pictures/button_pictures.h"
+#include "common/ui/about/about_picture.h"
+#include "common/ui/look/button_pictures.h"
 #include "competitive/layout/mureth_layout.h"
 #include "multilayer/layout/wendor_layout.h"
 #include "perceptron/layout/tarsil_layout.h"

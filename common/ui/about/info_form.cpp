@@ -6,13 +6,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
-#include "common/ui/pictures/about_picture.h"
-#include "common/ui/form/button_face.h"
-#include "common/ui/pictures/button_pictures.h"
-#include "common/ui/form/demo_fonts.h"
-#include "common/ui/form/frame_centring.h"
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/about/about_picture.h"
+#include "common/ui/look/button_pictures.h"
+#include "common/ui/look/fonts.h"
+#include "common/ui/look/frames.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/widgets/stretched_picture.h"
 
 TInfoForm::TInfoForm(QWidget* owner, const QString& labelText)
@@ -90,4 +91,13 @@ void TInfoForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred over the main window each time it appears, frame on frame.
   centring_->Centre();
+}
+
+void ShowAboutBox(QWidget* owner, const QString& caption, const QString& labelText) {
+  // Freed on every way out of this function; deleting a child also takes it
+  // off its owner's list of children.
+  const auto box = std::make_unique<TInfoForm>(owner, labelText);
+  box->setWindowTitle(caption);
+  box->btnClose->setText(QString::fromLatin1(AboutYearText));
+  box->exec();
 }

@@ -9,26 +9,16 @@
 #include <optional>
 
 #include "common/core/progress_text.h"
-#include "common/ui/form/expected_frame.h"
-#include "common/ui/form/light_palette.h"
-#include "common/ui/messages/application_title.h"
-#include "common/ui/widgets/plot_view.h"
+#include "common/ui/look/frames.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
 
 namespace {
 constexpr int BarSteps = 10000;
-
-// The lowest screen row of the window's plots, frames included.
-int PlotsBottom(QWidget& window) {
-  int bottom = window.mapToGlobal(QPoint(0, 0)).y();
-  for (const PlotView* view : window.findChildren<PlotView*>()) {
-    const QWidget* panel = view->parentWidget() ? view->parentWidget() : view;
-    bottom = std::max(bottom, panel->mapToGlobal(QPoint(0, panel->height() - 1)).y());
-  }
-  return bottom;
-}
 }  // namespace
 
-RunProgress::RunProgress(QWidget& window, QString unit) : window_(window), unit_(std::move(unit)) {}
+RunProgress::RunProgress(QWidget& window, Views views, QString unit)
+    : window_(window), views_(std::move(views)), unit_(std::move(unit)) {}
 
 RunProgress::~RunProgress() = default;
 
@@ -128,7 +118,7 @@ void RunProgress::PlaceBox(std::int64_t total) {
       QMargins(window_.geometry().left() - mainFrame.left(), window_.geometry().top() - mainFrame.top(),
                mainFrame.right() - window_.geometry().right(), mainFrame.bottom() - window_.geometry().bottom()));
   const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins), screen->availableGeometry(),
-                               PlotsBottom(window_));
+                               views_.plotsBottom());
   // The window inside the frame, which the manager builds round it: a
   // move would place a frame the platform may not know yet. (Set on the
   // widget, so that the dialog keeps this place instead of its own.)
@@ -138,6 +128,5 @@ void RunProgress::PlaceBox(std::int64_t total) {
 void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {
   box_->setLabelText(ProgressText(done, total));
   box_->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
-  for (PlotView* view : window_.findChildren<PlotView*>()) view->Refresh();
-  if (onRefresh_) onRefresh_();
+  views_.refresh();
 }

@@ -29,9 +29,17 @@ class RunProgress final : public ProgressSink {
   static constexpr Clock::duration RefreshEvery = std::chrono::milliseconds(100);
   static constexpr Clock::duration EventsEvery = std::chrono::milliseconds(20);
 
+  // What the box needs of the window's views: `refresh` shows what the run
+  // has drawn so far, `plotsBottom` is the lowest screen row of the plots,
+  // frames included, which the box keeps clear of.
+  struct Views {
+    std::function<void()> refresh;
+    std::function<int()> plotsBottom;
+  };
+
   // `unit` names what the runs count, as the box's line begins ("Próbki").
-  explicit RunProgress(QWidget& window,
-                       QString unit = QString::fromUtf8(SamplesUnit.data(), SamplesUnit.size()));
+  RunProgress(QWidget& window, Views views,
+              QString unit = QString::fromUtf8(SamplesUnit.data(), SamplesUnit.size()));
   ~RunProgress() override;
 
   // Watches one action of the window from its start to its end.
@@ -46,9 +54,6 @@ class RunProgress final : public ProgressSink {
     RunProgress& progress_;
   };
 
-  void SetUnit(const QString& unit) { unit_ = unit; }
-  // Called each time the box refreshes the plots, to refresh more with them.
-  void OnRefresh(std::function<void()> refresh) { onRefresh_ = std::move(refresh); }
   // A window of the main window's that stays usable under the box (it
   // only shows what the run does); `window` must outlive this.
   void KeepEnabled(QWidget& window) { keptEnabled_ = &window; }
@@ -75,6 +80,7 @@ class RunProgress final : public ProgressSink {
   void ShowProgress(std::int64_t done, std::int64_t total);
 
   QWidget& window_;
+  Views views_;
   QString unit_;
   bool running_ = false;
   bool stopRequested_ = false;
@@ -82,7 +88,6 @@ class RunProgress final : public ProgressSink {
   Clock::time_point nextRefresh_{};
   Clock::time_point nextEvents_{};
   std::unique_ptr<QProgressDialog> box_;
-  std::function<void()> onRefresh_;
   QPointer<QWidget> focus_;  // the window's focus before the box took it
   QPointer<QWidget> keptEnabled_;
 };

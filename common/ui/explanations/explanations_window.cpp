@@ -22,10 +22,10 @@
 #include <memory>
 
 #include "common/core/learning_figures.h"
-#include "common/ui/form/button_texts.h"
-#include "common/ui/form/demo_fonts.h"
-#include "common/ui/form/light_palette.h"
-#include "common/ui/form/undrawn_frame.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/fonts.h"
+#include "common/ui/look/frames.h"
+#include "common/ui/look/palette.h"
 #include "common/ui/widgets/plot_view.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 class QImage;
 class QWidget;
 class SaveFolders;
@@ -16,3 +18,8 @@ void CopyPicture(const QImage& picture);
 void SavePicture(QWidget* window, SaveFolders& folders, const QImage& picture);
 // The same for `table`, written as CSV.
 void SaveData(QWidget* window, SaveFolders& folders, const StateTable& table);
+
+// The picture of every plot view in `window`, left to right as they stand,
+// side by side with no gap between them: 300 x 300 for one plot, 600 x 300
+// for two, each pixel its raster's, with no alpha channel.
+QImage WindowPicture(QWidget& window);

@@ -6,9 +6,9 @@
 
 #include "common/ui/export/export_actions.h"
 #include "common/ui/export/save_file_name.h"
-#include "common/ui/form/button_texts.h"
-#include "common/ui/form/light_palette.h"
-#include "common/ui/messages/error_report.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/raster_image.h"
 
@@ -59,6 +59,14 @@ void PlotMenu::PopUp() {
 bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == menu_ && event->type() == QEvent::KeyPress) {
     const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+    // An open menu has the keyboard: the window's key cannot reach it there.
+    if (next_ && typed == QKeySequence(QString::fromLatin1(keys::PlotMenu), QKeySequence::PortableText)) {
+      if (next_ != this) {
+        menu_->hide();
+        next_->PopUp();
+      }
+      return true;
+    }
     for (QAction* action : menu_->actions()) {
       if (action->shortcut().isEmpty() || action->shortcut() != typed || !action->isEnabled()) continue;
       menu_->hide();
@@ -74,3 +82,4 @@ void PlotMenu::CopyImage() { CopyPicture(RasterImage(view_.Raster())); }
 void PlotMenu::SaveImage() { SavePicture(view_.window(), *folders_, RasterImage(view_.Raster())); }
 
 void PlotMenu::SaveData() { ::SaveData(view_.window(), *folders_, table_); }
+

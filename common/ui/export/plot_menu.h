@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 class PlotView;
 class QAction;
@@ -26,8 +27,12 @@ class PlotMenu final : public QObject {
   // share `folders`, so each save dialog starts where the last file went.
   PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders);
 
-  QMenu* Menu() const { return menu_; }
   PlotView& View() const { return view_; }
+
+  // The keyboard's way through the plot menus, which no click needs: the
+  // menu key, typed in this open menu, moves on to `next`'s (the next plot's,
+  // from the last back to the first); `next` must outlive this menu.
+  void FollowedBy(PlotMenu& next) { next_ = &next; }
 
   // Opens the menu over the middle of its plot with its first item chosen,
   // as the keyboard opens it.
@@ -45,4 +50,5 @@ class PlotMenu final : public QObject {
   const StateTable& table_;
   std::shared_ptr<SaveFolders> folders_;
   QMenu* menu_;
+  PlotMenu* next_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <climits>
 #include <unistd.h>
 
-#include "common/ui/messages/centred_message_box.h"
+#include "common/ui/messages/message_boxes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "common/ui/messages/application_title.h"
+#include "common/ui/messages/message_boxes.h"
 
 namespace {
 
@@ -19,19 +19,9 @@ QString AskWithDialog(QWidget* parent, const SaveFileRequest& request) {
   return files.isEmpty() ? QString() : files.front();
 }
 
-SaveFileNameAsker& Asker() {
-  static SaveFileNameAsker asker;
-  return asker;
-}
-
 }  // namespace
 
-QString AskSaveFileName(QWidget* parent, const SaveFileRequest& request) {
-  const SaveFileNameAsker& asker = Asker();
-  return asker ? asker(parent, request) : AskWithDialog(parent, request);
-}
-
-void SetSaveFileNameAsker(SaveFileNameAsker asker) { Asker() = std::move(asker); }
+QString AskSaveFileName(QWidget* parent, const SaveFileRequest& request) { return AskWithDialog(parent, request); }
 
 QString StartFolder(QStandardPaths::StandardLocation location) {
   const QString folder = QStandardPaths::writableLocation(location);

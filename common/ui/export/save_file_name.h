@@ -20,12 +20,8 @@ struct SaveFileRequest {
 // Asks where to save; an empty result means the user cancelled.
 using SaveFileNameAsker = std::function<QString(QWidget* parent, const SaveFileRequest& request)>;
 
-// Asks through the asker in force: the file dialog unless a test set its own.
+// Asks with the file dialog.
 QString AskSaveFileName(QWidget* parent, const SaveFileRequest& request);
-
-// For tests, which answer without a dialog; an empty asker brings the file
-// dialog back.
-void SetSaveFileNameAsker(SaveFileNameAsker asker);
 
 // The folder a save dialog starts in: the user's folder of that kind, or
 // the home folder where there is none.
@@ -33,14 +29,23 @@ QString StartFolder(QStandardPaths::StandardLocation location);
 
 // Where the save dialogs of one window start: the folder the last file
 // saved from any of its menus went to, shared by pictures and data, or
-// StartFolder() of the kind until then (and once that folder is gone).
+// StartFolder() of the kind until then (and once that folder is gone);
+// and how they ask.
 class SaveFolders {
  public:
   QString StartFolder(QStandardPaths::StandardLocation location) const;
   void Saved(const QString& path);
 
+  // Asks where to save: with the file dialog, or through `asker` once one
+  // is set (tests answer without a dialog; an empty one brings it back).
+  QString Ask(QWidget* parent, const SaveFileRequest& request) const {
+    return asker_ ? asker_(parent, request) : AskSaveFileName(parent, request);
+  }
+  void AskThrough(SaveFileNameAsker asker) { asker_ = std::move(asker); }
+
  private:
   QString last_;
+  SaveFileNameAsker asker_;
 };
 
 // A name in `folder` that is not taken yet: "<program>-YYYYMMDD-HHMM.<suffix>"

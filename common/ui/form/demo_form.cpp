@@ -19,30 +19,25 @@
 #include <vector>
 
 #include "common/core/spoken_figures.h"
-#include "common/ui/about/about_box.h"
-#include "common/ui/access/accessible_roles.h"
-#include "common/ui/access/result_announcer.h"
+#include "common/ui/about/info_form.h"
+#include "common/ui/access/accessibility.h"
 #include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/widgets/bevelled_frame.h"
-#include "common/ui/form/button_face.h"
-#include "common/ui/form/button_texts.h"
-#include "common/ui/pictures/button_pictures.h"
-#include "common/ui/form/demo_fonts.h"
-#include "common/ui/widgets/edit_field.h"
-#include "common/ui/messages/centred_message_box.h"
-#include "common/ui/messages/error_report.h"
+#include "common/ui/adapters/run_progress.h"
 #include "common/ui/explanations/explanations_window.h"
-#include "common/ui/form/frame_centring.h"
-#include "common/ui/widgets/icon_button.h"
 #include "common/ui/export/export_actions.h"
 #include "common/ui/export/plot_menu.h"
-#include "common/ui/export/plot_menu_keys.h"
 #include "common/ui/export/save_file_name.h"
-#include "common/ui/export/window_picture.h"
+#include "common/ui/look/button_pictures.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/fonts.h"
+#include "common/ui/look/frames.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/look/zoom.h"
+#include "common/ui/messages/message_boxes.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
-#include "common/ui/adapters/run_progress.h"
-#include "common/ui/form/window_zoom.h"
-#include "common/ui/form/zoom_fit.h"
 
 namespace {
 // Until the window manager has framed a window its frame is unknown; this
@@ -55,10 +50,11 @@ void TellZoom(const QString& text) {
 }
 }  // namespace
 
-DemoForm::DemoForm(const QString& caption, QSize clientSize)
+DemoForm::DemoForm(const QString& caption, QSize clientSize, const QString& progressUnit)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       clientSize_(clientSize),
       locale_(new LocaleWatcher(QCoreApplication::instance(), this)),
+      saveFolders_(std::make_shared<SaveFolders>()),
       announcer_(new ResultAnnouncer(*this)) {
   InstallAccessibleRoles();
   setWindowTitle(caption);
@@ -66,8 +62,9 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
   zoom::PlacedByHand(*this);
   UseButtonFaceBackground(*this);
   setFont(SansFont(11));
-  progress_ = std::make_unique<RunProgress>(*this);
-  progress_->OnRefresh([this] { RefreshDuringRun(); });
+  progress_ = std::make_unique<RunProgress>(
+      *this, RunProgress::Views{[this] { RefreshViews(true); }, [this] { return PlotsBottom(); }},
+      progressUnit);
   AddZoomKeys();
   // The end of the session asks the window to close like the desktop does.
   connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
@@ -76,8 +73,6 @@ DemoForm::DemoForm(const QString& caption, QSize clientSize)
 }
 
 DemoForm::~DemoForm() = default;
-
-void DemoForm::PlaceAt(QPoint position) { move(position); }
 
 void DemoForm::CentreOnDesktopWhenShown() {
   if (centring_) return;
@@ -112,15 +107,15 @@ void DemoForm::moveEvent(QMoveEvent* event) {
 
 void DemoForm::AddZoomKeys() {
   // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
-  for (const char* key : {"Ctrl++", "Ctrl+="})
-    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() + 1); });
-  connect(AddWindowKey("Ctrl+-"), &QShortcut::activated, this, [this] { ZoomTo(zoom::Factor() - 1); });
-  connect(AddWindowKey("Ctrl+0"), &QShortcut::activated, this, [this] { ZoomTo(1); });
+  for (const char* key : {keys::ZoomIn, keys::ZoomInToo})
+    connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() + 1); });
+  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() - 1); });
+  connect(AddWindowKey(keys::ZoomReset), &QShortcut::activated, this, [this] { ZoomTo(1); });
 }
 
 void DemoForm::ZoomTo(int factor) {
   factor = std::clamp(factor, 1, zoom::Largest);
-  if (factor == zoom::Factor()) return;
+  if (factor == zoom_.Factor()) return;
   const int fitting = LargestFittingZoom(clientSize_, ZoomFrame(), Desktop().size(), zoom::Largest);
   if (factor > fitting) {
     TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
@@ -128,8 +123,8 @@ void DemoForm::ZoomTo(int factor) {
                  .arg(fitting));
     return;
   }
-  if (zoom::Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
-  zoom::SetFactor(factor);
+  if (zoom_.Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
+  zoom_.SetFactor(factor);
   if (factor != 1)
     KeepOnScreen();
   else if (frameAtOne_)
@@ -151,7 +146,7 @@ void DemoForm::StartZoomed(int factor) {
     });
   if (fitting == 1) return;
   if (!centring_) frameAtOne_ = pos();
-  zoom::SetFactor(fitting);
+  zoom_.SetFactor(fitting);
   placeZoomedOnShow_ = true;
 }
 
@@ -165,7 +160,7 @@ QRect DemoForm::OuterFrame() const {
   const QWindow* native = windowHandle();
   const bool framed = native && isVisible() && !native->frameMargins().isNull();
   // The size the zoom asked for: a shown window may take it only later.
-  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom::Factor()).grownBy(ZoomFrame()));
+  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom_.Factor()).grownBy(ZoomFrame()));
 }
 
 QRect DemoForm::Desktop() const {
@@ -303,14 +298,16 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 }
 
 void DemoForm::OfferPlotMenus(const StateTable& table) {
-  const auto folders = std::make_shared<SaveFolders>();
+  const std::shared_ptr<SaveFolders> folders = saveFolders_;
   std::vector<PlotMenu*> menus;
   for (PlotView* view : findChildren<PlotView*>()) menus.push_back(new PlotMenu(*view, table, folders));
   std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {
     return a->View().mapTo(this, QPoint()).x() < b->View().mapTo(this, QPoint()).x();
   });
-  auto* menuKeys = new PlotMenuKeys(std::move(menus), this);
-  connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menuKeys, &PlotMenuKeys::OpenFirst);
+  // The menu key opens the leftmost plot's menu, and moves on from there.
+  for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->FollowedBy(*menus[(i + 1) % menus.size()]);
+  if (!menus.empty())
+    connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menus.front(), &PlotMenu::PopUp);
   // The keys take the whole window's picture, every plot side by side; a
   // plot's menu keeps to its own plot.
   const auto guarded = [this](std::function<void()> action) {
@@ -378,25 +375,33 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
 
 void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
 
-void DemoForm::RefreshDuringRun() {
-  for (PlotView* view : findChildren<PlotView*>()) view->ShowMarks(true);
+void DemoForm::RefreshViews(bool duringRun) {
+  for (PlotView* view : findChildren<PlotView*>()) {
+    // What a long run marked over a plot goes with the run.
+    view->ShowMarks(duringRun);
+    view->Refresh();
+  }
+  if (!duringRun) {
+    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
+      spokenPlots_[plot]->setAccessibleDescription(
+          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
+  }
   if (explanations_) explanations_->Refresh();
+}
+
+int DemoForm::PlotsBottom() const {
+  int bottom = mapToGlobal(QPoint(0, 0)).y();
+  for (const PlotView* view : findChildren<PlotView*>()) {
+    const QWidget* panel = view->parentWidget() ? view->parentWidget() : view;
+    bottom = std::max(bottom, panel->mapToGlobal(QPoint(0, panel->height() - 1)).y());
+  }
+  return bottom;
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
-  const auto refreshPlots = [this] {
-    for (PlotView* view : findChildren<PlotView*>()) {
-      // What a long run marked over a plot goes with the run.
-      view->ShowMarks(false);
-      view->Refresh();
-    }
-    for (std::size_t plot = 0; plot < spokenPlots_.size(); ++plot)
-      spokenPlots_[plot]->setAccessibleDescription(
-          QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
-    if (explanations_) explanations_->Refresh();
-  };
+  const auto refreshViews = [this] { RefreshViews(false); };
   RunGuarded(
       this,
       [&] {
@@ -405,8 +410,8 @@ void DemoForm::RunAction(const std::function<void()>& action) {
         const RunProgress::Scope watched(*progress_);
         action();
       },
-      refreshPlots);
-  refreshPlots();
+      refreshViews);
+  refreshViews();
   if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;

@@ -12,7 +12,9 @@
 #include <vector>
 #include <optional>
 
-#include "common/ui/form/button_texts.h"
+#include "common/core/progress_text.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/zoom.h"
 
 class BevelledFrame;
 class EditField;
@@ -27,6 +29,7 @@ class QLabel;
 class QShortcut;
 class ResultAnnouncer;
 class RunProgress;
+class SaveFolders;
 class SpokenFigures;
 class StateTable;
 
@@ -41,15 +44,15 @@ class DemoForm : public QWidget {
   static constexpr int FieldTop = 326;
   static constexpr int FieldHeight = 24;
 
-  DemoForm(const QString& caption, QSize clientSize);
+  // `progressUnit` names what a long run's box counts ("Próbki").
+  DemoForm(const QString& caption, QSize clientSize,
+           const QString& progressUnit = QString::fromUtf8(SamplesUnit.data(), SamplesUnit.size()));
   ~DemoForm() override;
 
   // The decimal separator of this window's fields, report and figures.
   LocaleWatcher& Locale() const { return *locale_; }
 
  protected:
-  // Where the window stands on the screen (its frame's top left).
-  void PlaceAt(QPoint position);
   // Centres the window's frame on the desktop when it is first shown.
   void CentreOnDesktopWhenShown();
 
@@ -110,6 +113,10 @@ class DemoForm : public QWidget {
   // that does not fit is lowered to the largest that does, and a message
   // says so once the window is up.
   void StartZoomed(int factor);
+  // The zoom every window of the program follows while this window lives.
+  WindowZoom& Zoom() { return zoom_; }
+  // Where this window's save dialogs start, and how they ask.
+  SaveFolders& SaveDialogs() { return *saveFolders_; }
 
  protected:
 
@@ -135,8 +142,12 @@ class DemoForm : public QWidget {
   // Names the window's own keys (export, plot menu, Objaśnienia) in its
   // accessible description.
   void NameWindowKeys();
-  // Each refresh of a long run's box: the marks and the figures so far.
-  void RefreshDuringRun();
+  // Shows what the demo has drawn in every view of the window: the plots,
+  // with a long run's marks while it goes on (`duringRun`), and Objaśnienia;
+  // after an action also the plots' descriptions for a screen reader.
+  void RefreshViews(bool duringRun);
+  // The lowest screen row of the plots, frames included.
+  int PlotsBottom() const;
 
   void AddZoomKeys();
   // The frame round the window: the window manager's once it has framed
@@ -150,6 +161,8 @@ class DemoForm : public QWidget {
 
   QSize clientSize_;
   LocaleWatcher* locale_;
+  WindowZoom zoom_;
+  std::shared_ptr<SaveFolders> saveFolders_;  // shared with the plot menus
   // Where the window stood before it was zoomed; a centred window is
   // centred again instead.
   std::optional<QPoint> frameAtOne_;

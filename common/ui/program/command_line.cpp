@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
-#include "common/ui/program/echoed_text.h"
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/export/plot_menu.h"
+#include "common/ui/look/button_texts.h"
+#include "common/ui/look/zoom.h"
+#include "common/ui/program/platform_check.h"
 
 namespace {
 
@@ -35,29 +38,51 @@ constexpr int UsageError = 2;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
+// One line of --help's keys: the key the window binds and what it does.
+struct KeyLine {
+  const char* key;  // portable key text, from keys::
+  QString does;
+};
+
+// The lines with the keys in a column `keyWidth` wide. Qt's portable text
+// names Escape "Esc"; the help spells it out.
+QString KeyLines(const std::vector<KeyLine>& lines, int keyWidth) {
+  QString text;
+  for (const KeyLine& line : lines) {
+    const QString key = std::strcmp(line.key, keys::CloseExplanations) == 0 ? QStringLiteral("Escape")
+                                                                           : QString::fromLatin1(line.key);
+    text += QStringLiteral("  ") + key.leftJustified(keyWidth) + line.does + QLatin1Char('\n');
+  }
+  return text;
+}
+
 QString HelpText(const ProgramDescription& program) {
   const QString name = Utf8(program.name);
-  QString keyLines = QStringLiteral("  F5        Trening\n");
-  if (program.hasVoronoi) keyLines += QStringLiteral("  F6        Wykres Voronoia\n");
-  keyLines += QStringLiteral("  Ctrl+N    Inicjalizacja\n");
-  keyLines += QStringLiteral("  F1        %1\n").arg(Utf8(program.infoHint));
-  keyLines += QStringLiteral("  Shift+F1  Objaśnienia\n");
-  keyLines += QStringLiteral("  Escape    Zamknij Objaśnienia\n");
-  keyLines += QStringLiteral("  Ctrl+Q    Zamknij okno\n");
-  keyLines += QStringLiteral("  Ctrl++    Powiększenie okien o 1 (także Ctrl+= i plus na klawiaturze numerycznej)\n");
-  keyLines += QStringLiteral("  Ctrl+-    Pomniejszenie okien o 1\n");
-  keyLines += QStringLiteral("  Ctrl+0    Zwykła wielkość okien\n");
-  QString exportLines = QStringLiteral("  Ctrl+Shift+C  Kopiuj obraz%1\n")
-                            .arg(program.twoPlots ? QStringLiteral(" (obu wykresów obok siebie, 600 × 300)")
-                                                  : QString());
-  exportLines += QStringLiteral("  Ctrl+S        Zapisz obraz…%1\n")
-                     .arg(program.twoPlots ? QStringLiteral(" (obu wykresów)") : QString());
-  exportLines += QStringLiteral("  Ctrl+Shift+S  Zapisz dane…\n");
-  exportLines += program.twoPlots
-                     ? QStringLiteral("  Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")
-                     : QStringLiteral("  Shift+F10     menu wykresu\n");
-  exportLines += QStringLiteral("  Shift+F1      przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
-                                "                Escape w nich je zamyka\n");
+  std::vector<KeyLine> windowKeys{{keys::Run, Utf8(hints::Run)}};
+  if (program.hasVoronoi) windowKeys.push_back({keys::Voronoi, Utf8(hints::Voronoi)});
+  windowKeys.insert(windowKeys.end(),
+                    {{keys::Reset, Utf8(hints::Reset)},
+                     {keys::Info, Utf8(program.infoHint)},
+                     {keys::Explanations, QStringLiteral("Objaśnienia")},
+                     {keys::CloseExplanations, QStringLiteral("Zamknij Objaśnienia")},
+                     {keys::Close, Utf8(hints::Close)},
+                     {keys::ZoomIn, QStringLiteral("Powiększenie okien o 1 (także %1 i plus na klawiaturze "
+                                                   "numerycznej)")
+                                        .arg(QString::fromLatin1(keys::ZoomInToo))},
+                     {keys::ZoomOut, QStringLiteral("Pomniejszenie okien o 1")},
+                     {keys::ZoomReset, QStringLiteral("Zwykła wielkość okien")}});
+  const QString both = program.twoPlots ? QStringLiteral(" (obu wykresów") : QString();
+  const std::vector<KeyLine> menuKeys{
+      {keys::CopyPicture,
+       Utf8(PlotMenu::CopyImageText) + (program.twoPlots ? both + QStringLiteral(" obok siebie, 600 × 300)") : QString())},
+      {keys::SavePicture, Utf8(PlotMenu::SaveImageText) + (program.twoPlots ? both + QLatin1Char(')') : QString())},
+      {keys::SaveData, Utf8(PlotMenu::SaveDataText)},
+      {keys::PlotMenu, program.twoPlots ? QStringLiteral("menu lewego wykresu; w otwartym menu: menu drugiego")
+                                        : QStringLiteral("menu wykresu")},
+      {keys::Explanations, QStringLiteral("przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
+                                          "                Escape w nich je zamyka")}};
+  const QString keyLines = KeyLines(windowKeys, 10);
+  const QString exportLines = KeyLines(menuKeys, 14);
   return QStringLiteral(
              "Użycie: %1 [--seed N] [--zoom N] [--safe-colours] [-h | --help] [--version]\n"
              "\n"

@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <optional>
 
+// Each program declares in its namespace, by one rule:
+// - a struct <Name>Program holding, in the order they come to life, its
+//   generator, its demo's state (for the program's whole life), its main
+//   window and the start-up about box that is never shown;
+// - <Name>Description: what --help and --version say about it;
+// - Create<Name>(options): builds the program as it starts, with the main
+//   window not yet shown, `options` coming from the command line; main and
+//   the window tests start it the same way.
+
 // What the command line asks of the program that starts a window.
 struct ProgramOptions {
   // --seed N: every clock seeding of the random source uses N instead.

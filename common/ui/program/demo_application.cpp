@@ -1,13 +1,17 @@
 #include "common/ui/program/demo_application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QTranslator>
 
-#include "common/ui/messages/application_title.h"
-#include "common/ui/form/hint_style.h"
-#include "common/ui/pictures/program_icon.h"
-#include "common/ui/program/display_check.h"
-#include "common/ui/program/qt_translations.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
+#include "common/ui/program/platform_check.h"
+#include "icon_designs.h"
+#include "icon_paint.h"
 
 void PrepareApplication(QApplication& application) {
   PrepareApplication(application, ExecutableTitle());
@@ -23,4 +27,32 @@ void PrepareApplication(QApplication& application, const QString& title) {
   QGuiApplication::setWindowIcon(ProgramIcon(title.toLower()));
   application.setStyle(new HintStyle());
   application.setQuitOnLastWindowClosed(true);
+}
+
+void InstallQtPolish(QCoreApplication& application) {
+  // The programs use Qt's base modules alone, whose texts are all here.
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+namespace {
+// The sizes window managers and task bars commonly ask for.
+constexpr int PaintedSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QIcon PaintedIcon(const QString& iconName) {
+  QIcon icon;
+  for (const icons::Scene& scene : icons::AllIcons()) {
+    if (QString::fromStdString(scene.name) != iconName) continue;
+    for (const int size : PaintedSizes) icon.addPixmap(QPixmap::fromImage(icons::Render(scene, size)));
+  }
+  return icon;
+}
+}  // namespace
+
+QIcon ProgramIcon(const QString& iconName) {
+  if (QIcon::hasThemeIcon(iconName)) return QIcon::fromTheme(iconName);
+  return PaintedIcon(iconName);
 }

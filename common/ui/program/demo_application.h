@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <QString>
+
 class QApplication;
 class QString;
 
@@ -13,3 +16,15 @@ void PrepareApplication(QApplication& application);
 // The same with a given title, for the window tests and tools that stand in
 // for a program.
 void PrepareApplication(QApplication& application, const QString& title);
+
+class QCoreApplication;
+
+// Every text of the programs is Polish, so Qt's own texts (the file dialog,
+// its questions, the fields' context menu) are too, whatever the locale:
+// installs Qt's Polish translations where Qt keeps them, when they are there.
+void InstallQtPolish(QCoreApplication& application);
+
+// A program's window icon, named like its menu entry ("tarsil"): the icon
+// theme's picture where the program is installed, otherwise the same drawing
+// painted here. Null for a name that is no program's.
+QIcon ProgramIcon(const QString& iconName);

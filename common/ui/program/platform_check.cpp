@@ -1,19 +1,23 @@
 #include "common/ui/program/platform_check.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
-
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QList>
 #include <QPluginLoader>
+#include <QStringList>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-
-#include "common/ui/program/echoed_text.h"
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -188,4 +192,104 @@ std::optional<QString> PlatformProblem(const PlatformRequest& request, const QSt
     if (!first) first = problem;
   }
   return first;
+}
+
+namespace {
+QString Command;
+QString Platform;
+bool Watching = false;
+QtMessageHandler QtHandler = nullptr;
+
+// What Qt said while its application object was made, held back until it
+// is known whether the platform started.
+struct Held {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+std::vector<Held> HeldBack;
+
+void PrintLine(const QString& line) {
+  std::fputs(line.toLocal8Bit().constData(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (QtHandler) QtHandler(type, context, text);
+}
+
+// A platform that passed the checks and still fails in Qt (a frame buffer
+// that cannot be opened, a server that went away) ends with a fatal
+// message after a few warnings: they become one line of ours.
+void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”.").arg(Command, EchoedText(Platform)));
+    std::_Exit(1);
+  }
+  HeldBack.push_back({type, QByteArray(context.category), text});
+}
+}  // namespace
+
+bool ReportUnusablePlatform(int argc, char** argv) {
+  Command = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const PlatformRequest request = RequestedPlatform(arguments);
+  if (const auto problem = PlatformProblem(request, AvailablePlatforms(arguments))) {
+    PrintLine(Command + QStringLiteral(": ") + *problem);
+    return true;
+  }
+  Platform = request.spec;
+  Watching = true;
+  QtHandler = qInstallMessageHandler(WatchPlatformStart);
+  return false;
+}
+
+void PlatformStarted() {
+  if (!Watching) return;
+  Watching = false;
+  qInstallMessageHandler(QtHandler);
+  ReleasePlatformProbes();
+  // A frame buffer or similar platform may start with no screen at all,
+  // and the first window would then end the program with an abort.
+  if (QGuiApplication::screens().isEmpty()) {
+    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”: nie ma na niej żadnego ekranu.")
+                  .arg(Command, EchoedText(QGuiApplication::platformName())));
+    std::_Exit(1);
+  }
+  for (const Held& held : HeldBack) {
+    const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+    PassOn(held.type, context, held.text);
+  }
+  HeldBack.clear();
+}
+
+namespace {
+
+// How one character is shown: itself, or an escape for what would break or
+// colour the line (C0 and C1 controls, DEL, the Unicode line breaks).
+QString Shown(char32_t c) {
+  switch (c) {
+    case U'\n': return QStringLiteral("\\n");
+    case U'\r': return QStringLiteral("\\r");
+    case U'\t': return QStringLiteral("\\t");
+    default: break;
+  }
+  if (c < 0x20 || c == 0x7F) return QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+  if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
+    return QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+  return QString::fromUcs4(&c, 1);
+}
+
+}  // namespace
+
+QString EchoedText(const QString& text) {
+  QString shown;
+  for (const char32_t c : text.toUcs4()) {
+    const QString piece = Shown(c);
+    if (shown.size() + piece.size() > EchoedTextLimit) return shown + QChar(0x2026);
+    shown += piece;
+  }
+  return shown;
 }

@@ -99,7 +99,7 @@ void CheckKeyboardAlone(DemoForm& form, const StateTable& table, const QString& 
   CheckShowsPlots(QGuiApplication::clipboard()->image(), plots);
   if (QTest::currentTestFailed()) return;
   {
-    ScriptedSaveAnswers answers(QDir(folder).filePath(QStringLiteral("okno.png")));
+    ScriptedSaveAnswers answers(form, QDir(folder).filePath(QStringLiteral("okno.png")));
     Type(QStringLiteral("Ctrl+S"));
     QCOMPARE(answers.requests.size(), std::size_t{1});
     QImage saved;
@@ -145,7 +145,7 @@ void CheckKeyboardAlone(DemoForm& form, const StateTable& table, const QString& 
   if (QTest::currentTestFailed()) return;
   // An item's key typed in the open menu chooses that item, on its plot.
   {
-    ScriptedSaveAnswers answers(QDir(folder).filePath(QStringLiteral("wykres.png")));
+    ScriptedSaveAnswers answers(form, QDir(folder).filePath(QStringLiteral("wykres.png")));
     Type(QStringLiteral("Shift+F10"));
     Type(QStringLiteral("Ctrl+S"));
     QVERIFY(!OpenMenu());

@@ -16,10 +16,11 @@
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
-#include "common/ui/messages/application_title.h"
+#include "common/ui/form/demo_form.h"
 #include "common/ui/export/plot_menu.h"
-#include "common/ui/widgets/plot_view.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/widgets/plot_view.h"
 
 namespace {
 const QStringList kItems{QString::fromUtf8(PlotMenu::CopyImageText),
@@ -106,14 +107,15 @@ FormSnapshot Snapshot(QWidget& form, const StateTable& table) {
   return snapshot;
 }
 
-ScriptedSaveAnswers::ScriptedSaveAnswers(QString answerWith) : answer(std::move(answerWith)) {
-  SetSaveFileNameAsker([this](QWidget*, const SaveFileRequest& request) {
+ScriptedSaveAnswers::ScriptedSaveAnswers(QWidget& form, QString answerWith)
+    : answer(std::move(answerWith)), dialogs_(dynamic_cast<DemoForm&>(form).SaveDialogs()) {
+  dialogs_.AskThrough([this](QWidget*, const SaveFileRequest& request) {
     requests.push_back(request);
     return takeProposal ? request.proposedPath : answer;
   });
 }
 
-ScriptedSaveAnswers::~ScriptedSaveAnswers() { SetSaveFileNameAsker({}); }
+ScriptedSaveAnswers::~ScriptedSaveAnswers() { dialogs_.AskThrough({}); }
 
 void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const QString& program,
                    const QString& pictureStart, const QString& folder, QByteArray* csv) {
@@ -138,7 +140,7 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
   const QString png = QDir(folder).filePath(QStringLiteral("obraz.png"));
   const QString data = QDir(folder).filePath(QStringLiteral("dane.csv"));
   {
-    ScriptedSaveAnswers answers(png);
+    ScriptedSaveAnswers answers(form, png);
     QVERIFY((menu = RightClickMenu(view)));
     QVERIFY(ChooseItem(*menu, kItems[1]));
     QCOMPARE(answers.requests.size(), std::size_t{1});
@@ -183,7 +185,7 @@ void CheckFailedSaves(QWidget& form, PlotView& view, const StateTable& table, co
   for (const QString& place : places) {
     for (const auto& [item, suffix] : {std::pair{1, ".png"}, std::pair{2, ".csv"}}) {
       const QString path = place + QLatin1String(suffix);
-      ScriptedSaveAnswers answers(path);
+      ScriptedSaveAnswers answers(form, path);
       ModalAnswerer answerer;
       QMenu* menu = RightClickMenu(view);
       QVERIFY(menu);

@@ -43,12 +43,12 @@ struct FormSnapshot {
 };
 FormSnapshot Snapshot(QWidget& form, const StateTable& table);
 
-// Answers every save dialog with `answer` (empty: cancel), or with the
-// proposed file while `takeProposal` is set, and keeps the requests, for as
-// long as it lives.
+// Answers every save dialog of `form` (a DemoForm) with `answer` (empty:
+// cancel), or with the proposed file while `takeProposal` is set, and keeps
+// the requests, for as long as it lives.
 class ScriptedSaveAnswers {
  public:
-  explicit ScriptedSaveAnswers(QString answer = {});
+  explicit ScriptedSaveAnswers(QWidget& form, QString answer = {});
   ~ScriptedSaveAnswers();
   ScriptedSaveAnswers(const ScriptedSaveAnswers&) = delete;
   ScriptedSaveAnswers& operator=(const ScriptedSaveAnswers&) = delete;
@@ -56,6 +56,9 @@ class ScriptedSaveAnswers {
   QString answer;
   bool takeProposal = false;
   std::vector<SaveFileRequest> requests;
+
+ private:
+  SaveFolders& dialogs_;
 };
 
 // The menu of `view` in `form` as a user meets it: a right click opens the

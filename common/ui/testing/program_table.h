@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,15 +22,17 @@ class StateTable;
 class TInfoForm;
 
 // One program as the shared window and soak suite starts it: the program
-// object kept alive, its main window and its start-up about box.
+// object kept alive, its main window and its start-up about box. The suite
+// holds three programs' types without knowing them; As checks the type.
 struct RunningProgram {
-  std::shared_ptr<void> program;
+  std::any program;  // a std::shared_ptr<Program>
   QWidget* form = nullptr;
   TInfoForm* startUpAbout = nullptr;
 
   template <class Program>
   Program& As() const {
-    return *static_cast<Program*>(program.get());
+    // A program asked for as another's type throws std::bad_any_cast.
+    return *std::any_cast<const std::shared_ptr<Program>&>(program);
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include "common/core/fp_error.h"
 #include "common/ui/about/info_form.h"
-#include "common/ui/messages/error_report.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/soak_loop.h"
 #include "common/ui/testing/window_suite.h"

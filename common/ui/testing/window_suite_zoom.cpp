@@ -13,7 +13,7 @@
 #include "common/ui/about/info_form.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/demo_form.h"
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_suite.h"
@@ -21,10 +21,7 @@
 #include "common/ui/widgets/raster_image.h"
 
 namespace {
-// Puts the zoom back to 1 however the test ends, for the tests after it.
-struct ZoomReset {
-  ~ZoomReset() { zoom::SetFactor(1); }
-};
+WindowZoom& ZoomOf(QWidget& form) { return static_cast<DemoForm&>(form).Zoom(); }
 
 QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -48,7 +45,6 @@ int FontSize(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize()
 }  // namespace
 
 void WindowSuite::zoomScalesEveryControlAndShowsEachPlotPixelAsABlock() {
-  const ZoomReset reset;
   Form().show();
   QVERIFY(QTest::qWaitForWindowExposed(&Form()));
   Run(Form());
@@ -56,7 +52,7 @@ void WindowSuite::zoomScalesEveryControlAndShowsEachPlotPixelAsABlock() {
   const QImage atOne = Grab(Form());
 
   for (const int factor : {2, 3}) {
-    zoom::SetFactor(factor);
+    ZoomOf(Form()).SetFactor(factor);
     QCOMPARE(Form().size(), table_.clientSize * factor);
     QCOMPARE(FontSize(Form().font()), 11 * factor);
     for (const ProgramTable::Layout& row : table_.layout) {
@@ -79,18 +75,17 @@ void WindowSuite::zoomScalesEveryControlAndShowsEachPlotPixelAsABlock() {
       QVERIFY2(shown == RasterBlocks(view->Raster(), factor), qPrintable(view->objectName()));
     }
   }
-  zoom::SetFactor(1);
+  ZoomOf(Form()).SetFactor(1);
   QVERIFY(Grab(Form()) == atOne);
 }
 
 void WindowSuite::zoomedBoxesAndExplanationsGrowToo() {
-  const ZoomReset reset;
   const int factor = 2;
   ExplanationsWindow* explanations = static_cast<DemoForm&>(Form()).Explanations();
   QVERIFY(explanations);
   const QSize explanationsAtOne = explanations->size();
   const int explanationsFont = FontSize(explanations->font());
-  zoom::SetFactor(factor);
+  ZoomOf(Form()).SetFactor(factor);
   Form().show();
   QVERIFY(QTest::qWaitForWindowExposed(&Form()));
   QCOMPARE(explanations->size(), explanationsAtOne * factor);
@@ -125,7 +120,6 @@ void WindowSuite::zoomedBoxesAndExplanationsGrowToo() {
 }
 
 void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
-  const ZoomReset reset;
   // The offscreen screen, 800 x 800, holds every main window once only.
   Form().show();
   QVERIFY(QTest::qWaitForWindowExposed(&Form()));
@@ -135,7 +129,7 @@ void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
                               {QStringLiteral("Powiększenie 2× nie zmieści się na ekranie. Największe, które się "
                                               "zmieści, to 1×.")});
   QVERIFY2(refused.isEmpty(), qPrintable(refused));
-  QCOMPARE(zoom::Factor(), 1);
+  QCOMPARE(ZoomOf(Form()).Factor(), 1);
   QCOMPARE(Form().size(), table_.clientSize);
 
   // Asked for at the start, it is lowered and the message says so.
@@ -152,6 +146,6 @@ void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
       {QStringLiteral("Powiększenie 3× nie zmieści się na ekranie, więc okno ma powiększenie 1×, największe, "
                       "które się zmieści.")});
   QVERIFY2(lowered.isEmpty(), qPrintable(lowered));
-  QCOMPARE(zoom::Factor(), 1);
+  QCOMPARE(ZoomOf(Form()).Factor(), 1);
   QCOMPARE(Form().size(), table_.clientSize);
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/ui/program/command_line.h"
-#include "common/ui/program/echoed_text.h"
+#include "common/ui/program/platform_check.h"
 
 namespace {
 const ProgramDescription Demo{"Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.",

@@ -106,7 +106,7 @@ class FullDiskTest : public QObject {
       QVERIFY(FillUp(disk.FilePath(QStringLiteral("wypełnienie"))));
       const QStringList before = QDir(disk.point.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-      ScriptedSaveAnswers answers(path);
+      ScriptedSaveAnswers answers(*form, path);
       ModalAnswerer answerer;
       QMenu* menu = RightClickMenu(*form->view);
       QVERIFY(menu);

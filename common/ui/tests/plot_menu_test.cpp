@@ -50,7 +50,7 @@ class OwnHome {
 // Chooses "Zapisz dane…" on the form's plot, answers the dialog with `path`
 // and returns the texts of the message boxes the save brought up.
 QStringList SaveDataTo(MenuForm& form, const QString& path) {
-  ScriptedSaveAnswers answers(path);
+  ScriptedSaveAnswers answers(form, path);
   ModalAnswerer answerer;
   QMenu* menu = RightClickMenu(*form.view);
   if (!menu || !ChooseItem(*menu, QString::fromUtf8("Zapisz dane…"))) return {QStringLiteral("no menu")};
@@ -123,7 +123,7 @@ class PlotMenuTest : public QObject {
 
   void escapeClosesTheMenuAndDoesNothing() {
     const FormSnapshot before = Snapshot(*form, table);
-    ScriptedSaveAnswers answers(folder.filePath(QStringLiteral("x.png")));
+    ScriptedSaveAnswers answers(*form, folder.filePath(QStringLiteral("x.png")));
     QMenu* menu = RightClickMenu(*form->view);
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -142,7 +142,7 @@ class PlotMenuTest : public QObject {
     QCOMPARE(StartFolder(QStandardPaths::PicturesLocation), home + QStringLiteral("/Pictures"));
     QCOMPARE(StartFolder(QStandardPaths::DocumentsLocation), home + QStringLiteral("/Documents"));
 
-    ScriptedSaveAnswers answers;  // cancels
+    ScriptedSaveAnswers answers(*form);  // cancels
     QMenu* menu = RightClickMenu(*form->view);
     QVERIFY(menu);
     QVERIFY(ChooseItem(*menu, QString::fromUtf8("Zapisz obraz…")));
@@ -196,7 +196,7 @@ class PlotMenuTest : public QObject {
       old.write("stare dane");
     }
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    ScriptedSaveAnswers answers(path);
+    ScriptedSaveAnswers answers(*form, path);
     ModalAnswerer answerer;
     QMenu* menu = RightClickMenu(*form->view);
     QVERIFY(menu);
@@ -294,7 +294,7 @@ class PlotMenuTest : public QObject {
       return menu && ChooseItem(*menu, QString::fromUtf8(item));
     };
 
-    ScriptedSaveAnswers answers(QDir(lesson).filePath(QStringLiteral("wykres.png")));
+    ScriptedSaveAnswers answers(*form, QDir(lesson).filePath(QStringLiteral("wykres.png")));
     ModalAnswerer answerer;
     QVERIFY(choose("Zapisz obraz…"));
     QCOMPARE(folderOf(answers.requests.at(0)), home + QStringLiteral("/Pictures"));

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "common/ui/messages/centred_message_box.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/program/demo_application.h"
 
 int main(int argc, char** argv) {

@@ -18,24 +18,21 @@
 #include <stdexcept>
 
 #include "common/core/fp_error.h"
-#include "common/ui/about/about_box.h"
-#include "common/ui/pictures/about_picture.h"
-#include "common/ui/messages/application_title.h"
-#include "common/ui/widgets/bevelled_frame.h"
-#include "common/ui/pictures/button_pictures.h"
-#include "common/ui/widgets/edit_field.h"
-#include "common/ui/messages/error_report.h"
-#include "common/ui/form/hint_style.h"
+#include "common/ui/about/about_picture.h"
 #include "common/ui/about/info_form.h"
-#include "common/ui/adapters/field_text.h"
+#include "common/ui/adapters/demo_io.h"
 #include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/adapters/notice_box.h"
-#include "common/ui/widgets/plot_view.h"
-#include "common/ui/widgets/report_memo.h"
 #include "common/ui/adapters/run_progress.h"
-#include "common/ui/widgets/stretched_picture.h"
+#include "common/ui/look/button_pictures.h"
+#include "common/ui/look/palette.h"
+#include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
+#include "common/ui/widgets/bevelled_frame.h"
+#include "common/ui/widgets/edit_field.h"
+#include "common/ui/widgets/plot_view.h"
+#include "common/ui/widgets/report_memo.h"
+#include "common/ui/widgets/stretched_picture.h"
 
 namespace {
 // Qt's 0xAARRGGBB of a raster colour 0x00BBGGRR.
@@ -250,11 +247,10 @@ class UiLayerTest : public QObject {
           QCOMPARE(target.pixel(2 * x + dx, 100 + dy), Expected(panel.Pixel(x, 50)));
   }
 
-  void plotViewShowsAGivenPanel() {
-    PlotPanel panel;
+  void plotViewShowsItsRaster() {
+    PlotView view(nullptr);
+    PlotPanel& panel = view.Raster();
     panel.ClearPanel();
-    PlotView view(nullptr, &panel);
-    QCOMPARE(&view.Raster(), &panel);
     panel.SetPixel(150, 150, colours::Green);
     QCOMPARE(view.grab().toImage().pixel(150, 150), qRgb(0, 128, 0));
   }
@@ -558,7 +554,8 @@ class UiLayerTest : public QObject {
   // events (a timer here, a click in a program) wait until the run is over.
   void runProgressInTheFirstSecondShowsNothingAndLetsNoEventThrough() {
     QWidget window;
-    RunProgress progress(window);
+    int refreshes = 0;
+    RunProgress progress(window, {[&refreshes] { ++refreshes; }, [] { return 0; }});
     bool timerFired = false;
     QTimer::singleShot(0, &window, [&] { timerFired = true; });
     {
@@ -568,6 +565,7 @@ class UiLayerTest : public QObject {
         QVERIFY(progress.GoOn(done, 1 << 30));
       }
       QVERIFY(!timerFired);
+      QCOMPARE(refreshes, 0);  // a quick run repaints nothing while it goes
       QVERIFY(!window.findChild<QProgressDialog*>());
       QVERIFY(window.isEnabled());
       progress.RequestStop();
@@ -620,7 +618,9 @@ class UiLayerTest : public QObject {
     window.show();
     kept.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    RunProgress progress(window);
+    int refreshes = 0;
+    RunProgress progress(window, {[&refreshes] { ++refreshes; },
+                                  [plots] { return plots->mapToGlobal(QPoint(0, plots->height() - 1)).y(); }});
     progress.KeepEnabled(kept);
     QProgressDialog* box = nullptr;
     bool keptEnabled = false;
@@ -646,6 +646,8 @@ class UiLayerTest : public QObject {
                RunProgress::BoxPlace(window.frameGeometry(), box->frameGeometry().size(),
                                      window.screen()->availableGeometry(), plotsOnScreen.bottom()));
       QVERIFY(!box->frameGeometry().intersects(plotsOnScreen));
+      // The views show the run as it grows, through the form's refresh.
+      QVERIFY(refreshes > 0);
     }
     QVERIFY(keptEnabled);
     QVERIFY(!windowEnabled);

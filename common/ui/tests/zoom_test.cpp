@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "common/ui/form/demo_form.h"
-#include "common/ui/form/window_zoom.h"
-#include "common/ui/form/zoom_fit.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/window_test_main.h"
 
@@ -25,8 +25,6 @@ class ZoomTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { zoom::SetFactor(1); }
-
   void largestFittingFactor_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QMargins>("frame");
@@ -88,7 +86,7 @@ class ZoomTest : public QObject {
     };
     for (const Press& press : presses) {
       QTest::keyClick(&form, press.key, press.modifiers);
-      QCOMPARE(zoom::Factor(), press.factor);
+      QCOMPARE(form.Zoom().Factor(), press.factor);
       QCOMPARE(form.size(), QSize(100, 60) * press.factor);
       QCOMPARE(form.label->geometry(), QRect(QPoint(5, 6) * press.factor, QSize(80, 13) * press.factor));
       QCOMPARE(form.label->font().pixelSize(), 12 * press.factor);
@@ -100,6 +98,25 @@ class ZoomTest : public QObject {
     }
   }
 
+  // The zoom goes with its window: a new one starts at 1, its windows at
+  // their own size, and the hints have their own font back.
+  void aNewWindowStartsUnzoomed() {
+    const QFont hintFont = QToolTip::font();
+    {
+      SmallForm zoomed;
+      zoomed.Zoom().SetFactor(3);
+      QCOMPARE(zoomed.size(), QSize(300, 180));
+      QVERIFY(QToolTip::font() != hintFont);
+    }
+    QCOMPARE(QToolTip::font(), hintFont);
+    SmallForm form;
+    QCOMPARE(form.Zoom().Factor(), 1);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(100, 60));
+    QCOMPARE(form.label->font().pixelSize(), 12);
+  }
+
   void aFactorThatDoesNotFitIsRefused() {
     SmallForm form;
     form.show();
@@ -108,13 +125,13 @@ class ZoomTest : public QObject {
     // frame 7 times, not 8.
     QCOMPARE(form.screen()->availableGeometry().width(), 800);
     for (int factor = 2; factor <= 7; ++factor) QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(zoom::Factor(), 7);
+    QCOMPARE(form.Zoom().Factor(), 7);
     ModalAnswerer answerer;
     const QString problem = answerer.ExpectMessages(
         [&] { QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier); },
         {QStringLiteral("Powiększenie 8× nie zmieści się na ekranie. Największe, które się zmieści, to 7×.")});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(zoom::Factor(), 7);
+    QCOMPARE(form.Zoom().Factor(), 7);
     QCOMPARE(form.size(), QSize(700, 420));
   }
 };

@@ -1,10 +1,10 @@
 #include "common/ui/widgets/bevelled_frame.h"
 
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
 #include "common/ui/widgets/plot_view.h"
 
-BevelledFrame::BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel)
-    : QFrame(parent), view_(new PlotView(this, panel)) {
+BevelledFrame::BevelledFrame(QWidget* parent, QPoint position)
+    : QFrame(parent), view_(new PlotView(this)) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);

@@ -3,7 +3,6 @@
 #include <QFrame>
 
 class PlotView;
-class PlotPanel;
 
 // A 304 x 304 frame with a lowered one-pixel inner bevel and its plot view
 // at 2, 2 inside.
@@ -12,7 +11,7 @@ class BevelledFrame final : public QFrame {
   static constexpr int Side = 304;
   static constexpr int ViewOffset = 2;
 
-  BevelledFrame(QWidget* parent, QPoint position, PlotPanel* panel = nullptr);
+  BevelledFrame(QWidget* parent, QPoint position);
 
   PlotView* View() const { return view_; }
 

@@ -37,10 +37,9 @@ class CrossPainter final : public MarkSink {
 
 }  // namespace
 
-PlotView::PlotView(QWidget* parent, PlotPanel* panel)
+PlotView::PlotView(QWidget* parent)
     : QWidget(parent),
-      ownPanel_(panel ? nullptr : std::make_unique<PlotPanel>()),
-      panel_(panel ? panel : ownPanel_.get()),
+      panel_(std::make_unique<PlotPanel>()),
       frame_(PlotPanel::Size, PlotPanel::Size, QImage::Format_ARGB32) {
   setFixedSize(PlotPanel::Size, PlotPanel::Size);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -17,8 +17,7 @@ class PlotView final : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows `panel` when given, else a panel of its own.
-  explicit PlotView(QWidget* parent, PlotPanel* panel = nullptr);
+  explicit PlotView(QWidget* parent);
   ~PlotView() override;
 
   PlotPanel& Raster() { return *panel_; }
@@ -42,8 +41,7 @@ class PlotView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  std::unique_ptr<PlotPanel> ownPanel_;
-  PlotPanel* panel_;
+  std::unique_ptr<PlotPanel> panel_;  // the view's own raster
   QImage frame_;  // the raster in Qt's pixel order, reused for every paint
   const PlotMarks* marks_ = nullptr;
   bool marksOn_ = false;

@@ -1,4 +1,4 @@
-#include "common/ui/pictures/about_picture.h"
+#include "common/ui/about/about_picture.h"
 
 #include <QBitmap>
 #include <QPainter>

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,3 +40,17 @@ class FrameCentring final : public QObject {
   QTimer look_;  // the frame may be told without any event to the widget
   int looksLeft_ = 0;
 };
+
+// The frame the window manager will put round `window`, asked of it before
+// the window is mapped (the window manager's estimate, _NET_REQUEST_FRAME_EXTENTS),
+// so that the window can be placed by its frame before anyone sees it.
+// Nothing where no X server is asked (offscreen), where the window manager
+// does not offer the estimate, or where it does not answer within a moment.
+// Call while the window is not mapped: a mapped window's answer is stale.
+std::optional<QMargins> ExpectedFrame(QWidget& window);
+
+// How far past the frame it draws the window manager's own window around
+// `window` reaches: metacity's frames, say, carry resize borders it leaves
+// unpainted, and a frame standing over another window's edge covers it
+// with them. Nothing where there is no X server to ask (offscreen).
+QMargins UndrawnFrame(QWidget& window);

@@ -28,4 +28,10 @@ inline constexpr const char* PlotMenu = "Shift+F10";
 // Closes an open "Objaśnienia" from the main window too, where Escape has
 // no other work.
 inline constexpr const char* CloseExplanations = "Esc";
+// Every window of the program one factor larger (ZoomInToo is the same key
+// without Shift), one smaller, and at its plain size.
+inline constexpr const char* ZoomIn = "Ctrl++";
+inline constexpr const char* ZoomInToo = "Ctrl+=";
+inline constexpr const char* ZoomOut = "Ctrl+-";
+inline constexpr const char* ZoomReset = "Ctrl+0";
 }  // namespace keys

@@ -1,6 +1,7 @@
-#include "common/ui/form/light_palette.h"
+#include "common/ui/look/palette.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -45,3 +46,17 @@ QPalette LightPalette() {
 }
 
 void UseLightPalette(QWidget& window) { window.setPalette(LightPalette()); }
+
+void UseButtonFaceBackground(QWidget& widget) {
+  // The light palette's button face, whatever the desktop's theme.
+  QPalette palette = LightPalette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+  if (hint == SH_ToolTip_WakeUpDelay) return WakeUpDelayMs;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

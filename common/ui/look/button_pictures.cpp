@@ -1,4 +1,4 @@
-#include "common/ui/pictures/button_pictures.h"
+#include "common/ui/look/button_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

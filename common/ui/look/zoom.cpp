@@ -1,4 +1,4 @@
-#include "common/ui/form/window_zoom.h"
+#include "common/ui/look/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,16 +27,6 @@ constexpr const char* Icon = "zoom.icon";
 constexpr const char* IconSize = "zoom.iconSize";
 constexpr const char* Picture = "zoom.picture";
 constexpr const char* ByHand = "zoom.byHand";
-
-int& FactorInForce() {
-  static int factor = 1;
-  return factor;
-}
-
-std::optional<QFont>& BaseHintFont() {
-  static std::optional<QFont> font;
-  return font;
-}
 
 bool HasFrameOfItsOwn(const QFrame& frame) {
   // Styled frames keep the style's width; these draw the line width.
@@ -126,44 +116,39 @@ bool Scalable(const QWidget& window) {
   return type != Qt::ToolTip && type != Qt::Desktop;
 }
 
-// Scales each window as it is polished (before a box or menu takes its
-// size from its font) and as it is shown, when the factor has changed.
-class ShownWindows final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      const int factor = zoom::Factor();
-      if (widget && widget->isWindow() && Scalable(*widget) &&
-          (factor != 1 || widget->property(Recorded).toBool()))
-        zoom::Scale(*widget, factor);
-    }
-    return false;
-  }
-};
 }  // namespace
 
-namespace zoom {
-
-int Factor() { return FactorInForce(); }
-
-void SetFactor(int factor) {
-  factor = std::clamp(factor, 1, Largest);
-  if (factor == FactorInForce()) return;
-  static ShownWindows* watcher = nullptr;
-  if (!watcher) {
-    watcher = new ShownWindows(qApp);
-    qApp->installEventFilter(watcher);
-  }
-  FactorInForce() = factor;
-  if (!BaseHintFont()) BaseHintFont() = QToolTip::font();
-  QToolTip::setFont(Scaled(*BaseHintFont(), factor));
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (Scalable(*window)) Scale(*window, factor);
+WindowZoom::~WindowZoom() {
+  if (baseHintFont_) QToolTip::setFont(*baseHintFont_);
 }
+
+void WindowZoom::SetFactor(int factor) {
+  factor = std::clamp(factor, 1, zoom::Largest);
+  if (factor == factor_) return;
+  if (!watching_) {
+    qApp->installEventFilter(this);
+    watching_ = true;
+  }
+  factor_ = factor;
+  if (!baseHintFont_) baseHintFont_ = QToolTip::font();
+  QToolTip::setFont(Scaled(*baseHintFont_, factor));
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (Scalable(*window)) zoom::Scale(*window, factor);
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  // Each window as it is polished (before a box or menu takes its size from
+  // its font) and as it is shown, when the factor has changed.
+  if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->isWindow() && Scalable(*widget) &&
+        (factor_ != 1 || widget->property(Recorded).toBool()))
+      zoom::Scale(*widget, factor_);
+  }
+  return false;
+}
+
+namespace zoom {
 
 void Scale(QWidget& window, int factor) {
   ScaleOne(window, factor);
@@ -173,3 +158,20 @@ void Scale(QWidget& window, int factor) {
 void PlacedByHand(QWidget& widget) { widget.setProperty(ByHand, true); }
 
 }  // namespace zoom
+
+int LargestFittingZoom(QSize clientSize, QMargins frame, QSize desktop, int largest) {
+  for (int factor = largest; factor > 1; --factor) {
+    const QSize outer = (clientSize * factor).grownBy(frame);
+    if (outer.width() <= desktop.width() && outer.height() <= desktop.height()) return factor;
+  }
+  return 1;
+}
+
+QRect KeptWithin(QRect frame, QRect desktop) {
+  const auto within = [](int start, int length, int low, int room) {
+    return std::max(low, std::min(start, low + room - length));
+  };
+  frame.moveTo(within(frame.left(), frame.width(), desktop.left(), desktop.width()),
+               within(frame.top(), frame.height(), desktop.top(), desktop.height()));
+  return frame;
+}

@@ -1,4 +1,4 @@
-#include "common/ui/form/demo_fonts.h"
+#include "common/ui/look/fonts.h"
 
 #include <QStringList>
 
