@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // A window's controls as plain data: what every front end (the Qt forms, the
 // web pages) builds the window from. Positions are left and top in the
@@ -51,5 +52,13 @@ inline constexpr std::int32_t HintDurationMs = 2500;
 inline constexpr Font FieldFont{Face::Sans, 13, true, 0x000000};
 inline constexpr Font LabelFont(std::int32_t pixels) { return {Face::Sans, pixels, true, Navy}; }
 inline constexpr Font NoFont{};
+
+// The control of that name; used in constant expressions, a name the table
+// lacks does not compile.
+constexpr const Control& Find(std::span<const Control> controls, std::string_view name) {
+  for (const Control& control : controls)
+    if (name == control.name) return control;
+  throw "no such control";
+}
 
 }  // namespace layout

@@ -1,6 +1,7 @@
 #include "competitive/ui/tk_form.h"
 
 #include <QLabel>
+#include <string_view>
 
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
@@ -10,28 +11,31 @@
 #include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/ui/mureth_legend.h"
+#include "competitive/layout/mureth_layout.h"
 
 namespace mureth {
 
 namespace {
-constexpr int ButtonTop = 317;
+// Every control stands where the window's layout table puts it.
+constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::mureth::Controls, name); }
+constexpr const layout::Window& Layout = layout::mureth::MurethWindow;
 }  // namespace
 
 TkForm::TkForm(CompetitiveDemo& demo)
-    : DemoForm(QStringLiteral("Sieć Kohonena"), QSize(625, 353)),
-      Panel1(AddPlot("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Ślady prototypów"))),
+    : DemoForm(QString::fromUtf8(Layout.caption), QSize(Layout.clientWidth, Layout.clientHeight)),
+      Panel1(AddPlot(Row("Panel1"), Row("imgL"), QStringLiteral("Ślady prototypów"))),
       imgL(Panel1->View()),
-      Panel2(AddPlot("Panel2", "imgR", QPoint(316, 7), QStringLiteral("Wykres Voronoia"))),
+      Panel2(AddPlot(Row("Panel2"), Row("imgR"), QStringLiteral("Wykres Voronoia"))),
       imgR(Panel2->View()),
-      Label1(AddLabel("Label1", QRect(7, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
-      Label2(AddLabel("Label2", QRect(103, LabelTop, 65, 13), QStringLiteral("Liczba klas"), 11)),
-      edtNLoop(AddField("edtNLoop", QPoint(6, FieldTop), 82)),
-      edtNClass(AddField("edtNClass", QPoint(104, FieldTop), 63)),
-      btnRun(AddRunButton(QRect(281, ButtonTop, 29, 33))),
-      SpeedButton1(AddVoronoiButton(QRect(316, ButtonTop, 29, 33))),
-      btnReset(AddResetButton(QRect(516, ButtonTop, 38, 33))),
-      btnInfo(AddInfoButton(QRect(554, ButtonTop, 33, 33))),
-      btnClose(AddCloseButton(QRect(587, ButtonTop, 33, 33))),
+      Label1(AddLabel(Row("Label1"))),
+      Label2(AddLabel(Row("Label2"))),
+      edtNLoop(AddField(Row("edtNLoop"))),
+      edtNClass(AddField(Row("edtNClass"))),
+      btnRun(AddRunButton(GeometryOf(Row("btnRun")))),
+      SpeedButton1(AddVoronoiButton(GeometryOf(Row("SpeedButton1")))),
+      btnReset(AddResetButton(GeometryOf(Row("btnReset")))),
+      btnInfo(AddInfoButton(GeometryOf(Row("btnInfo")), Row("btnInfo").hint)),
+      btnClose(AddCloseButton(GeometryOf(Row("btnClose")))),
       demo_(demo),
       state_(demo),
       figures_(demo.Layer(), Locale().Separator()),

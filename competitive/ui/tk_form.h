@@ -5,6 +5,7 @@
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/prototype_marks.h"
+#include "competitive/layout/mureth_layout.h"
 
 class BevelledFrame;
 class CompetitiveDemo;
@@ -21,8 +22,8 @@ namespace mureth {
 class TkForm final : public DemoForm {
  public:
   // The about box's caption and label in this program.
-  static inline const QString AboutCaption = QStringLiteral("Learning Vector Quantizer");
-  static inline const QString AboutText = QStringLiteral("Program Mureth, wersja 1.0");
+  static inline const QString AboutCaption = QString::fromUtf8(layout::mureth::MurethWindow.aboutCaption);
+  static inline const QString AboutText = QString::fromUtf8(layout::mureth::MurethWindow.aboutLabel);
 
   // Builds the controls, hands them to the demo and runs FormCreate.
   explicit TkForm(CompetitiveDemo& demo);

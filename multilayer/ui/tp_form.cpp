@@ -1,6 +1,7 @@
 #include "multilayer/ui/tp_form.h"
 
 #include <QLabel>
+#include <string_view>
 
 #include "common/core/progress_text.h"
 #include "common/ui/adapters/run_progress.h"
@@ -11,31 +12,34 @@
 #include "common/ui/adapters/locale_watcher.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/ui/wendor_legend.h"
+#include "multilayer/layout/wendor_layout.h"
 
 namespace wendor {
 
 namespace {
-constexpr int ButtonTop = 319;
+// Every control stands where the window's layout table puts it.
+constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::wendor::Controls, name); }
+constexpr const layout::Window& Layout = layout::wendor::WendorWindow;
 }  // namespace
 
 TpForm::TpForm(BackpropRun& run)
     // The run counts learning steps.
-    : DemoForm(QStringLiteral("Metoda wstecznej propagacji błędu"), QSize(625, 356),
+    : DemoForm(QString::fromUtf8(Layout.caption), QSize(Layout.clientWidth, Layout.clientHeight),
                QString::fromUtf8(StepsUnit.data(), StepsUnit.size())),
-      Panel1(AddPlot("Panel1", "imgL", QPoint(6, 7), QStringLiteral("Próbki"))),
+      Panel1(AddPlot(Row("Panel1"), Row("imgL"), QStringLiteral("Próbki"))),
       imgL(Panel1->View()),
-      Panel2(AddPlot("Panel2", "imgR", QPoint(315, 7), QStringLiteral("Mapa decyzyjna"))),
+      Panel2(AddPlot(Row("Panel2"), Row("imgR"), QStringLiteral("Mapa decyzyjna"))),
       imgR(Panel2->View()),
-      Label1(AddLabel("Label1", QRect(7, LabelTop, 97, 13), QStringLiteral("Liczba neuronów"), 12)),
-      Label3(AddLabel("Label3", QRect(112, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
-      Label2(AddLabel("Label2", QRect(201, LabelTop, 83, 13), QStringLiteral("Licznik iteracji"), 12)),
-      edtN(AddField("edtN", QPoint(6, FieldTop), 99)),
-      edtEpoch(AddField("edtEpoch", QPoint(111, FieldTop), 83)),
-      edtIterCount(AddField("edtIterCount", QPoint(200, FieldTop), 83)),
-      btnRun(AddRunButton(QRect(487, ButtonTop, 33, 33))),
-      btnReset(AddResetButton(QRect(520, ButtonTop, 33, 33))),
-      btnInfo(AddInfoButton(QRect(553, ButtonTop, 33, 33), InfoHint)),
-      btnClose(AddCloseButton(QRect(586, ButtonTop, 33, 33))),
+      Label1(AddLabel(Row("Label1"))),
+      Label3(AddLabel(Row("Label3"))),
+      Label2(AddLabel(Row("Label2"))),
+      edtN(AddField(Row("edtN"))),
+      edtEpoch(AddField(Row("edtEpoch"))),
+      edtIterCount(AddField(Row("edtIterCount"))),
+      btnRun(AddRunButton(GeometryOf(Row("btnRun")))),
+      btnReset(AddResetButton(GeometryOf(Row("btnReset")))),
+      btnInfo(AddInfoButton(GeometryOf(Row("btnInfo")), Row("btnInfo").hint)),
+      btnClose(AddCloseButton(GeometryOf(Row("btnClose")))),
       run_(run),
       state_(run),
       figures_(run, Locale().Separator()),
@@ -85,7 +89,7 @@ void TpForm::btnResetClick() {
 }
 
 void TpForm::btnInfoClick() {
-  OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText);
+  OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText);
 }
 
 void TpForm::btnCloseClick() { close(); }

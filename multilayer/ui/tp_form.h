@@ -4,6 +4,7 @@
 #include "common/ui/form/demo_form.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
+#include "multilayer/layout/wendor_layout.h"
 
 class BackpropRun;
 class BevelledFrame;
@@ -20,9 +21,9 @@ namespace wendor {
 class TpForm final : public DemoForm {
  public:
   // The about box's label in this program.
-  static inline const QString AboutText = QStringLiteral("Program Wendor, wersja 1.0");
+  static inline const QString AboutText = QString::fromUtf8(layout::wendor::WendorWindow.aboutLabel);
   // This program's wording of the info button's hint.
-  static constexpr const char* InfoHint = "Informacja o programie";
+  static constexpr const char* InfoHint = layout::Find(layout::wendor::Controls, "btnInfo").hint;
 
   // Builds the controls, hands them to the run and runs FormCreate.
   explicit TpForm(BackpropRun& run);

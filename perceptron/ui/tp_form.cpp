@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <string_view>
 
 #include "common/ui/adapters/run_progress.h"
 #include "common/ui/look/fonts.h"
@@ -13,22 +14,29 @@
 #include "common/ui/adapters/locale_watcher.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/ui/tarsil_legend.h"
+#include "perceptron/layout/tarsil_layout.h"
 
 namespace tarsil {
 
+namespace {
+// Every control stands where the window's layout table puts it.
+constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::tarsil::Controls, name); }
+constexpr const layout::Window& Layout = layout::tarsil::TarsilWindow;
+}  // namespace
+
 TpForm::TpForm(PerceptronTrainer& trainer)
-    : DemoForm(QStringLiteral("Perceptron demo"), QSize(315, 443)),
-      Panel1(AddPlot("Panel1", "img", QPoint(6, 7), QStringLiteral("Wykres"))),
+    : DemoForm(QString::fromUtf8(Layout.caption), QSize(Layout.clientWidth, Layout.clientHeight)),
+      Panel1(AddPlot(Row("Panel1"), Row("img"), QStringLiteral("Wykres"))),
       img(Panel1->View()),
       Memo1(AddMemo()),
-      edtNLoop(AddField("edtNLoop", QPoint(6, FieldTop), 82)),
-      edtEta(AddField("edtEta", QPoint(92, FieldTop), 82)),
-      Label1(AddLabel("Label1", QRect(7, LabelTop, 81, 13), QStringLiteral("Rozmiar epoki"), 12)),
-      Label2(AddLabel("Label2", QRect(93, LabelTop, 80, 13), QStringLiteral("Eta ________"), 11)),
-      btnClose(AddCloseButton(QRect(277, 317, 33, 33))),
-      btnInfo(AddInfoButton(QRect(245, 317, 33, 33))),
-      btnReset(AddResetButton(QRect(207, 317, 38, 33))),
-      btnRun(AddRunButton(QRect(178, 317, 29, 33))),
+      edtNLoop(AddField(Row("edtNLoop"))),
+      edtEta(AddField(Row("edtEta"))),
+      Label1(AddLabel(Row("Label1"))),
+      Label2(AddLabel(Row("Label2"))),
+      btnClose(AddCloseButton(GeometryOf(Row("btnClose")))),
+      btnInfo(AddInfoButton(GeometryOf(Row("btnInfo")), Row("btnInfo").hint)),
+      btnReset(AddResetButton(GeometryOf(Row("btnReset")))),
+      btnRun(AddRunButton(GeometryOf(Row("btnRun")))),
       trainer_(trainer),
       state_(trainer),
       figures_(trainer, Locale().Separator()),
@@ -55,8 +63,9 @@ QPlainTextEdit* TpForm::AddMemo() {
   auto* memo = new ReportMemo(this);
   memo->setObjectName(QStringLiteral("Memo1"));
   memo->setAccessibleName(QStringLiteral("Raport"));
-  memo->setGeometry(5, 352, 305, 87);
-  memo->setFont(MonoFont(16, true));
+  const layout::Control& row = Row("Memo1");
+  memo->setGeometry(GeometryOf(row));
+  memo->setFont(MonoFont(row.font.pixels, row.font.bold));
   QPalette palette = memo->palette();
   palette.setColor(QPalette::Text, LabelColour);
   memo->setPalette(palette);
@@ -103,7 +112,7 @@ void TpForm::btnResetClick() {
 }
 
 void TpForm::btnInfoClick() {
-  OpenAboutBox(QStringLiteral("Według Borkena '87"), AboutText);
+  OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText);
 }
 
 void TpForm::btnCloseClick() { close(); }

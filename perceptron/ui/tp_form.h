@@ -4,6 +4,7 @@
 #include "common/ui/form/demo_form.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
+#include "perceptron/layout/tarsil_layout.h"
 
 class BevelledFrame;
 class EditField;
@@ -21,7 +22,7 @@ namespace tarsil {
 class TpForm final : public DemoForm {
  public:
   // The about box's label in this program.
-  static inline const QString AboutText = QStringLiteral("Program Tarsil, wersja 1.0");
+  static inline const QString AboutText = QString::fromUtf8(layout::tarsil::TarsilWindow.aboutLabel);
 
   // Builds the controls, hands them to the trainer and runs FormCreate.
   explicit TpForm(PerceptronTrainer& trainer);

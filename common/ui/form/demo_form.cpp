@@ -225,6 +225,23 @@ QLabel* DemoForm::AddLabel(const char* name, QRect geometry, const QString& text
   return label;
 }
 
+QLabel* DemoForm::AddLabel(const layout::Control& label) {
+  return AddLabel(label.name, GeometryOf(label), QString::fromUtf8(label.text), label.font.pixels);
+}
+
+EditField* DemoForm::AddField(const layout::Control& field) {
+  return AddField(field.name, GeometryOf(field).topLeft(), field.width);
+}
+
+QRect DemoForm::GeometryOf(const layout::Control& control) {
+  return QRect(control.left, control.top, control.width, control.height);
+}
+
+BevelledFrame* DemoForm::AddPlot(const layout::Control& panel, const layout::Control& plot,
+                                 const QString& accessibleName) {
+  return AddPlot(panel.name, plot.name, GeometryOf(panel).topLeft(), accessibleName);
+}
+
 EditField* DemoForm::AddField(const char* name, QPoint position, int width) {
   auto* field = new EditField(this);
   field->setObjectName(QString::fromLatin1(name));

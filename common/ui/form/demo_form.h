@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/core/progress_text.h"
+#include "common/layout/window_layout.h"
 #include "common/ui/look/button_texts.h"
 #include "common/ui/look/zoom.h"
 
@@ -66,20 +67,27 @@ class DemoForm : public QWidget {
 
   // A navy bold caption of a field, 12 or 11 pixels high.
   QLabel* AddLabel(const char* name, QRect geometry, const QString& text, int pixelSize);
+  // The same from a layout table's row: name, place, size, caption, font.
+  QLabel* AddLabel(const layout::Control& label);
   // A parameter field: bold 13 pixels in the window-text colour.
   EditField* AddField(const char* name, QPoint position, int width);
+  EditField* AddField(const layout::Control& field);
   // Gives `field` the accessible name its caption shows, without the
   // caption's trailing rule of underscores.
   static void NameByLabel(QWidget* field, QLabel* label);
   // A plot in its bevelled panel; `accessibleName` names the plot.
   BevelledFrame* AddPlot(const char* panelName, const char* plotName, QPoint position,
                            const QString& accessibleName);
+  BevelledFrame* AddPlot(const layout::Control& panel, const layout::Control& plot,
+                         const QString& accessibleName);
 
   IconButton* AddRunButton(QRect geometry);
   IconButton* AddResetButton(QRect geometry);
   IconButton* AddInfoButton(QRect geometry, const char* hint = hints::Info);
   IconButton* AddCloseButton(QRect geometry);
   IconButton* AddVoronoiButton(QRect geometry);
+  // The buttons at the place and size a layout table's row gives.
+  static QRect GeometryOf(const layout::Control& control);
 
   // Gives every plot view added so far its context menu, whose items save
   // the pictures and what `table` holds, and the window the keys of those
