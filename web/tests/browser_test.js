@@ -464,6 +464,77 @@ async function testPlotMenu(page, base, downloads) {
   }
 }
 
+// Objaśnienia beside the window, refreshed after every action, and what a
+// screen reader gets: the names, the live region's sentence, the roles.
+async function testExplanationsAndAccess(page, base) {
+  await open(page, base, "wendor", "?seed=11");
+  const aboutRole = await page.$eval("#InfoForm", (box) => box.getAttribute("role"));
+  await closeAbout(page);
+  await page.focus("#edtN");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F1");
+  await page.keyboard.up("Shift");
+  const shown = await page.evaluate(() => {
+    const box = document.getElementById("Explanations");
+    const win = document.querySelector(".window").getBoundingClientRect();
+    const r = box?.getBoundingClientRect();
+    return box && {
+      role: box.getAttribute("role"),
+      legend: box.querySelector(".legend").innerHTML === window.demoPage.program.legend(),
+      legendText: box.querySelector(".legend").textContent.slice(0, 40),
+      rows: [...box.querySelectorAll(".figures tr")].map((row) => [row.cells[0].textContent, row.cells[1].textContent]),
+      beside: r.left >= win.right && r.top === win.top,
+      focus: document.activeElement.id,
+    };
+  });
+  const figuresNow = () => page.evaluate(() => {
+    const list = window.demoPage.program.figures();
+    const rows = [];
+    for (let i = 0; i < list.size(); ++i) rows.push([list.get(i).label, list.get(i).value]);
+    return rows;
+  });
+  check("Shift+F1 opens Objaśnienia beside the window with the core's legend and figures, the focus left in the window",
+    shown && shown.role === "dialog" && shown.legend && shown.legendText.startsWith("Sieć o dwóch wejściach") &&
+    JSON.stringify(shown.rows) === JSON.stringify(await figuresNow()) && shown.rows.length > 0 && shown.beside &&
+    shown.focus === "edtN", JSON.stringify(shown));
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const after = await page.$$eval("#Explanations .figures tr", (rows) => rows.map((row) => [row.cells[0].textContent, row.cells[1].textContent]));
+  check("the figures are refreshed after a run",
+    JSON.stringify(after) === JSON.stringify(await figuresNow()) && JSON.stringify(after) !== JSON.stringify(shown?.rows),
+    JSON.stringify(after));
+  const spoken = await page.evaluate(() => ({
+    live: document.querySelector("[aria-live]").textContent,
+    want: window.demoPage.program.spokenResult(),
+    plots: [...document.querySelectorAll("canvas.plot")].map((canvas) => canvas.getAttribute("aria-description")),
+    wantPlots: [0, 1].map((i) => window.demoPage.program.plotDescription(i)),
+  }));
+  check("the run's result is announced in the core's sentence, each plot described in the core's words",
+    spoken.live === spoken.want && spoken.want.length > 0 && JSON.stringify(spoken.plots) === JSON.stringify(spoken.wantPlots) &&
+    spoken.plots.every((text) => text.length > 0), JSON.stringify(spoken));
+  await page.keyboard.press("Escape");
+  check("Escape in the window closes Objaśnienia", (await page.$("#Explanations")) === null);
+
+  // Every field named by its caption, every button by its hint, the focus visible.
+  const names = await page.evaluate(() => {
+    const table = SITE_DATA.windows.Wendor;
+    const wrong = [];
+    for (const c of table.controls) {
+      const element = document.getElementById(c.name);
+      if (c.kind === "field" && !(element.labels?.length === 1 && element.labels[0].textContent.trim().length > 0)) wrong.push(c.name);
+      if (c.kind === "button" && element.getAttribute("aria-label") !== c.hint) wrong.push(c.name);
+    }
+    const button = document.getElementById("btnRun");
+    button.focus();
+    const outline = getComputedStyle(button).outlineStyle;
+    return { wrong, outline };
+  });
+  await page.keyboard.press("Tab");
+  const focusStyle = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  check("every field is labelled, every button named by its hint, the keyboard's focus visible",
+    names.wrong.length === 0 && focusStyle !== "none" && aboutRole === "dialog", JSON.stringify([names, focusStyle, aboutRole]));
+}
+
 (async () => {
   const server = await serve();
   const httpBase = `http://127.0.0.1:${server.address().port}`;
@@ -494,6 +565,7 @@ async function testPlotMenu(page, base, downloads) {
     await downloads.allow();
     await testPlotMenu(page, fileBase, downloads);
     await testPlotMenu(page, httpBase, downloads);
+    await testExplanationsAndAccess(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);
   } finally {

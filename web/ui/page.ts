@@ -394,6 +394,8 @@ class ProgramPage {
     }
     await this.act(action);
     this.refresh();
+    // The action's result for a screen reader, as the desktop announces it.
+    this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();
     const texts: string[] = [];
     for (let i = 0; i < notices.size(); ++i) texts.push(notices.get(i));
@@ -447,8 +449,10 @@ class ProgramPage {
       for (let i = 0; i < lines.size(); ++i) texts.push(lines.get(i));
       lines.delete();
       (this.elements.get(memo.name) as HTMLTextAreaElement).value = texts.join("\n");
-      if (texts.length > 0) this.live.textContent = texts.join(". ");
     }
+    // What each plot shows now, in the core's words, and the live figures.
+    this.plotCanvases().forEach((canvas, index) => canvas.setAttribute("aria-description", this.program.plotDescription(index)));
+    this.explanations.refresh();
   }
 
   private message(text: string, error: boolean): Promise<void> {
