@@ -38,6 +38,8 @@ std::string Hash(const WebProgram& program, int index) {
   return RasterHash(program.Plot(index).Pixels(), PlotPanel::Size * PlotPanel::Size);
 }
 
+std::string Legend(const WebProgram& program) { return program.Legend(); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(demos) {
@@ -60,6 +62,9 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("csv", &WebProgram::Csv)
       .function("figures", &WebProgram::Figures)
       .function("setSafeColours", &WebProgram::SetSafeColours)
+      .function("legend", &Legend)
+      .function("spokenResult", &WebProgram::Result)
+      .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);
   emscripten::function("startProgram", &Start);
   emscripten::function("replay", &Replay);

@@ -2,12 +2,15 @@
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
+#include "competitive/core/mureth_legend.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/core/backprop_state.h"
+#include "multilayer/core/wendor_legend.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/core/tarsil_legend.h"
 #include "web/bindings/web_program.h"
 
 // Each program wired as its window wires it: the same Io members, the same
@@ -23,6 +26,7 @@ class Tarsil final : public WebProgram {
                      &progress_, &separator_});
     Guarded([this] { trainer_.InitNet(); });
   }
+  const char* Legend() const override { return TarsilLegendHtml(); }
   void SetSafeColours(bool on) override { trainer_.SetSafeColours(on); }
 
  private:
@@ -38,6 +42,7 @@ class Tarsil final : public WebProgram {
   }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
+  const SpokenFigures& Words() const override { return figures_; }
 
   PerceptronTrainer trainer_;
   PerceptronState state_;
@@ -56,6 +61,7 @@ class Wendor final : public WebProgram {
     run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, &progress_});
     Guarded([this] { run_.InitNet(); });
   }
+  const char* Legend() const override { return WendorLegendHtml(); }
   void SetSafeColours(bool on) override { run_.SetSafeColours(on); }
 
  private:
@@ -71,6 +77,7 @@ class Wendor final : public WebProgram {
   }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
+  const SpokenFigures& Words() const override { return figures_; }
 
   BackpropRun run_;
   BackpropState state_;
@@ -88,6 +95,7 @@ class Mureth final : public WebProgram {
     demo_.Attach({&epoch, &classes, &left, &right, &notices_, &progress_});
     Guarded([this] { demo_.FormCreate(); });
   }
+  const char* Legend() const override { return MurethLegendHtml(); }
   void SetSafeColours(bool on) override { demo_.SetSafeColours(on); }
 
  private:
@@ -108,6 +116,7 @@ class Mureth final : public WebProgram {
   }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
+  const SpokenFigures& Words() const override { return figures_; }
 
   CompetitiveDemo demo_;
   CompetitiveState state_;

@@ -13,6 +13,7 @@
 #include "common/core/plot_panel.h"
 #include "common/core/random_source.h"
 #include "common/core/separator_char.h"
+#include "common/core/spoken_figures.h"
 #include "common/core/state_table.h"
 #include "web/bindings/web_io.h"
 #include "web/bindings/web_progress.h"
@@ -49,6 +50,11 @@ class WebProgram {
   std::string Csv() const;
   std::vector<FigureLine> Figures() const;
   virtual void SetSafeColours(bool on) = 0;
+  // What the window "Objaśnienia" says, as HTML.
+  virtual const char* Legend() const = 0;
+  // The figures in words, for a screen reader.
+  std::string Result() const { return Words().Result(); }
+  std::string PlotDescription(int plot) const { return Words().PlotDescription(plot); }
   // The decimal separator of the fields, the report and the figures (the
   // browser's language gives it; a full stop until told).
   void SetSeparator(SeparatorChar separator) { separator_ = separator; }
@@ -68,6 +74,7 @@ class WebProgram {
   void Guarded(const std::function<void()>& work);
   virtual const StateTable& State() const = 0;
   virtual const LearningFigures& Learning() const = 0;
+  virtual const SpokenFigures& Words() const = 0;
 
   SeparatorChar separator_;
   ClockRandom random_;

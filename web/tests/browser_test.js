@@ -52,6 +52,99 @@ function nativePlotHashes(program, seed, script) {
   return [...after.matchAll(/^plot \d+ ([0-9a-f]{16})$/gm)].map((m) => m[1]);
 }
 
+// The CSV the native core writes after the same seeded clicks.
+function nativeCsv(program, seed, script) {
+  const file = path.join(os.tmpdir(), `web-test-${process.pid}.txt`);
+  fs.writeFileSync(file, script);
+  const text = execFileSync(path.join(root, "build/bin/replay"), [program, seed, file], { encoding: "utf8" });
+  fs.unlinkSync(file);
+  return text.slice(text.lastIndexOf("\ncsv\n") + 5);
+}
+
+// Downloads land in a folder of their own; each test takes the one new file.
+class Downloads {
+  constructor(page) {
+    this.folder = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-downloads-"));
+    this.page = page;
+  }
+  async allow() {
+    const session = await this.page.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: this.folder });
+  }
+  // The next finished download after `start()`: its name and bytes.
+  async take(timeout = 5000) {
+    const deadline = Date.now() + timeout;
+    while (Date.now() < deadline) {
+      const done = fs.readdirSync(this.folder).filter((name) => !name.endsWith(".crdownload"));
+      if (done.length > 0) {
+        const file = path.join(this.folder, done[0]);
+        await sleep(50);
+        const bytes = fs.readFileSync(file);
+        fs.unlinkSync(file);
+        return { name: done[0], bytes };
+      }
+      await sleep(50);
+    }
+    return { name: "", bytes: Buffer.alloc(0) };
+  }
+  remove() {
+    fs.rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+// How many pixels of the PNG differ from the core's rasters placed side by
+// side (plots `from` on), and its size; -1 when it does not decode.
+async function pngAgainstRasters(page, png, plots) {
+  return page.evaluate(async (base64, plots) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    try { await image.decode(); } catch { return { wrong: -1, width: 0, height: 0 }; }
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const got = context.getImageData(0, 0, image.width, image.height).data;
+    const program = window.demoPage.program;
+    const side = 300;
+    let wrong = 0;
+    if (image.width !== side * plots.length || image.height !== side) return { wrong: -1, width: image.width, height: image.height };
+    plots.forEach((plot, n) => {
+      const raster = program.plotPixels(plot);
+      for (let y = 0; y < side; ++y) {
+        for (let x = 0; x < side; ++x) {
+          const v = raster[y * side + x];
+          const at = 4 * (y * image.width + n * side + x);
+          if (got[at] !== (v & 255) || got[at + 1] !== ((v >> 8) & 255) || got[at + 2] !== ((v >> 16) & 255) ||
+              got[at + 3] !== 255) ++wrong;
+        }
+      }
+    });
+    return { wrong, width: image.width, height: image.height };
+  }, png.toString("base64"), plots);
+}
+
+async function menuState(page) {
+  return page.evaluate(() => {
+    const menu = document.querySelector(".plot-menu");
+    if (!menu) return null;
+    return {
+      label: menu.getAttribute("aria-label"),
+      role: menu.getAttribute("role"),
+      items: [...menu.querySelectorAll(".item")].map((item) => item.firstChild.textContent),
+      keys: [...menu.querySelectorAll(".item")].map((item) => item.getAttribute("aria-keyshortcuts") || ""),
+      focused: document.activeElement?.classList.contains("item") ? document.activeElement.firstChild.textContent : "",
+      safe: menu.querySelector("[role=menuitemcheckbox]")?.getAttribute("aria-checked"),
+    };
+  });
+}
+
+async function chooseItem(page, text) {
+  await page.evaluate((text) => {
+    [...document.querySelectorAll(".plot-menu .item")].find((item) => item.firstChild.textContent === text).click();
+  }, text);
+}
+
 // The canvas's pixels hashed as the core hashes its raster (FNV-1a over the
 // bytes R, G, B, 0 of each pixel).
 async function canvasHashes(page) {
@@ -238,6 +331,210 @@ async function testLongRuns(page, base) {
   }
 }
 
+// The plot menu and the export keys: what each item and key hands out,
+// byte for byte, and how the menu opens, moves and closes.
+async function testPlotMenu(page, base, downloads) {
+  await open(page, base, "tarsil", "?seed=7");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  await page.click("canvas.plot", { button: "right" });
+  let menu = await menuState(page);
+  check("right click opens the plot menu with its items and keys",
+    menu && menu.role === "menu" &&
+    menu.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Objaśnienia…" &&
+    menu.keys.join("|") === "Ctrl+Shift+C|Ctrl+S|Ctrl+Shift+S||Shift+F1" && menu.safe === "false",
+    JSON.stringify(menu));
+  await chooseItem(page, "Zapisz dane…");
+  let file = await downloads.take();
+  const tarsilCsv = nativeCsv("Tarsil", "7", "act run\n");
+  check("Zapisz dane… downloads the native core's CSV byte for byte",
+    /^tarsil-\d{8}-\d{4}\.csv$/.test(file.name) && file.bytes.equals(Buffer.from(tarsilCsv, "utf8")),
+    `${file.name}: ${file.bytes.toString("utf8").slice(0, 120)} != ${tarsilCsv.slice(0, 120)}`);
+  await page.click("canvas.plot", { button: "right" });
+  await chooseItem(page, "Zapisz obraz…");
+  file = await downloads.take();
+  let png = await pngAgainstRasters(page, file.bytes, [0]);
+  check("Zapisz obraz… downloads the raster's exact pixels as PNG (300 × 300)",
+    /^tarsil-\d{8}-\d{4}\.png$/.test(file.name) && png.wrong === 0, `${file.name} ${JSON.stringify(png)}`);
+
+  // A click beside the menu only closes it: no run starts.
+  const memoBefore = await page.$eval("#Memo1", (memo) => memo.value);
+  const hashBefore = await canvasHashes(page);
+  await page.click("canvas.plot", { button: "right" });
+  await page.mouse.click(5, 5);
+  await page.click("canvas.plot", { button: "right" });
+  await page.mouse.click(150, 150);
+  await sleep(50);
+  check("a click beside the open menu closes it and starts nothing",
+    (await menuState(page)) === null && (await page.$eval("#Memo1", (memo) => memo.value)) === memoBefore &&
+    (await canvasHashes(page)).join() === hashBefore.join());
+
+  // The colour-safe look: checked in the menu, the next run in the core's safe palette.
+  await page.click("canvas.plot", { button: "right" });
+  await chooseItem(page, "Kolory dla daltonistów");
+  await page.keyboard.press("F5");
+  await sleep(50);
+  await page.click("canvas.plot", { button: "right" });
+  menu = await menuState(page);
+  await page.keyboard.press("Escape");
+  const safeWant = nativePlotHashes("Tarsil", "7", "act run\nsafe on\nact run\n");
+  const safeGot = await canvasHashes(page);
+  check("Kolory dla daltonistów is checked and the plot is the native safe-palette raster",
+    menu.safe === "true" && safeGot.join() === safeWant.join(), `${menu.safe} ${safeGot} != ${safeWant}`);
+
+  // Shift+F10 from the keyboard: the left plot's menu with its first item,
+  // again: the right one's; an item's key typed there acts on that plot.
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.$eval("#edtN", (input) => { input.value = "12"; });
+  await page.keyboard.press("F5");
+  await sleep(50);
+  await page.focus("#edtN");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F10");
+  const left = await menuState(page);
+  await page.keyboard.press("F10");
+  await page.keyboard.up("Shift");
+  const right = await menuState(page);
+  check("Shift+F10 opens the left plot's menu on its first item, again the right one's",
+    left?.label === "Menu wykresu lewego" && left.focused === "Kopiuj obraz" &&
+    right?.label === "Menu wykresu prawego" && right.focused === "Kopiuj obraz",
+    JSON.stringify([left, right]));
+  await page.keyboard.press("ArrowDown");
+  const moved = await menuState(page);
+  await page.keyboard.press("Escape");
+  const closed = await page.evaluate(() => ({ menu: !!document.querySelector(".plot-menu"), focus: document.activeElement.id }));
+  check("arrows move in the menu, Escape closes it and gives the focus back",
+    moved.focused === "Zapisz obraz…" && !closed.menu && closed.focus === "edtN", JSON.stringify([moved, closed]));
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F10");
+  await page.keyboard.press("F10");
+  await page.keyboard.up("Shift");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("s");
+  await page.keyboard.up("Control");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [1]);
+  check("Ctrl+S in the right plot's menu saves that plot alone", png.wrong === 0, JSON.stringify(png));
+
+  // The window's keys: both plots side by side, and the CSV.
+  await page.keyboard.down("Control");
+  await page.keyboard.press("s");
+  await page.keyboard.up("Control");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [0, 1]);
+  check("Ctrl+S saves both plots side by side, 600 × 300, their exact pixels",
+    /^wendor-\d{8}-\d{4}\.png$/.test(file.name) && png.wrong === 0, JSON.stringify(png));
+  await page.keyboard.down("Control");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("S");
+  await page.keyboard.up("Shift");
+  await page.keyboard.up("Control");
+  file = await downloads.take();
+  const wendorCsv = nativeCsv("Wendor", "11", "set edtN 12\nact run\n");
+  check("Ctrl+Shift+S downloads the native core's CSV byte for byte",
+    file.bytes.equals(Buffer.from(wendorCsv, "utf8")), file.bytes.toString("utf8").slice(0, 120));
+
+  // Copying needs the browser's leave: granted over HTTP, the clipboard
+  // then holds both plots' pixels.
+  if (base.startsWith("http")) {
+    await page.browserContext().overridePermissions(base, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await page.keyboard.down("Control");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("C");
+    await page.keyboard.up("Shift");
+    await page.keyboard.up("Control");
+    await page.waitForSelector("body[data-copied]", { timeout: 3000 }).catch(() => {});
+    const copied = await page.evaluate(async () => {
+      if (document.body.dataset.copied !== "true") return { copied: document.body.dataset.copied };
+      const items = await navigator.clipboard.read();
+      const blob = await items[0].getType("image/png");
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      let text = "";
+      for (const b of bytes) text += String.fromCharCode(b);
+      return { copied: "true", png: btoa(text) };
+    }).catch((error) => ({ copied: `read failed: ${error.message}` }));
+    if (copied.png) {
+      png = await pngAgainstRasters(page, Buffer.from(copied.png, "base64"), [0, 1]);
+      check("Ctrl+Shift+C puts both plots' exact pixels on the clipboard", png.wrong === 0, JSON.stringify(png));
+    } else {
+      check("Ctrl+Shift+C copies, or says the browser refused", (await page.$(".message")) !== null, JSON.stringify(copied));
+    }
+  }
+}
+
+// Objaśnienia beside the window, refreshed after every action, and what a
+// screen reader gets: the names, the live region's sentence, the roles.
+async function testExplanationsAndAccess(page, base) {
+  await open(page, base, "wendor", "?seed=11");
+  const aboutRole = await page.$eval("#InfoForm", (box) => box.getAttribute("role"));
+  await closeAbout(page);
+  await page.focus("#edtN");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F1");
+  await page.keyboard.up("Shift");
+  const shown = await page.evaluate(() => {
+    const box = document.getElementById("Explanations");
+    const win = document.querySelector(".window").getBoundingClientRect();
+    const r = box?.getBoundingClientRect();
+    return box && {
+      role: box.getAttribute("role"),
+      legend: box.querySelector(".legend").innerHTML === window.demoPage.program.legend(),
+      legendText: box.querySelector(".legend").textContent.slice(0, 40),
+      rows: [...box.querySelectorAll(".figures tr")].map((row) => [row.cells[0].textContent, row.cells[1].textContent]),
+      beside: r.left >= win.right && r.top === win.top,
+      focus: document.activeElement.id,
+    };
+  });
+  const figuresNow = () => page.evaluate(() => {
+    const list = window.demoPage.program.figures();
+    const rows = [];
+    for (let i = 0; i < list.size(); ++i) rows.push([list.get(i).label, list.get(i).value]);
+    return rows;
+  });
+  check("Shift+F1 opens Objaśnienia beside the window with the core's legend and figures, the focus left in the window",
+    shown && shown.role === "dialog" && shown.legend && shown.legendText.startsWith("Sieć o dwóch wejściach") &&
+    JSON.stringify(shown.rows) === JSON.stringify(await figuresNow()) && shown.rows.length > 0 && shown.beside &&
+    shown.focus === "edtN", JSON.stringify(shown));
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const after = await page.$$eval("#Explanations .figures tr", (rows) => rows.map((row) => [row.cells[0].textContent, row.cells[1].textContent]));
+  check("the figures are refreshed after a run",
+    JSON.stringify(after) === JSON.stringify(await figuresNow()) && JSON.stringify(after) !== JSON.stringify(shown?.rows),
+    JSON.stringify(after));
+  const spoken = await page.evaluate(() => ({
+    live: document.querySelector("[aria-live]").textContent,
+    want: window.demoPage.program.spokenResult(),
+    plots: [...document.querySelectorAll("canvas.plot")].map((canvas) => canvas.getAttribute("aria-description")),
+    wantPlots: [0, 1].map((i) => window.demoPage.program.plotDescription(i)),
+  }));
+  check("the run's result is announced in the core's sentence, each plot described in the core's words",
+    spoken.live === spoken.want && spoken.want.length > 0 && JSON.stringify(spoken.plots) === JSON.stringify(spoken.wantPlots) &&
+    spoken.plots.every((text) => text.length > 0), JSON.stringify(spoken));
+  await page.keyboard.press("Escape");
+  check("Escape in the window closes Objaśnienia", (await page.$("#Explanations")) === null);
+
+  // Every field named by its caption, every button by its hint, the focus visible.
+  const names = await page.evaluate(() => {
+    const table = SITE_DATA.windows.Wendor;
+    const wrong = [];
+    for (const c of table.controls) {
+      const element = document.getElementById(c.name);
+      if (c.kind === "field" && !(element.labels?.length === 1 && element.labels[0].textContent.trim().length > 0)) wrong.push(c.name);
+      if (c.kind === "button" && element.getAttribute("aria-label") !== c.hint) wrong.push(c.name);
+    }
+    const button = document.getElementById("btnRun");
+    button.focus();
+    const outline = getComputedStyle(button).outlineStyle;
+    return { wrong, outline };
+  });
+  await page.keyboard.press("Tab");
+  const focusStyle = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  check("every field is labelled, every button named by its hint, the keyboard's focus visible",
+    names.wrong.length === 0 && focusStyle !== "none" && aboutRole === "dialog", JSON.stringify([names, focusStyle, aboutRole]));
+}
+
 (async () => {
   const server = await serve();
   const httpBase = `http://127.0.0.1:${server.address().port}`;
@@ -249,8 +546,10 @@ async function testLongRuns(page, base) {
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", userDataDir, args });
   const outside = [];
   const errors = [];
+  let downloads;
   try {
     const page = await browser.newPage();
+    downloads = new Downloads(page);
     await page.setViewport({ width: 900, height: 700 });
     page.on("request", (request) => {
       const url = request.url();
@@ -263,12 +562,17 @@ async function testLongRuns(page, base) {
     await testBehaviour(page, fileBase);
     await testBehaviour(page, httpBase);
     await testLongRuns(page, fileBase);
+    await downloads.allow();
+    await testPlotMenu(page, fileBase, downloads);
+    await testPlotMenu(page, httpBase, downloads);
+    await testExplanationsAndAccess(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(userDataDir, { recursive: true, force: true });
+    downloads?.remove();
   }
   check("no request outside the site", outside.length === 0, outside.join(", "));
   check("no script error or CSP refusal", errors.length === 0, errors.join(" | ").slice(0, 500));

@@ -28,6 +28,10 @@ interface CoreProgram {
   csv(): string;
   figures(): CoreList<FigureLine>;
   setSafeColours(on: boolean): void;
+  // What "Objaśnienia" says, as HTML; the figures in words.
+  legend(): string;
+  spokenResult(): string;
+  plotDescription(index: number): string;
   setDecimalSeparator(text: string): boolean;
 }
 

@@ -115,19 +115,6 @@ class ModalBox {
   }
 }
 
-// The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
-// canvas order once the zero becomes an opaque alpha.
-function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
-  const bytes = new Uint8ClampedArray(pixels.length * 4);
-  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
-  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
-  return new ImageData(bytes, width, height);
-}
-
-function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
-  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
-}
-
 class ProgramPage {
   private readonly table: LayoutWindow;
   private readonly window = document.createElement("div");
@@ -138,6 +125,9 @@ class ProgramPage {
   private modalOpen = false;
   private running = false;
   private readonly progress: ProgressBox;
+  private readonly menus: PlotMenu[] = [];
+  private readonly explanations: Explanations;
+  private safeColours = false;
 
   constructor(
     private readonly core: Core,
@@ -148,6 +138,8 @@ class ProgramPage {
     this.progress = new ProgressBox(this.table.program);
     this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
+    this.explanations = new Explanations(program.legend(), () => this.figures());
+    this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.build();
     this.wire();
     this.refresh();
@@ -265,9 +257,16 @@ class ProgramPage {
         void this.run(action);
       });
     }
-    for (const c of this.table.controls.filter((c) => c.kind === "plot")) {
-      this.elements.get(c.name)!.addEventListener("click", () => void this.run(this.wiring.plotClick));
-    }
+    this.plotCanvases().forEach((canvas, index) => {
+      canvas.addEventListener("click", () => void this.run(this.wiring.plotClick));
+      const menu = this.plotMenu(index);
+      this.menus.push(menu);
+      canvas.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        if (this.modalOpen || this.running) return;
+        menu.show(event.clientX, event.clientY, this.plotName(index), false);
+      });
+    });
     document.addEventListener("keydown", (event) => this.key(event), true);
   }
 
@@ -277,17 +276,112 @@ class ProgramPage {
       this.core.stopRequested = true;
       return;
     }
-    const name = (event.altKey ? "Alt+" : "") + (event.ctrlKey ? "Ctrl+" : "") +
-      (event.key.length === 1 ? event.key.toUpperCase() : event.key);
-    const key = this.wiring.keys.find((k) => k.key === name);
+    // An open menu takes its own keys; the Objaśnienia their Escape.
+    if (this.menus.some((menu) => menu.open)) return;
+    if (event.key === "Escape" && this.explanations.open && !this.modalOpen && !this.running) {
+      event.preventDefault();
+      this.explanations.close();
+      return;
+    }
+    const name = keyName(event);
+    const key = this.allKeys().find((k) => k.key === name || (k.key === "Shift+F10" && event.key === "ContextMenu"));
     if (!key) return;
-    // The browser's own meaning (reload, help) gives way to the program's.
+    // The browser's own meaning (reload, help, save) gives way to the program's.
     event.preventDefault();
     event.stopPropagation();
     if (this.modalOpen || this.running) return;
     if (key.does === "btnInfo") void this.about();
     else if (key.does === "btnClose") this.closeWindow();
+    else if (key.does in this.commands) this.commands[key.does]();
     else void this.run(key.does);
+  }
+
+  // The window's own commands, which run no action of the core.
+  private readonly commands: Record<string, () => void> = {
+    copyPicture: () => void this.copy(this.plotRasters()),
+    savePicture: () => savePicture(this.wiring.name, pictureOf(this.plotRasters(), this.plotSide())),
+    saveData: () => saveCsv(this.wiring.name, this.program.csv()),
+    plotMenu: () => this.openMenu(0),
+    explanations: () => {
+      if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
+      else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
+      else this.explanations.show(this.window);
+    },
+  };
+
+  // The keys of every program's window beside the program's own.
+  private allKeys(): ProgramWiring["keys"] {
+    const both = this.plotCanvases().length > 1;
+    return [
+      ...this.wiring.keys,
+      { key: "Shift+F1", does: "explanations", name: "Objaśnienia (otwarte: przejście do nich i z powrotem)" },
+      { key: "Ctrl+Shift+C", does: "copyPicture", name: `Kopiuj obraz${both ? " (obu wykresów obok siebie, 600 × 300)" : ""}` },
+      { key: "Ctrl+S", does: "savePicture", name: `Zapisz obraz…${both ? " (obu wykresów)" : ""}` },
+      { key: "Ctrl+Shift+S", does: "saveData", name: "Zapisz dane…" },
+      { key: "Shift+F10", does: "plotMenu", name: both ? "Menu lewego wykresu; w otwartym menu: menu drugiego" : "Menu wykresu" },
+    ];
+  }
+
+  // The keys as the page lists them: Escape closes only what is open.
+  shownKeys(): ProgramWiring["keys"] {
+    const keys = this.allKeys();
+    keys.splice(this.wiring.keys.length + 1, 0, { key: "Escape", does: "", name: "Zamknij Objaśnienia" });
+    return keys;
+  }
+
+  private plotRasters(): Uint32Array[] {
+    return this.plotCanvases().map((_, index) => this.program.plotPixels(index));
+  }
+
+  private plotSide(): number {
+    return this.plotCanvases()[0].width;
+  }
+
+  private plotName(index: number): string {
+    const count = this.plotCanvases().length;
+    return count > 1 ? `Menu wykresu ${index === 0 ? "lewego" : "prawego"}` : "Menu wykresu";
+  }
+
+  // One plot's menu: its own picture, the program's data, the shared look.
+  private plotMenu(index: number): PlotMenu {
+    const menu = new PlotMenu([
+      { text: "Kopiuj obraz", key: "Ctrl+Shift+C", choose: () => void this.copy([this.program.plotPixels(index)]) },
+      { text: "Zapisz obraz…", key: "Ctrl+S",
+        choose: () => savePicture(this.wiring.name, pictureOf([this.program.plotPixels(index)], this.plotSide())) },
+      { text: "Zapisz dane…", key: "Ctrl+Shift+S", choose: () => saveCsv(this.wiring.name, this.program.csv()) },
+      "separator",
+      { text: "Kolory dla daltonistów", checked: () => this.safeColours, choose: () => this.setSafeColours(!this.safeColours) },
+      "separator",
+      { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
+    ]);
+    menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
+    return menu;
+  }
+
+  private openMenu(index: number): void {
+    const r = this.plotCanvases()[index].getBoundingClientRect();
+    this.menus.forEach((menu) => menu.close());
+    this.menus[index].show(r.left + r.width / 2, r.top + r.height / 2, this.plotName(index), true);
+  }
+
+  private setSafeColours(on: boolean): void {
+    this.safeColours = on;
+    this.program.setSafeColours(on);
+    this.refresh();
+  }
+
+  private async copy(rasters: Uint32Array[]): Promise<void> {
+    const copied = await copyPicture(pictureOf(rasters, this.plotSide()));
+    document.body.dataset.copied = String(copied);
+    if (!copied) await this.message("Przeglądarka nie pozwoliła skopiować obrazu do schowka.", false);
+  }
+
+  private figures(): FigureLine[] {
+    const list = this.program.figures();
+    const lines: FigureLine[] = [];
+    for (let i = 0; i < list.size(); ++i) lines.push(list.get(i));
+    list.delete();
+    return lines;
   }
 
   // The fields' texts go to the core, the action runs there to its end, and
@@ -300,6 +394,8 @@ class ProgramPage {
     }
     await this.act(action);
     this.refresh();
+    // The action's result for a screen reader, as the desktop announces it.
+    this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();
     const texts: string[] = [];
     for (let i = 0; i < notices.size(); ++i) texts.push(notices.get(i));
@@ -353,8 +449,10 @@ class ProgramPage {
       for (let i = 0; i < lines.size(); ++i) texts.push(lines.get(i));
       lines.delete();
       (this.elements.get(memo.name) as HTMLTextAreaElement).value = texts.join("\n");
-      if (texts.length > 0) this.live.textContent = texts.join(". ");
     }
+    // What each plot shows now, in the core's words, and the live figures.
+    this.plotCanvases().forEach((canvas, index) => canvas.setAttribute("aria-description", this.program.plotDescription(index)));
+    this.explanations.refresh();
   }
 
   private message(text: string, error: boolean): Promise<void> {
@@ -462,10 +560,10 @@ function browserSeparator(): string {
   return part ? part.value : ".";
 }
 
-function keyList(wiring: ProgramWiring): void {
+function keyList(keys: ProgramWiring["keys"]): void {
   const list = document.getElementById("keys");
   if (!list) return;
-  for (const k of wiring.keys) {
+  for (const k of keys) {
     const item = document.createElement("li");
     const key = document.createElement("kbd");
     key.textContent = k.key;
@@ -481,7 +579,7 @@ function startProgramPage(wiring: ProgramWiring): void {
     const separator = new URLSearchParams(window.location.search).get("separator") ?? browserSeparator();
     const program = core.startProgram(wiring.name, seedFromAddress(), separator);
     currentPage = new ProgramPage(core, program, wiring);
-    keyList(wiring);
+    keyList(currentPage.shownKeys());
     (window as unknown as { demoPage: unknown }).demoPage = { core, program, page: currentPage };
     document.body.dataset.ready = "true";
     void currentPage.about();

@@ -1,0 +1,5 @@
+#pragma once
+
+// What the window "Objaśnienia" says about Mureth's window, as UTF-8 HTML:
+// the desktop's window and the web page show the same text.
+const char* MurethLegendHtml();

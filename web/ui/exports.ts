@@ -1,0 +1,66 @@
+// What the plot menu and the export keys hand out: a plot's picture (or all
+// plots side by side, no gap, as the desktop's window picture) as PNG, and
+// the core's CSV, each as a download or, for a picture, on the clipboard.
+// The pixels are the core's rasters, copied without scaling.
+
+// The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
+// canvas order once the zero becomes an opaque alpha.
+function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
+  const bytes = new Uint8ClampedArray(pixels.length * 4);
+  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
+  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
+  return new ImageData(bytes, width, height);
+}
+
+function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
+  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
+}
+
+// The given square rasters of `side` pixels left to right on one canvas.
+function pictureOf(rasters: Uint32Array[], side: number): HTMLCanvasElement {
+  const picture = document.createElement("canvas");
+  picture.width = side * rasters.length;
+  picture.height = side;
+  const context = picture.getContext("2d")!;
+  rasters.forEach((pixels, index) => context.putImageData(rasterImage(pixels, side, side), index * side, 0));
+  return picture;
+}
+
+// As the desktop proposes: the program's name and the minute, "tarsil-20240131-0915.png".
+function proposedFileName(program: string, suffix: string, now = new Date()): string {
+  const two = (n: number): string => String(n).padStart(2, "0");
+  const stamp = `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-${two(now.getHours())}${two(now.getMinutes())}`;
+  return `${program.toLowerCase()}-${stamp}.${suffix}`;
+}
+
+// A data: address, as the page's policy allows no other kind of link.
+function download(name: string, address: string): void {
+  const link = document.createElement("a");
+  link.href = address;
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+}
+
+function savePicture(program: string, picture: HTMLCanvasElement): void {
+  download(proposedFileName(program, "png"), picture.toDataURL("image/png"));
+}
+
+function saveCsv(program: string, csv: string): void {
+  download(proposedFileName(program, "csv"), `data:text/csv;charset=utf-8,${encodeURIComponent(csv)}`);
+}
+
+// False when the browser keeps its clipboard from the page.
+async function copyPicture(picture: HTMLCanvasElement): Promise<boolean> {
+  try {
+    if (!navigator.clipboard || typeof ClipboardItem === "undefined") return false;
+    const png = await new Promise<Blob | null>((resolve) => picture.toBlob(resolve, "image/png"));
+    if (!png) return false;
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
+    return true;
+  } catch {
+    return false;
+  }
+}
