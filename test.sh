@@ -9,6 +9,9 @@ scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 jobs="$(nproc)"
 
+echo "== Style: every source as .clang-format writes it"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEMOS_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build -j "$jobs"

@@ -48,7 +48,8 @@ BENCHMARK_CAPTURE(BM_ReadRealLong, blanks, ' ', std::string(), std::string("0.5"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRealLong, zeros, '0', std::string(), std::string("1.5e-3"))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadRealLong, fraction_zeros, '0', std::string("0."), std::string("1e10485757"))
+BENCHMARK_CAPTURE(BM_ReadRealLong, fraction_zeros, '0', std::string("0."),
+                  std::string("1e10485757"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadRealLong, significant_digits, '3', std::string("0."), std::string("4"))
     ->Unit(benchmark::kMillisecond);

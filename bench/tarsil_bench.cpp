@@ -27,8 +27,8 @@ void BM_TarsilRun(benchmark::State& state) {
     rig->trainer.Train();  // 11 samples, report, decision line
     benchmark::DoNotOptimize(rig->plot.Pixels());
   }
-  state.counters["samples"] = benchmark::Counter(
-      static_cast<double>(rig->trainer.EpochSize()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["samples"] = benchmark::Counter(static_cast<double>(rig->trainer.EpochSize()),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_TarsilRun);
 

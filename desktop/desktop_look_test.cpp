@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -94,7 +94,8 @@ void CheckLegible(QWidget& window) {
     QVERIFY2(Contrast(seen.text, seen.background) >= LegibleContrast,
              qPrintable(name + QLatin1Char(' ') + seen.text.name() + QLatin1Char('/') +
                         seen.background.name()));
-    QVERIFY2(Luminance(seen.background) > 0.7, qPrintable(name + QLatin1Char(' ') + seen.background.name()));
+    QVERIFY2(Luminance(seen.background) > 0.7,
+             qPrintable(name + QLatin1Char(' ') + seen.background.name()));
   };
   int checked = 0;
   for (const QLabel* label : window.findChildren<QLabel*>()) {
@@ -133,15 +134,18 @@ const ProgramOptions Seeded{7};
 
 Program Tarsil() {
   std::shared_ptr<tarsil::TarsilProgram> p = tarsil::CreateTarsil(Seeded);
-  return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0"), QStringLiteral("edtNLoop")};
+  return {p, p->pForm.get(), QStringLiteral("Program Tarsil, wersja 1.0"),
+          QStringLiteral("edtNLoop")};
 }
 Program Wendor() {
   std::shared_ptr<wendor::WendorProgram> p = wendor::CreateWendor(Seeded);
-  return {p, p->pForm.get(), QStringLiteral("Program Wendor, wersja 1.0"), QStringLiteral("edtEpoch")};
+  return {p, p->pForm.get(), QStringLiteral("Program Wendor, wersja 1.0"),
+          QStringLiteral("edtEpoch")};
 }
 Program Mureth() {
   std::shared_ptr<mureth::MurethProgram> p = mureth::CreateMureth(Seeded);
-  return {p, p->kForm.get(), QStringLiteral("Program Mureth, wersja 1.0"), QStringLiteral("edtNLoop")};
+  return {p, p->kForm.get(), QStringLiteral("Program Mureth, wersja 1.0"),
+          QStringLiteral("edtNLoop")};
 }
 
 // The window's picture once shown; with DESKTOP_LOOK_SHOTS naming a folder,
@@ -151,7 +155,8 @@ QImage Shown(QWidget& window, const QString& name = QString()) {
   QCoreApplication::processEvents();
   const QImage picture = window.grab().toImage();
   const QString folder = qEnvironmentVariable("DESKTOP_LOOK_SHOTS");
-  if (!folder.isEmpty() && !name.isEmpty()) picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  if (!folder.isEmpty() && !name.isEmpty())
+    picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   return picture;
 }
 
@@ -182,13 +187,16 @@ QImage ProgressPicture(Program& program, const QString& name = QString()) {
     box->setLabelText(QStringLiteral("Próbki: 1024 z 2147483647"));
     box->setValue(box->maximum() / 2);
     // Stopped however the checks end.
-    const std::unique_ptr<QProgressDialog, void (*)(QProgressDialog*)> stop(box, [](QProgressDialog* b) { b->reject(); });
+    const std::unique_ptr<QProgressDialog, void (*)(QProgressDialog*)> stop(
+        box, [](QProgressDialog* b) { b->reject(); });
     picture = Shown(*box, name);
     CheckLegible(*box);
   });
   poll.start(10);
-  program.window->findChild<QLineEdit*>(program.longRunField)->setText(QStringLiteral("2147483647"));
-  QTest::mouseClick(program.window->findChild<QToolButton*>(QStringLiteral("btnRun")), Qt::LeftButton);
+  program.window->findChild<QLineEdit*>(program.longRunField)
+      ->setText(QStringLiteral("2147483647"));
+  QTest::mouseClick(program.window->findChild<QToolButton*>(QStringLiteral("btnRun")),
+                    Qt::LeftButton);
   return picture;
 }
 
@@ -204,9 +212,7 @@ class DesktopLookTest : public QObject {
   QPalette untouched_;
 
  private slots:
-  void initTestCase() {
-    untouched_ = QApplication::palette();
-  }
+  void initTestCase() { untouched_ = QApplication::palette(); }
   void cleanup() { QApplication::setPalette(untouched_); }
 
   // With no theme, the light palette is exactly what Qt shows anyway.

@@ -10,6 +10,8 @@
 // of over 64 KB are tried without libFuzzer having to grow them. The rest
 // is the field's text.
 
+#include <locale.h>
+#include <regex.h>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -17,9 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <locale.h>
 #include <optional>
-#include <regex.h>
 #include <string>
 #include <string_view>
 

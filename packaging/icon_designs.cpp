@@ -153,8 +153,8 @@ Scene WendorIcon() {
 Scene MurethIcon() {
   Scene scene{"mureth", {}};
   AddFace(scene);
-  const std::vector<Point> seeds{{70, 72},   {160, 60},  {204, 136}, {128, 132},
-                                 {64, 168},  {118, 204}, {194, 204}};
+  const std::vector<Point> seeds{{70, 72},  {160, 60},  {204, 136}, {128, 132},
+                                 {64, 168}, {118, 204}, {194, 204}};
   const Rgb colours[] = {{0xE8, 0x5D, 0x5D}, {0xF2, 0xB1, 0x34}, {0x5F, 0xB7, 0x60},
                          {0x4A, 0x90, 0xD9}, {0x9B, 0x6C, 0xD1}, {0x48, 0xC1, 0xC4},
                          {0xF0, 0x8A, 0xC0}};

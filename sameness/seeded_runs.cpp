@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/core/csv_writer.h"
-#include "common/core/plot_panel.h"
 #include "common/core/extended_math.h"
+#include "common/core/plot_panel.h"
 #include "common/core/portable_math.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/recorded_figures.h"

@@ -44,7 +44,6 @@ void Print(const char* label) {
   hash = 0xcbf29ce484222325u;
 }
 
-
 // Seeded Tarsil runs as the golden file's: weights, the raster of samples
 // and lines. Printing only on the first of repeated runs.
 void Tarsil(bool print) {
@@ -114,9 +113,9 @@ int main(int argc, char** argv) {
   Print("extended cos");
   // Decimal literals: natively rounded once to 64 bits, in WebAssembly to
   // 113 bits and then to 64.
-  for (const Extended literal : {Extended(6.283185307L), Extended(0.1L), Extended(0.0005L),
-                                 Extended(1.5707963267948966192L), Extended(2.7182818284590452354L),
-                                 Extended(1e-5L), Extended(123456.789L)}) {
+  for (const Extended literal :
+       {Extended(6.283185307L), Extended(0.1L), Extended(0.0005L), Extended(1.5707963267948966192L),
+        Extended(2.7182818284590452354L), Extended(1e-5L), Extended(123456.789L)}) {
     AddExtended(literal);
   }
   Print("extended literals");

@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   desktop-file-utils appstream lintian groff-base man-db gzip binutils
   xvfb metacity openbox xdotool x11-utils qt6-wayland
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

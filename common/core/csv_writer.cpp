@@ -13,10 +13,10 @@ void AppendCell(std::string& out, const StateCell& cell) {
   // 64-bit integers need at most 20 characters.
   std::array<char, 32> digits{};
   switch (cell.kind) {
-    case StateCell::Kind::Empty:
-      return;
+    case StateCell::Kind::Empty: return;
     case StateCell::Kind::Integer: {
-      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), cell.integer).ptr;
+      const auto end =
+          std::to_chars(digits.data(), digits.data() + digits.size(), cell.integer).ptr;
       out.append(digits.data(), end);
       return;
     }
@@ -25,9 +25,7 @@ void AppendCell(std::string& out, const StateCell& cell) {
       out += ShortestText(cell.real);
       return;
     }
-    case StateCell::Kind::Text:
-      AppendCsvField(out, cell.text);
-      return;
+    case StateCell::Kind::Text: AppendCsvField(out, cell.text); return;
   }
 }
 

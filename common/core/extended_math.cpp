@@ -117,14 +117,10 @@ Extended Cos(Extended x) {
   const Extended lo = tail - (hi - first);
   const auto quadrant = static_cast<std::int64_t>(k) & 3;
   switch (quadrant) {
-    case 0:
-      return CosNear(hi, lo);
-    case 1:
-      return -SinNear(hi, lo);
-    case 2:
-      return -CosNear(hi, lo);
-    default:
-      return SinNear(hi, lo);
+    case 0: return CosNear(hi, lo);
+    case 1: return -SinNear(hi, lo);
+    case 2: return -CosNear(hi, lo);
+    default: return SinNear(hi, lo);
   }
 }
 

@@ -75,8 +75,8 @@ std::string FigureReal(double value, int decimals, SeparatorChar separator) {
       text = WithPowerOfTen(value, separator);
     } else {
       const int firstDigit = static_cast<int>(std::floor(std::log10(magnitude)));
-      text = WithoutTrailingZeros(
-          FormatFixed(value, 0, SmallDigits - 1 - firstDigit, separator), separator);
+      text = WithoutTrailingZeros(FormatFixed(value, 0, SmallDigits - 1 - firstDigit, separator),
+                                  separator);
     }
   }
   return WithMinus(std::move(text));
@@ -93,7 +93,7 @@ std::string FigureShare(std::int64_t part, std::int64_t whole, SeparatorChar sep
 std::string FigureCountOf(std::int64_t count, const char* one, const char* few, const char* many) {
   const std::int64_t tens = count % 100;
   const std::int64_t units = count % 10;
-  const char* form = count == 1                                              ? one
+  const char* form = count == 1                                               ? one
                      : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few
                                                                               : many;
   return FigureCount(count) + " " + form;

@@ -9,4 +9,5 @@
 
 // The square filling the box (x1, y1)..(x2, y2), right and bottom exclusive,
 // as Ellipse does: white inside, outlined inwards with the panel's pen.
-void SquareMarker(PlotPanel& panel, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void SquareMarker(PlotPanel& panel, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                  std::int32_t y2);

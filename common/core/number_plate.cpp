@@ -40,12 +40,16 @@ std::int32_t NumberPlateWidth(std::int32_t number) {
 }
 
 bool DigitInk(std::int32_t digit, std::int32_t x, std::int32_t y) {
-  return ((Glyphs[static_cast<std::size_t>(digit)][static_cast<std::size_t>(y)] >> (DigitWidth - 1 - x)) & 1) != 0;
+  return ((Glyphs[static_cast<std::size_t>(digit)][static_cast<std::size_t>(y)] >>
+           (DigitWidth - 1 - x)) &
+          1) != 0;
 }
 
-NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number, NumberPlateArea area) {
+NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number,
+                                NumberPlateArea area) {
   const std::int32_t width = NumberPlateWidth(number);
-  return {PlateStart(cx, width, area), PlateStart(cy, NumberPlateHeight, area), width, NumberPlateHeight};
+  return {PlateStart(cx, width, area), PlateStart(cy, NumberPlateHeight, area), width,
+          NumberPlateHeight};
 }
 
 void DrawNumberPlate(PlotPanel& panel, std::int32_t cx, std::int32_t cy, std::int32_t number,

@@ -31,7 +31,8 @@ struct NumberPlateBox {
   std::int32_t width = 0;
   std::int32_t height = 0;
 };
-NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number, NumberPlateArea area = {});
+NumberPlateBox PlaceNumberPlate(std::int32_t cx, std::int32_t cy, std::int32_t number,
+                                NumberPlateArea area = {});
 
 // Draws `number` (0 or more) on its plate, placed as PlaceNumberPlate says.
 void DrawNumberPlate(PlotPanel& panel, std::int32_t cx, std::int32_t cy, std::int32_t number,

@@ -29,13 +29,11 @@ double ReadReal(TextField& field, NoticeSink& notices, SeparatorChar separator,
                 std::string_view fallbackText, double fallbackValue) {
   const RealParse parsed = ParseReal(field.Text(), separator);
   switch (parsed.status) {
-    case RealStatus::Ok:
-      return parsed.value;
+    case RealStatus::Ok: return parsed.value;
     case RealStatus::Overflow:
       // The text is a number; storing it is what fails, so the field stays.
       throw FloatingPointError(fp_text::Overflow);
-    case RealStatus::NotANumber:
-      break;
+    case RealStatus::NotANumber: break;
   }
   FallBack(field, notices, MsgNotReal, fallbackText);
   return fallbackValue;

@@ -28,8 +28,7 @@ inline constexpr std::string_view MsgNotReal =
 
 // Parse or fall back: a text that does not convert shows the field's
 // message, puts the fallback text into the field and yields the fallback.
-std::int32_t ReadInteger(TextField& field, NoticeSink& notices,
-                         std::string_view fallbackText,
+std::int32_t ReadInteger(TextField& field, NoticeSink& notices, std::string_view fallbackText,
                          std::int32_t fallbackValue);
 
 // As ReadInteger, with the given decimal separator. A number beyond the

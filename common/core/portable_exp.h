@@ -13,9 +13,9 @@
 // exp(r) from its Taylor polynomial of degree 13 (no division, so the
 // vector form is not held up by the divider), then 2^k applied in two
 // halves so that overflow to infinity and gradual underflow come out of one
-// final rounding. Error below 0.9 ulp over the whole range (checked against a 113-bit reference over
-// 10^7 arguments by the exp_accuracy tool); exp(0) = 1, overflow gives +inf,
-// underflow 0 or a subnormal, a NaN stays a NaN.
+// final rounding. Error below 0.9 ulp over the whole range (checked against a 113-bit reference
+// over 10^7 arguments by the exp_accuracy tool); exp(0) = 1, overflow gives +inf, underflow 0 or a
+// subnormal, a NaN stays a NaN.
 namespace portable {
 
 namespace exp_constants {
@@ -57,8 +57,8 @@ template <class Real, class Bits>
   const Real shifted = v * InvLn2 + Shifter;
   const Real k = shifted - Shifter;
   // k as an integer, plus 2048 so that it is positive (k lies in -1077..1025).
-  const Bits biased = __builtin_bit_cast(Bits, shifted) - __builtin_bit_cast(std::uint64_t, Shifter) +
-                      std::uint64_t{2048};
+  const Bits biased = __builtin_bit_cast(Bits, shifted) -
+                      __builtin_bit_cast(std::uint64_t, Shifter) + std::uint64_t{2048};
 
   const Real hi = v - k * Ln2Hi;
   const Real lo = k * Ln2Lo;

@@ -23,6 +23,6 @@ inline constexpr Colour ClassB = Vermillion;
 
 // The Voronoi map's cell colours: every pair of them stays apart under each
 // of the three dichromacies. Black and white are left to the number plates.
-inline constexpr std::array<Colour, 7> MapColours{Blue, Orange, BluishGreen, ReddishPurple,
+inline constexpr std::array<Colour, 7> MapColours{Blue,    Orange,     BluishGreen, ReddishPurple,
                                                   SkyBlue, Vermillion, Yellow};
 }  // namespace safe_colours

@@ -16,10 +16,27 @@ inline constexpr const char* YearText = "2026";
 // Label1 is as wide as its text: width 0 here.
 inline constexpr std::array<Control, 3> Controls{{
     {"Image2", Kind::Picture, nullptr, 50, 17, 89, 34, nullptr, NoFont, nullptr, Picture::About},
-    {"Label1", Kind::Label, nullptr, 74, 38, 0, 20, nullptr, {Face::Comic, 15, false, 0x000000},
+    {"Label1",
+     Kind::Label,
+     nullptr,
+     74,
+     38,
+     0,
+     20,
+     nullptr,
+     {Face::Comic, 15, false, 0x000000},
      nullptr},
-    {"btnClose", Kind::Button, nullptr, 244, 1, 60, 19, YearText, {Face::Comic, 13, false, 0x000000},
-     nullptr, Picture::CheckMark},
+    {"btnClose",
+     Kind::Button,
+     nullptr,
+     244,
+     1,
+     60,
+     19,
+     YearText,
+     {Face::Comic, 13, false, 0x000000},
+     nullptr,
+     Picture::CheckMark},
 }};
 
 }  // namespace layout::about

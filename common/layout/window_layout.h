@@ -23,7 +23,16 @@ struct Font {
 inline constexpr std::uint32_t Navy = 0x800000;
 
 // The pictures the buttons carry, named as the window layer draws them.
-enum class Picture { None, Calculator, Voronoi, ResetArrow, InfoBall, CloseCross, CheckMark, About };
+enum class Picture {
+  None,
+  Calculator,
+  Voronoi,
+  ResetArrow,
+  InfoBall,
+  CloseCross,
+  CheckMark,
+  About
+};
 
 struct Control {
   const char* name;

@@ -16,8 +16,10 @@ constexpr std::int32_t TrailPenWidth = 2;
 }  // namespace
 
 void CompetitiveDemo::Attach(const CompetitiveIo& io) {
-  RequireAttached("CompetitiveDemo", {{io.edtNLoop, "edtNLoop"}, {io.edtNClass, "edtNClass"},
-                                      {io.imgL, "imgL"}, {io.imgR, "imgR"},
+  RequireAttached("CompetitiveDemo", {{io.edtNLoop, "edtNLoop"},
+                                      {io.edtNClass, "edtNClass"},
+                                      {io.imgL, "imgL"},
+                                      {io.imgR, "imgR"},
                                       {io.notices, "notices"}});
   io_ = io;
 }

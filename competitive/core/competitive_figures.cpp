@@ -27,8 +27,9 @@ void CompetitiveFigures::Figures(FigureSink& sink) const {
   sink.Figure(DistanceLabel, samples > 0 ? MeanDistance(counts, samples, separator_) : NoFigure);
   for (std::int32_t i = 0; i < layer_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
     const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
-    const std::string value =
-        "x = " + FigureReal(layer_.Wx[i], 3, separator_) + "; y = " + FigureReal(layer_.Wy[i], 3, separator_) + "; wygrane: " + wins;
+    const std::string value = "x = " + FigureReal(layer_.Wx[i], 3, separator_) +
+                              "; y = " + FigureReal(layer_.Wy[i], 3, separator_) +
+                              "; wygrane: " + wins;
     // The safe look's map repeats colours, so each prototype shows its own.
     if (i < layer_.SafeColoured) {
       sink.SwatchFigure(PrototypeLabel(i), layer_.SafeMapColours[i], value);
@@ -49,7 +50,8 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
   if (!counts.runSinceReset) return "Wykres pusty: nowe prototypy czekają na pierwszy trening.";
   const std::int64_t samples = RunSamples(counts);
   return "Ślady " + FigureCount(layer_.ClassCount) + " prototypów" +
-         (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples, separator_)
+         (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " +
+                            MeanDistance(counts, samples, separator_)
                       : std::string()) +
          ".";
 }
@@ -57,11 +59,13 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
 std::string CompetitiveFigures::Result() const {
   const PrototypeCounts& counts = layer_.Counts;
   if (counts.mapPrototypes > 0 && counts.mapAfterRun)
-    return "Mapa Voronoia narysowana: obszary " + FigureCount(counts.mapPrototypes) + " prototypów.";
+    return "Mapa Voronoia narysowana: obszary " + FigureCount(counts.mapPrototypes) +
+           " prototypów.";
   if (!counts.runSinceReset) return "Inicjalizacja: nowe prototypy, wykresy puste.";
   const std::int64_t samples = RunSamples(counts);
   return "Koniec treningu" +
-         (samples > 0 ? ": błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " + MeanDistance(counts, samples, separator_)
+         (samples > 0 ? ": błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " +
+                            MeanDistance(counts, samples, separator_)
                       : std::string()) +
          ".";
 }

@@ -47,7 +47,8 @@ void ColourCells(const Neighbours& neighbours, std::int32_t count, PrototypeColo
   std::array<std::int32_t, MaxCells> order{};
   std::array<std::int32_t, MaxCells> degree{};
   std::bitset<MaxCells> placed;
-  for (std::int32_t i = 0; i < count; ++i) degree[i] = static_cast<std::int32_t>(neighbours[i].count());
+  for (std::int32_t i = 0; i < count; ++i)
+    degree[i] = static_cast<std::int32_t>(neighbours[i].count());
   for (std::int32_t slot = count - 1; slot >= 0; --slot) {
     std::int32_t pick = -1;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -97,9 +98,11 @@ void DrawSafeVoronoi(PrototypeLayer& layer, PlotPanel& right) {
   // Where the map placed the prototypes: their pixels, as the scan measured them.
   const VoronoiOffsets offsets = RoundedOffsets(layer);
   const auto place = [](std::int32_t offset) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Centre} + offset, ScanFirst, ScanLast));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{Centre} + offset, ScanFirst, ScanLast));
   };
   for (std::int32_t i = 0; i < count; ++i) {
-    DrawNumberPlate(right, place(offsets.qx[i]), place(offsets.qy[i]), i + 1, {ScanFirst, ScanLast});
+    DrawNumberPlate(right, place(offsets.qx[i]), place(offsets.qy[i]), i + 1,
+                    {ScanFirst, ScanLast});
   }
 }

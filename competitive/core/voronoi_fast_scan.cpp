@@ -92,8 +92,8 @@ bool FastScanTakes(const PrototypeLayer& layer, const VoronoiOffsets& offsets) {
   return true;
 }
 
-void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
-              PlotPanel& right) {
+void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets,
+              const PrototypeColours& colours, PlotPanel& right) {
   const auto& qx = offsets.qx;
   const auto& qy = offsets.qy;
   const int count = layer.ClassCount;

@@ -13,5 +13,5 @@ bool FastScanTakes(const PrototypeLayer& layer, const VoronoiOffsets& offsets);
 // Paints columns and rows 10..290 of `right` as DrawVoronoiByRule does, in
 // `colours`; only for a layer that FastScanTakes. Leaves the rest of the
 // panel as it is.
-void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
-              PlotPanel& right);
+void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets,
+              const PrototypeColours& colours, PlotPanel& right);

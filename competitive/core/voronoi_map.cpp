@@ -20,8 +20,8 @@ std::uint64_t Magnitude(std::int64_t v) {
 // last, d <= min taking the pixel. The distances are unsigned 64-bit: for
 // the offsets that training gives they equal the 32-bit ones, and no offset
 // a layer can hold makes them overflow.
-void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets, const PrototypeColours& colours,
-                PlotPanel& right) {
+void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets,
+                const PrototypeColours& colours, PlotPanel& right) {
   for (std::int32_t x = ScanFirst; x <= ScanLast; ++x) {
     for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
       std::uint64_t min = std::numeric_limits<std::uint64_t>::max();
@@ -58,7 +58,9 @@ void DrawVoronoiByRule(const PrototypeLayer& layer, PlotPanel& right) {
   ScanByRule(layer, RoundedOffsets(layer), layer.Palette, right);
 }
 
-void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right) { DrawVoronoiIn(layer, layer.Palette, right); }
+void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right) {
+  DrawVoronoiIn(layer, layer.Palette, right);
+}
 
 void DrawVoronoiIn(const PrototypeLayer& layer, const PrototypeColours& colours, PlotPanel& right) {
   right.ClearPanel();

@@ -22,13 +22,18 @@ inline constexpr std::array<Control, 13> Controls{{
      Picture::Voronoi},
     {"btnReset", Kind::Button, nullptr, 516, 317, 38, 33, nullptr, NoFont, "Inicjalizacja",
      Picture::ResetArrow},
-    {"btnInfo", Kind::Button, nullptr, 554, 317, 33, 33, nullptr, NoFont,
-     "Informacje o programie", Picture::InfoBall},
+    {"btnInfo", Kind::Button, nullptr, 554, 317, 33, 33, nullptr, NoFont, "Informacje o programie",
+     Picture::InfoBall},
     {"btnClose", Kind::Button, nullptr, 587, 317, 33, 33, nullptr, NoFont, "Zamknij okno",
      Picture::CloseCross},
 }};
 
-inline constexpr Window MurethWindow{"Mureth", "Sieć Kohonena", 625, 353, Controls,
-                               "Learning Vector Quantizer", "Program Mureth, wersja 1.0"};
+inline constexpr Window MurethWindow{"Mureth",
+                                     "Sieć Kohonena",
+                                     625,
+                                     353,
+                                     Controls,
+                                     "Learning Vector Quantizer",
+                                     "Program Mureth, wersja 1.0"};
 
 }  // namespace layout::mureth

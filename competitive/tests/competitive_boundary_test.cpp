@@ -138,7 +138,8 @@ TEST(CompetitiveLargestEpoch, FirstEpochStartsAndKeepsDrawing) {
   struct Case {
     const char* text;
     std::int32_t epochSize;
-  } const cases[] = {{"2147483647", Int32Max}, {"0x7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
+  } const cases[] = {
+      {"2147483647", Int32Max}, {"0x7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     BudgetRandom random{11};
@@ -163,9 +164,10 @@ TEST(CompetitiveLargestEpoch, FirstEpochStartsAndKeepsDrawing) {
 // latest of them, 31, takes their whole cell (ties go to the later one).
 TEST_F(CompetitiveBoundaryTest, ThirtyTwoPrototypesJoinWithoutAResetAndShareTheCentre) {
   // The nine of start-up on a ring of radius 1.2 around the centre.
-  const double ring[9][2] = {{1.2, 0.0},   {0.9, 0.8},   {0.2, 1.18}, {-0.6, 1.04}, {-1.1, 0.45},
+  const double ring[9][2] = {{1.2, 0.0},    {0.9, 0.8},    {0.2, 1.18},  {-0.6, 1.04}, {-1.1, 0.45},
                              {-1.1, -0.45}, {-0.6, -1.04}, {0.2, -1.18}, {0.9, -0.8}};
-  for (const auto& p : ring) random.uniforms.insert(random.uniforms.end(), {p[0] / 3 + 0.5, p[1] / 3 + 0.5});
+  for (const auto& p : ring)
+    random.uniforms.insert(random.uniforms.end(), {p[0] / 3 + 0.5, p[1] / 3 + 0.5});
   Start();
   epochField.SetText("-1");
   classField.SetText("32");
@@ -205,7 +207,7 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
   Start();
   classField.SetText("4");
   // (-1.5, -1.5), (1.5, -1.5), (-1.5, 1.5), (1.5, 1.5), x before y.
-  random.uniforms = {0.0, 0.0, LargestUniform, 0.0, 0.0, LargestUniform, LargestUniform,
+  random.uniforms = {0.0,           0.0, LargestUniform, 0.0, 0.0, LargestUniform, LargestUniform,
                      LargestUniform};
   demo.InitNet();
   ASSERT_EQ(layer().ClassCount, 4);
@@ -219,9 +221,9 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
     std::int32_t x, y;
     int owner;
   } const exact[] = {
-      {10, 10, 0},    {290, 10, 1},   {10, 290, 2},   {290, 290, 3},  {149, 149, 0},
-      {151, 149, 1},  {149, 151, 2},  {151, 151, 3},  {150, 10, 1},   {10, 150, 2},
-      {150, 290, 3},  {290, 150, 3},  {150, 150, 3},  {150, 149, 1},  {149, 150, 2},
+      {10, 10, 0},   {290, 10, 1},  {10, 290, 2},  {290, 290, 3}, {149, 149, 0},
+      {151, 149, 1}, {149, 151, 2}, {151, 151, 3}, {150, 10, 1},  {10, 150, 2},
+      {150, 290, 3}, {290, 150, 3}, {150, 150, 3}, {150, 149, 1}, {149, 150, 2},
   };
   for (const Pixel& p : exact) {
     EXPECT_EQ(map.Pixel(p.x, p.y), palette[p.owner]) << p.x << ", " << p.y;

@@ -20,7 +20,6 @@ namespace {
 const std::string NotInteger(MsgNotInteger);
 const std::string ClassRange(MsgClassCountRange);
 
-
 PlotPanel ClearedPanel() {
   PlotPanel panel;
   panel.ClearPanel();

@@ -45,9 +45,12 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
   EXPECT_EQ(shown["Prototyp 1"], "x = −1,000; y = 0,000; wygrane: 3");
   EXPECT_EQ(shown["Prototyp 2"], "x = 0,999; y = 0,000; wygrane: 7");
-  EXPECT_EQ(figures.Result(), "Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
+  EXPECT_EQ(figures.Result(),
+            "Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "
+            "0,1560 (10 próbek).");
   EXPECT_EQ(figures.PlotDescription(0),
-            "Ślady 2 prototypów, błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) 0,1560 (10 próbek).");
+            "Ślady 2 prototypów, błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "
+            "0,1560 (10 próbek).");
 }
 
 TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
@@ -94,11 +97,13 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
   CompetitiveDemo& demo = rig.demo;
   const SeparatorChar comma = ',';
   CompetitiveFigures figures(demo.Layer(), comma);
-  const std::string map = "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
+  const std::string map =
+      "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
 
   demo.FormCreate();
   EXPECT_EQ(figures.Result(), "Inicjalizacja: nowe prototypy, wykresy puste.");
-  EXPECT_EQ(figures.PlotDescription(0), "Wykres pusty: nowe prototypy czekają na pierwszy trening.");
+  EXPECT_EQ(figures.PlotDescription(0),
+            "Wykres pusty: nowe prototypy czekają na pierwszy trening.");
   EXPECT_EQ(figures.PlotDescription(1), "Mapa Voronoia jeszcze nie narysowana.");
 
   demo.DrawVoronoi();
@@ -106,7 +111,8 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
   EXPECT_EQ(figures.PlotDescription(1), map + ".");
 
   demo.Train();
-  EXPECT_TRUE(figures.Result().starts_with("Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "))
+  EXPECT_TRUE(figures.Result().starts_with(
+      "Koniec treningu: błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) "))
       << figures.Result();
   EXPECT_TRUE(figures.Result().ends_with(" (2010 próbek).")) << figures.Result();
   EXPECT_EQ(figures.PlotDescription(1), map + ", narysowana przed ostatnim treningiem.");

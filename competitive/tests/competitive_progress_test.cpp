@@ -24,7 +24,9 @@ void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
 
 // The demo after start-up.
 struct DemoRig : ScriptedMureth {
-  explicit DemoRig(ProgressSink* progress = nullptr) : ScriptedMureth(progress) { demo.FormCreate(); }
+  explicit DemoRig(ProgressSink* progress = nullptr) : ScriptedMureth(progress) {
+    demo.FormCreate();
+  }
 };
 
 TEST(CompetitiveProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Samples) {

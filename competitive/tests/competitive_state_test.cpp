@@ -45,8 +45,9 @@ TEST(HexColourTest, RedComesFirst) {
     Colour colour;
     const char* text;
   };
-  for (const Case c : {Case{0x000000, "#000000"}, Case{0x0000FF, "#FF0000"}, Case{0x008000, "#008000"},
-                       Case{0x800000, "#000080"}, Case{0xFAFAFA, "#FAFAFA"}, Case{0x19324B, "#4B3219"}}) {
+  for (const Case c :
+       {Case{0x000000, "#000000"}, Case{0x0000FF, "#FF0000"}, Case{0x008000, "#008000"},
+        Case{0x800000, "#000080"}, Case{0xFAFAFA, "#FAFAFA"}, Case{0x19324B, "#4B3219"}}) {
     const auto text = HexColour(c.colour);
     EXPECT_EQ(std::string(text.data(), text.size()), c.text);
     EXPECT_EQ(ParseHexColour(c.text), c.colour);

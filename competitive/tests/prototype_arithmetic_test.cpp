@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/core/testing/fakes.h"
-#include "competitive/tests/competitive_fixture.h"
 #include "competitive/core/prototype_layer.h"
+#include "competitive/tests/competitive_fixture.h"
 
 namespace {
 

@@ -26,8 +26,8 @@ TEST(PrototypeMarks, EachPrototypeInUseSitsWhereItsCircleIsDrawn) {
   // The corners of the sample square, pixel ties (12.5 rounds to 12, 37.5
   // to 38) and points just off one.
   const std::pair<double, double> positions[] = {
-      {-1.5, -1.5}, {1.4999, 1.4999}, {0.125, -0.125}, {0.375, -0.375},
-      {0.0049999, 0.3251}, {0.7, 0.7},
+      {-1.5, -1.5},    {1.4999, 1.4999},    {0.125, -0.125},
+      {0.375, -0.375}, {0.0049999, 0.3251}, {0.7, 0.7},
   };
   layer.ClassCount = 5;
   for (std::int32_t i = 0; i < 6; ++i) {

@@ -68,7 +68,8 @@ NeighbourMeasure MeasureNeighbours(const PlotPanel& picture, const PlotPanel& ow
     if (PlatePixel(a) || PlatePixel(b)) return;
     ++measure.edges;
     for (std::size_t e = 0; e < vision::Dichromacies.size(); ++e) {
-      measure.worst[e] = std::min(measure.worst[e], vision::Distance(a, b, vision::Dichromacies[e]));
+      measure.worst[e] =
+          std::min(measure.worst[e], vision::Distance(a, b, vision::Dichromacies[e]));
     }
   };
   for (std::int32_t y = MapFirst; y <= MapLast; ++y) {
@@ -92,15 +93,17 @@ TEST(SafeVoronoi, NeighbouringCellsStayApartForEveryDichromatAndEveryClassCount)
         ASSERT_EQ(session.demo.Layer().ClassCount, classes);
         EXPECT_GT(measure.edges, 0) << classes;
         for (std::size_t e = 0; e < overall.size(); ++e) {
-          EXPECT_GE(measure.worst[e], 10.0)
-              << classes << " classes, seed " << seed << ", " << vision::EyeName(vision::Dichromacies[e]);
+          EXPECT_GE(measure.worst[e], 10.0) << classes << " classes, seed " << seed << ", "
+                                            << vision::EyeName(vision::Dichromacies[e]);
           overall[e] = std::min(overall[e], measure.worst[e]);
         }
       }
     }
   }
-  std::printf("least CIEDE2000 between neighbouring cells: protanopia %.1f, deuteranopia %.1f, tritanopia %.1f\n",
-              overall[0], overall[1], overall[2]);
+  std::printf(
+      "least CIEDE2000 between neighbouring cells: protanopia %.1f, deuteranopia %.1f, tritanopia "
+      "%.1f\n",
+      overall[0], overall[1], overall[2]);
 }
 
 TEST(SafeVoronoi, EveryPrototypeShowsItsNumberAtItsPlace) {
@@ -110,7 +113,8 @@ TEST(SafeVoronoi, EveryPrototypeShowsItsNumberAtItsPlace) {
     const VoronoiOffsets offsets = RoundedOffsets(layer);
     const auto box = [&](std::int32_t i) {
       return PlaceNumberPlate(std::clamp(150 + offsets.qx[i], MapFirst, MapLast),
-                              std::clamp(150 + offsets.qy[i], MapFirst, MapLast), i + 1, {MapFirst, MapLast});
+                              std::clamp(150 + offsets.qy[i], MapFirst, MapLast), i + 1,
+                              {MapFirst, MapLast});
     };
     int intact = 0;
     for (std::int32_t i = 0; i < classes; ++i) {
@@ -120,17 +124,18 @@ TEST(SafeVoronoi, EveryPrototypeShowsItsNumberAtItsPlace) {
       bool covered = false;
       for (std::int32_t j = i + 1; j < classes; ++j) {
         const NumberPlateBox later = box(j);
-        covered = covered || (later.left < own.left + own.width && own.left < later.left + later.width &&
-                              later.top < own.top + own.height && own.top < later.top + later.height);
+        covered =
+            covered || (later.left < own.left + own.width && own.left < later.left + later.width &&
+                        later.top < own.top + own.height && own.top < later.top + later.height);
       }
       if (covered) continue;
       ++intact;
       // Drawing the plate again over the picture changes nothing: it is there.
       PlotPanel again = session.right;
       DrawNumberPlate(again, std::clamp(150 + offsets.qx[i], MapFirst, MapLast),
-                      std::clamp(150 + offsets.qy[i], MapFirst, MapLast), i + 1, {MapFirst, MapLast});
-      EXPECT_TRUE(SamePixels(again, session.right))
-          << classes << " classes, prototype " << i + 1;
+                      std::clamp(150 + offsets.qy[i], MapFirst, MapLast), i + 1,
+                      {MapFirst, MapLast});
+      EXPECT_TRUE(SamePixels(again, session.right)) << classes << " classes, prototype " << i + 1;
     }
     // Most stand apart (29 of 32 with this seed): the check is not empty.
     EXPECT_GT(intact, classes / 2) << classes;
@@ -161,7 +166,8 @@ TEST(SafeVoronoi, SwatchesAndSavedColoursFollowTheMapOnThePanel) {
     // The cell's text lives only as long as its row: "" stands for empty.
     struct Colours final : StateRowSink {
       void Row(std::span<const StateCell> cells) override {
-        texts.emplace_back(cells[3].kind == StateCell::Kind::Empty ? "" : std::string(cells[3].text));
+        texts.emplace_back(cells[3].kind == StateCell::Kind::Empty ? ""
+                                                                   : std::string(cells[3].text));
       }
       std::vector<std::string> texts;
     } rows;

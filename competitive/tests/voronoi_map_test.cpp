@@ -142,22 +142,16 @@ double RandomCoordinate(Spread spread, std::mt19937& engine) {
     return std::uniform_int_distribution<int>(low, high)(engine);
   };
   switch (spread) {
-    case Spread::Anywhere:
-      return std::uniform_real_distribution<double>(-1.5, 1.5)(engine);
-    case Spread::CoarseGrid:
-      return integer(-15, 15) / 10.0;
-    case Spread::HalfPixel:
-      return (integer(-150, 149) + 0.5) / 100.0;
+    case Spread::Anywhere: return std::uniform_real_distribution<double>(-1.5, 1.5)(engine);
+    case Spread::CoarseGrid: return integer(-15, 15) / 10.0;
+    case Spread::HalfPixel: return (integer(-150, 149) + 0.5) / 100.0;
     case Spread::Edges: {
       const int magnitude = integer(0, 1) == 0 ? integer(140, 150) : integer(0, 3);
       return (integer(0, 1) == 0 ? -magnitude : magnitude) / 100.0;
     }
-    case Spread::Wide:
-      return integer(-222, 222) / 100.0;
-    case Spread::Wider:
-      return (integer(0, 1) == 0 ? -1 : 1) * integer(200, 260) / 100.0;
-    case Spread::FarAway:
-      return std::uniform_real_distribution<double>(-25.0, 25.0)(engine);
+    case Spread::Wide: return integer(-222, 222) / 100.0;
+    case Spread::Wider: return (integer(0, 1) == 0 ? -1 : 1) * integer(200, 260) / 100.0;
+    case Spread::FarAway: return std::uniform_real_distribution<double>(-25.0, 25.0)(engine);
   }
   return 0.0;
 }

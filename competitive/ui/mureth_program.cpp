@@ -5,10 +5,14 @@
 namespace mureth {
 
 const ProgramDescription MurethDescription{
-    "Mureth", "1.1",
-    "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i jakie obszary "
+    "Mureth",
+    "1.1",
+    "Mureth pokazuje, jak prototypy uczone przez współzawodnictwo dzielą między siebie dane i "
+    "jakie obszary "
     "(wykres Voronoia) do nich należą.",
-    hints::Info, true, true};
+    hints::Info,
+    true,
+    true};
 
 std::unique_ptr<MurethProgram> CreateMureth(const ProgramOptions& options) {
   auto program = std::make_unique<MurethProgram>();

@@ -6,7 +6,7 @@
 #include "common/ui/about/info_form.h"
 #include "common/ui/program/command_line.h"
 #include "competitive/core/competitive_demo.h"
-#include "competitive/ui/tk_form.h"
+#include "competitive/ui/mureth_form.h"
 
 namespace mureth {
 

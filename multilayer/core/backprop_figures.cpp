@@ -10,11 +10,12 @@ void BackpropFigures::Figures(FigureSink& sink) const {
   // has none to average.
   sink.Figure(ErrorLabel,
               counts.runSinceReset && steps > 0
-                  ? FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_) + " (" +
-                        FigureCountOf(steps, "krok", "kroki", "kroków") + ")"
+                  ? FigureReal(counts.squaredErrorSum / static_cast<double>(steps), 4, separator_) +
+                        " (" + FigureCountOf(steps, "krok", "kroki", "kroków") + ")"
                   : NoFigure);
-  sink.Figure(MapLabel,
-              counts.mapAgreeing < 0 ? NoFigure : FigureShare(counts.mapAgreeing, DecisionGrid::MapCells, separator_));
+  sink.Figure(MapLabel, counts.mapAgreeing < 0
+                            ? NoFigure
+                            : FigureShare(counts.mapAgreeing, DecisionGrid::MapCells, separator_));
 }
 
 namespace {
@@ -28,9 +29,9 @@ std::string MapAgreement(std::int32_t agreeing) {
 std::string BackpropFigures::PlotDescription(int plot) const {
   const BackpropCounts& counts = demo_.Counts();
   if (plot == 1)
-    return counts.mapAgreeing < 0 ? "Mapa decyzyjna jeszcze nie narysowana."
-                                  : "Mapa decyzyjna sieci, " + MapAgreement(counts.mapAgreeing) +
-                                        " o promieniu 2.";
+    return counts.mapAgreeing < 0
+               ? "Mapa decyzyjna jeszcze nie narysowana."
+               : "Mapa decyzyjna sieci, " + MapAgreement(counts.mapAgreeing) + " o promieniu 2.";
   if (counts.stepsSinceReset == 0) return "Wykres pusty: po inicjalizacji nie ma jeszcze próbek.";
   return "Próbki uczące od inicjalizacji: " +
          FigureCountOf(counts.stepsSinceReset, "krok", "kroki", "kroków") + " nauki.";

@@ -10,7 +10,7 @@
 #include "common/core/to_pixel.h"
 
 namespace {
-constexpr double Radius2 = 4.0;  // the class boundary: x1^2 + x2^2 = 4
+constexpr double Radius2 = 4.0;          // the class boundary: x1^2 + x2^2 = 4
 constexpr Extended SampleScale = 35.0L;  // imgL pixels per unit
 constexpr std::int32_t MapEvery = 100;
 
@@ -30,9 +30,12 @@ std::int32_t AddIterations(std::int32_t total, std::int64_t epoch) {
 BackpropRun::BackpropRun(RandomSource& random) : random_(random) {}
 
 void BackpropRun::Attach(const BackpropIo& io) {
-  RequireAttached("BackpropRun", {{io.edtN, "edtN"}, {io.edtEpoch, "edtEpoch"},
-                                  {io.edtIterCount, "edtIterCount"}, {io.imgL, "imgL"},
-                                  {io.imgR, "imgR"}, {io.notices, "notices"}});
+  RequireAttached("BackpropRun", {{io.edtN, "edtN"},
+                                  {io.edtEpoch, "edtEpoch"},
+                                  {io.edtIterCount, "edtIterCount"},
+                                  {io.imgL, "imgL"},
+                                  {io.imgR, "imgR"},
+                                  {io.notices, "notices"}});
   io_ = io;
 }
 

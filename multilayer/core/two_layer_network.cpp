@@ -127,19 +127,11 @@ double TwoLayerNetwork::Forward() {
   double s = 0.0;
   switch (vector_paths::InUse()) {
 #if WENDOR_VECTORS
-    case vector_paths::Width::Avx512:
-      s = ForwardAvx512(*this, last);
-      break;
-    case vector_paths::Width::Avx2:
-      s = ForwardAvx2(*this, last);
-      break;
-    case vector_paths::Width::Sse2:
-      s = ForwardSse2(*this, last);
-      break;
+    case vector_paths::Width::Avx512: s = ForwardAvx512(*this, last); break;
+    case vector_paths::Width::Avx2: s = ForwardAvx2(*this, last); break;
+    case vector_paths::Width::Sse2: s = ForwardSse2(*this, last); break;
 #endif
-    default:
-      s = ForwardOneByOne(*this, 1, last, V[0]);
-      break;
+    default: s = ForwardOneByOne(*this, 1, last, V[0]); break;
   }
   return Sigmoid(s);
 }
@@ -226,19 +218,11 @@ void TwoLayerNetwork::Backward(double y, double d) {
   // weights before any output weight), with one sweep over the arrays.
   switch (vector_paths::InUse()) {
 #if WENDOR_VECTORS
-    case vector_paths::Width::Avx512:
-      BackwardAvx512(*this, count, deltaOut);
-      return;
-    case vector_paths::Width::Avx2:
-      BackwardAvx2(*this, count, deltaOut);
-      return;
-    case vector_paths::Width::Sse2:
-      BackwardSse2(*this, count, deltaOut);
-      return;
+    case vector_paths::Width::Avx512: BackwardAvx512(*this, count, deltaOut); return;
+    case vector_paths::Width::Avx2: BackwardAvx2(*this, count, deltaOut); return;
+    case vector_paths::Width::Sse2: BackwardSse2(*this, count, deltaOut); return;
 #endif
-    default:
-      BackwardOneByOne(*this, 0, count, deltaOut);
-      return;
+    default: BackwardOneByOne(*this, 0, count, deltaOut); return;
   }
 }
 

@@ -22,8 +22,8 @@ inline constexpr std::array<Control, 14> Controls{{
      Picture::Calculator},
     {"btnReset", Kind::Button, nullptr, 520, 319, 33, 33, nullptr, NoFont, "Inicjalizacja",
      Picture::ResetArrow},
-    {"btnInfo", Kind::Button, nullptr, 553, 319, 33, 33, nullptr, NoFont,
-     "Informacja o programie", Picture::InfoBall},
+    {"btnInfo", Kind::Button, nullptr, 553, 319, 33, 33, nullptr, NoFont, "Informacja o programie",
+     Picture::InfoBall},
     {"btnClose", Kind::Button, nullptr, 586, 319, 33, 33, nullptr, NoFont, "Zamknij okno",
      Picture::CloseCross},
 }};
@@ -32,11 +32,11 @@ inline constexpr std::array<Control, 14> Controls{{
 inline constexpr std::array<const char*, 3> TabOrder{"edtN", "edtIterCount", "edtEpoch"};
 
 inline constexpr Window WendorWindow{"Wendor",
-                               "Metoda wstecznej propagacji błędu",
-                               625,
-                               356,
-                               Controls,
-                               "Według Borkena '87",
-                               "Program Wendor, wersja 1.0"};
+                                     "Metoda wstecznej propagacji błędu",
+                                     625,
+                                     356,
+                                     Controls,
+                                     "Według Borkena '87",
+                                     "Program Wendor, wersja 1.0"};
 
 }  // namespace layout::wendor

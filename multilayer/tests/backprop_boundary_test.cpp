@@ -63,8 +63,7 @@ TEST_F(BackpropBoundaryTest, NeuronCountsAtTheEndsOfTheRange) {
     EXPECT_EQ(run.Counts().runSteps, 2);
     EXPECT_EQ(run.Counts().runMaps, 1);
     // The map was painted: 361 circles, each in one of the class colours.
-    EXPECT_GT(CountColour(imgR, colours::Green) + CountColour(imgR, colours::Red),
-              361 * 20);
+    EXPECT_GT(CountColour(imgR, colours::Green) + CountColour(imgR, colours::Red), 361 * 20);
 
     run.InitNet();
     EXPECT_EQ(edtN.Text(), FormatInteger(c.inForce));
@@ -137,7 +136,8 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
   struct Case {
     const char* text;
     std::int32_t epochSize;
-  } const cases[] = {{"2147483647", Int32Max}, {"$7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
+  } const cases[] = {
+      {"2147483647", Int32Max}, {"$7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     BudgetRandom random{7};

@@ -49,7 +49,8 @@ class DrawingTest : public ::testing::Test {
 
 TEST_F(DrawingTest, CrossIsTwoShortDiagonalsAroundItsPixel) {
   run.DrawCross(70, 0, 'B');
-  for (const auto& [px, py] : {std::pair{220, 150}, {219, 149}, {221, 151}, {219, 151}, {221, 149}}) {
+  for (const auto& [px, py] :
+       {std::pair{220, 150}, {219, 149}, {221, 151}, {219, 151}, {221, 149}}) {
     EXPECT_EQ(imgL.Pixel(px, py), colours::Red) << px << "," << py;
   }
   // Exactly the two diagonals with the sample pen.
@@ -76,9 +77,10 @@ TEST_F(DrawingTest, CornerCellsOfTheMapSitInTheirBoxes) {
     std::int32_t left, top;  // the box, 12 pixels across
     Colour colour;
   };
-  for (const Case c : {Case{-135, -135, 'A', 9, 9, colours::Green}, Case{135, 135, 'B', 279, 279, colours::Red},
-                       Case{0, 0, 'B', 144, 144, colours::Red}, Case{134.5, -0.5, 'A', 278, 144, colours::Green},
-                       Case{135.5, -1.5, 'B', 280, 142, colours::Red}}) {
+  for (const Case c :
+       {Case{-135, -135, 'A', 9, 9, colours::Green}, Case{135, 135, 'B', 279, 279, colours::Red},
+        Case{0, 0, 'B', 144, 144, colours::Red}, Case{134.5, -0.5, 'A', 278, 144, colours::Green},
+        Case{135.5, -1.5, 'B', 280, 142, colours::Red}}) {
     imgR.ClearPanel();
     run.DrawCircle(c.p, c.q, c.classLabel);
     const std::int32_t cx = c.left + 6;
@@ -109,12 +111,14 @@ TEST_F(DrawingTest, OutputOfExactlyOneHalfCountsAsB) {
     double outputBias;
     Colour colour;
   };
-  for (const Case c : {Case{0.0, colours::Red}, Case{1e-9, colours::Green}, Case{-1e-9, colours::Red}}) {
+  for (const Case c :
+       {Case{0.0, colours::Red}, Case{1e-9, colours::Green}, Case{-1e-9, colours::Red}}) {
     run.Network().V[0] = c.outputBias;
     run.DrawDecisionMap();
     for (std::int32_t a = -9; a <= 9; ++a) {
       for (std::int32_t b = -9; b <= 9; ++b) {
-        ASSERT_EQ(CellColour(imgR, a, b), c.colour) << "bias " << c.outputBias << " cell " << a << "," << b;
+        ASSERT_EQ(CellColour(imgR, a, b), c.colour)
+            << "bias " << c.outputBias << " cell " << a << "," << b;
         ASSERT_EQ(imgR.Pixel(150 + 15 * b, 150 + 15 * a), colours::White);
       }
     }

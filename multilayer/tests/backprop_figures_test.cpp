@@ -96,8 +96,9 @@ TEST_F(BackpropFiguresTest, WordsSayTheIterationTotalAndTheMapAgreement) {
   EXPECT_EQ(figures.PlotDescription(1), "Mapa decyzyjna jeszcze nie narysowana.");
 
   TrainTwoSteps(0.0);
-  EXPECT_EQ(figures.Result(), "Trening: licznik iteracji 0, średni błąd kwadratowy 0,2547, "
-                              "mapa: 292 z 361 pól zgodnych z kołem.");
+  EXPECT_EQ(figures.Result(),
+            "Trening: licznik iteracji 0, średni błąd kwadratowy 0,2547, "
+            "mapa: 292 z 361 pól zgodnych z kołem.");
   EXPECT_EQ(figures.PlotDescription(0), "Próbki uczące od inicjalizacji: 2 kroki nauki.");
   EXPECT_EQ(figures.PlotDescription(1),
             "Mapa decyzyjna sieci, mapa: 292 z 361 pól zgodnych z kołem o promieniu 2.");

@@ -24,8 +24,9 @@ TEST_F(BackpropRunTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
   FakeField otherN, otherEpoch, otherIterCount;
   HeapPanels otherPanels;
   RecordingNotices otherNotices;
-  const BackpropIo other{&otherN,           &otherEpoch,           &otherIterCount,
-                         otherPanels.left.get(), otherPanels.right.get(), &otherNotices};
+  const BackpropIo other{
+      &otherN,      &otherEpoch, &otherIterCount, otherPanels.left.get(), otherPanels.right.get(),
+      &otherNotices};
   ExpectNullMembersRefused<BackpropIo>(
       "BackpropRun", other,
       {{"edtN", [](BackpropIo& io) { io.edtN = nullptr; }},
@@ -105,18 +106,18 @@ TEST_P(RunLength, StepsMapsAndTotal) {
   EXPECT_TRUE(notices.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EpochSizes, RunLength,
-    ::testing::Values(LengthCase{"1000", 1000, 1002, 11}, LengthCase{"0", 0, 2, 1},
-                      LengthCase{"1", 1, 3, 1}, LengthCase{"99", 99, 101, 2},
-                      LengthCase{"100", 100, 102, 2}, LengthCase{"-1", -1, 1, 1},
-                      LengthCase{"-5", -5, 1, 1},
-                      LengthCase{"-2147483648", Int32Min, 1, 1}),
-    [](const ::testing::TestParamInfo<LengthCase>& info) {
-      std::string name = std::string("Epoch") + info.param.epochText;
-      std::replace(name.begin(), name.end(), '-', 'm');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EpochSizes, RunLength,
+                         ::testing::Values(LengthCase{"1000", 1000, 1002, 11},
+                                           LengthCase{"0", 0, 2, 1}, LengthCase{"1", 1, 3, 1},
+                                           LengthCase{"99", 99, 101, 2},
+                                           LengthCase{"100", 100, 102, 2},
+                                           LengthCase{"-1", -1, 1, 1}, LengthCase{"-5", -5, 1, 1},
+                                           LengthCase{"-2147483648", Int32Min, 1, 1}),
+                         [](const ::testing::TestParamInfo<LengthCase>& info) {
+                           std::string name = std::string("Epoch") + info.param.epochText;
+                           std::replace(name.begin(), name.end(), '-', 'm');
+                           return name;
+                         });
 
 TEST_F(BackpropRunTest, TotalAddsUpOverRuns) {
   TrainWith("6", "1000");
@@ -142,9 +143,10 @@ TEST(AddIterations, HoldsAtBothEndsOfTheRange) {
   struct Case {
     std::int32_t total, epoch, sum;
   };
-  for (const Case c : {Case{5, -7, -2}, Case{2147483000, 647, Int32Max}, Case{2147483000, 1000, Int32Max},
-                       Case{Int32Max, Int32Max, Int32Max}, Case{Int32Min, -1, Int32Min},
-                       Case{-100, Int32Min, Int32Min}, Case{Int32Max, Int32Min, -1}}) {
+  for (const Case c :
+       {Case{5, -7, -2}, Case{2147483000, 647, Int32Max}, Case{2147483000, 1000, Int32Max},
+        Case{Int32Max, Int32Max, Int32Max}, Case{Int32Min, -1, Int32Min},
+        Case{-100, Int32Min, Int32Min}, Case{Int32Max, Int32Min, -1}}) {
     EXPECT_EQ(AddIterations(c.total, c.epoch), c.sum) << c.total << " + " << c.epoch;
   }
 }
@@ -193,8 +195,9 @@ TEST_F(BackpropRunTest, NeuronCountAboveCapacityIsClampedAndShown) {
     const char* shown;
     std::int32_t inForce;
   };
-  for (const Case c : {Case{"300", "256", 256}, Case{"2147483647", "256", 256}, Case{"$7FFFFFFF", "256", 256},
-                       Case{"256", "256", 256}, Case{"255", "255", 255}, Case{"-4", "-4", -4}}) {
+  for (const Case c :
+       {Case{"300", "256", 256}, Case{"2147483647", "256", 256}, Case{"$7FFFFFFF", "256", 256},
+        Case{"256", "256", 256}, Case{"255", "255", 255}, Case{"-4", "-4", -4}}) {
     TrainWith(c.typed, "0");
     EXPECT_EQ(run.Network().N, c.inForce) << c.typed;
     EXPECT_EQ(edtN.Text(), c.shown) << c.typed;
@@ -240,7 +243,8 @@ TEST_F(BackpropRunTest, EveryRunStartsWithBThenAlternates) {
 TEST_F(BackpropRunTest, PointOnTheCircleIsBAndItsCrossIsCentredAt220And150) {
   random.uniforms = {0.75, 0.5};  // (2, 0)
   TrainWith("6", "-1");
-  for (const auto& [px, py] : {std::pair{220, 150}, {219, 149}, {221, 151}, {219, 151}, {221, 149}}) {
+  for (const auto& [px, py] :
+       {std::pair{220, 150}, {219, 149}, {221, 151}, {219, 151}, {221, 149}}) {
     EXPECT_EQ(imgL.Pixel(px, py), colours::Red) << px << "," << py;
   }
   EXPECT_EQ(imgL.Pixel(150, 150), colours::White);
@@ -262,10 +266,10 @@ TEST(NewSample, RejectsPointsOutsideTheClassRegion) {
     double target, x1, x2;
   };
   // (2, 0) lies on the circle: 'B', not 'A'. The origin is 'A'.
-  for (const Case& c : {Case{'A', {0.75, 0.5, 0.5, 0.625}, 1.0, 0.0, 1.0},
-                        Case{'A', {0.5, 0.5}, 1.0, 0.0, 0.0},
-                        Case{'B', {0.5, 0.5, 0.75, 0.5}, 0.0, 2.0, 0.0},
-                        Case{'B', {0.625, 0.5, 0.0, 0.875}, 0.0, -4.0, 3.0}}) {
+  for (const Case& c :
+       {Case{'A', {0.75, 0.5, 0.5, 0.625}, 1.0, 0.0, 1.0}, Case{'A', {0.5, 0.5}, 1.0, 0.0, 0.0},
+        Case{'B', {0.5, 0.5, 0.75, 0.5}, 0.0, 2.0, 0.0},
+        Case{'B', {0.625, 0.5, 0.0, 0.875}, 0.0, -4.0, 3.0}}) {
     ScriptedRandom random;
     random.uniforms.assign(c.uniforms.begin(), c.uniforms.end());
     BackpropRun run(random);

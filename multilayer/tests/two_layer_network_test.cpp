@@ -56,8 +56,8 @@ TEST(InitWeights, DrawsFourUniformsPerNeuronFromTheBiasUnitOn) {
   };
   // Neurons 0..N, four weights each; a count above the capacity draws the
   // whole capacity and no more.
-  for (const Case c : {Case{6, 28}, Case{0, 4}, Case{-1, 0}, Case{-50, 0}, Case{256, 1028},
-                       Case{100000, 1028}}) {
+  for (const Case c :
+       {Case{6, 28}, Case{0, 4}, Case{-1, 0}, Case{-50, 0}, Case{256, 1028}, Case{100000, 1028}}) {
     ScriptedRandom random;
     Net net;
     net.N = c.n;
@@ -131,7 +131,8 @@ TEST(Backward, WithoutGradientTheFirstStepAfterAResetScalesEveryWeightBy17) {
         if (step == 1) {
           ASSERT_EQ(net.W[i][j], 1.7 * w) << i << "," << j;
         } else {
-          ASSERT_NEAR(net.W[i][j], expected[step] * w, 1e-15) << "step " << step << " " << i << "," << j;
+          ASSERT_NEAR(net.W[i][j], expected[step] * w, 1e-15)
+              << "step " << step << " " << i << "," << j;
         }
       }
       ASSERT_NEAR(net.V[j], expected[step] * start.V[j], 1e-15) << "step " << step << " " << j;
@@ -150,7 +151,8 @@ TEST(Backward, BiasUnitWeightsNeverGetAGradient) {
     const double y = net.Forward();
     net.Backward(y, targets[step]);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_NEAR(net.W[i][0], expected[step] * start.W[i][0], 1e-15) << "step " << step << " i=" << i;
+      EXPECT_NEAR(net.W[i][0], expected[step] * start.W[i][0], 1e-15)
+          << "step " << step << " i=" << i;
     }
     EXPECT_EQ(net.deltaHidden[0], 0.0);
   }

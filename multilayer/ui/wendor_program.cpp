@@ -2,11 +2,14 @@
 
 namespace wendor {
 
-const ProgramDescription WendorDescription{
-    "Wendor", "1.1",
-    "Wendor uczy sieć z warstwą ukrytą, metodą wstecznej propagacji błędu, odróżniać punkty koła od reszty "
-    "kwadratu.",
-    TpForm::InfoHint, false, true};
+const ProgramDescription WendorDescription{"Wendor",
+                                           "1.1",
+                                           "Wendor uczy sieć z warstwą ukrytą, metodą wstecznej "
+                                           "propagacji błędu, odróżniać punkty koła od reszty "
+                                           "kwadratu.",
+                                           TpForm::InfoHint,
+                                           false,
+                                           true};
 
 std::unique_ptr<WendorProgram> CreateWendor(const ProgramOptions& options) {
   auto program = std::make_unique<WendorProgram>();

@@ -6,7 +6,7 @@
 #include "common/ui/about/info_form.h"
 #include "common/ui/program/command_line.h"
 #include "multilayer/core/backprop_run.h"
-#include "multilayer/ui/tp_form.h"
+#include "multilayer/ui/wendor_form.h"
 
 namespace wendor {
 

@@ -37,7 +37,8 @@ std::string PerceptronFigures::PlotDescription(int) const {
     return "Wykres pusty: po inicjalizacji nie ma jeszcze próbek ani prostej decyzyjnej.";
   const std::array<double, 3>& w = demo_.w();
   return FigureCountOf(counts.samplesSinceReset, "próbka", "próbki", "próbek") +
-         " od inicjalizacji i ostatnia prosta decyzyjna " + LineEquation(w[0], w[1], w[2], separator_) + ".";
+         " od inicjalizacji i ostatnia prosta decyzyjna " +
+         LineEquation(w[0], w[1], w[2], separator_) + ".";
 }
 
 std::string PerceptronFigures::Result() const {
@@ -46,5 +47,6 @@ std::string PerceptronFigures::Result() const {
   const std::string line = LineEquation(w[0], w[1], w[2], separator_);
   if (!counts.runSinceReset) return "Inicjalizacja: nowe wagi " + line + ", wykres pusty.";
   return "Trening: błędnie sklasyfikowane " + FigureCount(counts.runWrong) + " z " +
-         FigureCount(counts.runSamples) + (counts.runSamples == 1 ? " próbki" : " próbek") + ", prosta decyzyjna " + line + ".";
+         FigureCount(counts.runSamples) + (counts.runSamples == 1 ? " próbki" : " próbek") +
+         ", prosta decyzyjna " + line + ".";
 }

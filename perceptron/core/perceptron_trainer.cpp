@@ -7,16 +7,16 @@
 
 #include "common/core/colour.h"
 #include "common/core/extended.h"
+#include "common/core/extended_math.h"
 #include "common/core/fp_error.h"
 #include "common/core/marker_shapes.h"
 #include "common/core/number_text.h"
-#include "common/core/extended_math.h"
 #include "common/core/safe_colours.h"
 #include "common/core/to_pixel.h"
 
 namespace {
 
-constexpr double kScale = 300.0;          // pixels per data unit
+constexpr double kScale = 300.0;  // pixels per data unit
 constexpr double kCentreA = -0.2;
 constexpr double kCentreB = 0.2;
 constexpr double kSigma = 0.075;
@@ -50,9 +50,12 @@ std::int32_t Incremented(std::int32_t value) {
 PerceptronTrainer::PerceptronTrainer(RandomSource& random) : random_(random) {}
 
 void PerceptronTrainer::Attach(const PerceptronIo& io) {
-  RequireAttached("PerceptronTrainer", {{io.edtNLoop, "edtNLoop"}, {io.edtEta, "edtEta"},
-                                        {io.img, "img"}, {io.Memo1, "Memo1"},
-                                        {io.notices, "notices"}, {io.separator, "separator"}});
+  RequireAttached("PerceptronTrainer", {{io.edtNLoop, "edtNLoop"},
+                                        {io.edtEta, "edtEta"},
+                                        {io.img, "img"},
+                                        {io.Memo1, "Memo1"},
+                                        {io.notices, "notices"},
+                                        {io.separator, "separator"}});
   io_ = io;
 }
 
@@ -77,8 +80,7 @@ double PerceptronTrainer::Gauss(double sigma) {
   const double u1 = random_.Uniform();
   if (u1 == 0.0) throw FloatingPointError(fp_text::ZeroDivide);  // ln(0)
   // The program's own log and cos: the C library's differ between machines.
-  const double r =
-      Stored(extended::Sqrt(portable::Log(static_cast<Extended>(u1)) * -2.0L) * sigma);
+  const double r = Stored(extended::Sqrt(portable::Log(static_cast<Extended>(u1)) * -2.0L) * sigma);
   const double u2 = random_.Uniform();
   return Stored(portable::Cos(u2 * kAngleFactor) * r);
 }
@@ -115,7 +117,8 @@ void PerceptronTrainer::MarkSample(bool classA) {
   const std::int32_t cx = ToPixel(kScale, x_[1]);
   const std::int32_t cy = ToPixel(kScale, x_[2]);
   // The circle's own box: the square sits inside the circle's outer edge.
-  SquareMarker(*io_.img, cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach, cy + kMarkerReach);
+  SquareMarker(*io_.img, cx - kMarkerReach, cy - kMarkerReach, cx + kMarkerReach,
+               cy + kMarkerReach);
 }
 
 void PerceptronTrainer::Train() {
@@ -175,8 +178,8 @@ void PerceptronTrainer::WriteReport(char inputLetter, char outputLetter) {
   report.Append(std::string("Wejście: ") + inputLetter + ",  Wyjście: " + outputLetter);
   report.Append("              teta=" + Fixed(w_[0], *io_.separator));
   for (std::int32_t i = 1; i <= 2; ++i) {
-    report.Append("x[" + FormatInteger(i) + "]=" + Fixed(x_[i], *io_.separator) + ",  w[" + FormatInteger(i) +
-                  "]=" + Fixed(w_[i], *io_.separator));
+    report.Append("x[" + FormatInteger(i) + "]=" + Fixed(x_[i], *io_.separator) + ",  w[" +
+                  FormatInteger(i) + "]=" + Fixed(w_[i], *io_.separator));
   }
 }
 

@@ -18,14 +18,19 @@ inline constexpr std::array<Control, 11> Controls{{
      Picture::Calculator},
     {"btnReset", Kind::Button, nullptr, 207, 317, 38, 33, nullptr, NoFont, "Inicjalizacja",
      Picture::ResetArrow},
-    {"btnInfo", Kind::Button, nullptr, 245, 317, 33, 33, nullptr, NoFont,
-     "Informacje o programie", Picture::InfoBall},
+    {"btnInfo", Kind::Button, nullptr, 245, 317, 33, 33, nullptr, NoFont, "Informacje o programie",
+     Picture::InfoBall},
     {"btnClose", Kind::Button, nullptr, 277, 317, 33, 33, nullptr, NoFont, "Zamknij okno",
      Picture::CloseCross},
     {"Memo1", Kind::Memo, nullptr, 5, 352, 305, 87, nullptr, {Face::Mono, 16, true, Navy}, nullptr},
 }};
 
-inline constexpr Window TarsilWindow{"Tarsil",   "Perceptron demo",         315, 443, Controls,
-                               "Według Borkena '87", "Program Tarsil, wersja 1.0"};
+inline constexpr Window TarsilWindow{"Tarsil",
+                                     "Perceptron demo",
+                                     315,
+                                     443,
+                                     Controls,
+                                     "Według Borkena '87",
+                                     "Program Tarsil, wersja 1.0"};
 
 }  // namespace layout::tarsil

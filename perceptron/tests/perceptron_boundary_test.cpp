@@ -159,7 +159,7 @@ TEST_F(BoundaryTest, MistakeWithAHugeRateOverflowsInTheFirstWeightUpdate) {
     rateField.SetText(rate);
     // Negative net input everywhere: A is answered wrong, B right.
     trainer.SetWeights({-0.1, 0.0, 0.0});
-    trainer.SetSampleCounter(2);             // B first, then A
+    trainer.SetSampleCounter(2);               // B first, then A
     ScriptSample(Offset::None, Offset::None);  // B at (0.2, 0.2): right
     ScriptSample(Offset::None, Offset::None);  // A at (-0.2, -0.2): wrong
     report.lines = {"old line"};

@@ -12,7 +12,8 @@ using Weights = std::array<double, 3>;
 // A field that logs its writes, to see them among the notices.
 class LoggingField final : public TextField {
  public:
-  LoggingField(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  LoggingField(std::string name, std::vector<std::string>& log)
+      : name_(std::move(name)), log_(log) {}
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override {
     text_ = text;
@@ -30,8 +31,8 @@ TEST_F(TrainerTest, AttachRefusesEveryMissingObjectAndKeepsItsBinding) {
   PlotPanel otherPlot;
   VectorReport otherReport;
   RecordingNotices otherNotices;
-  const PerceptronIo other{&otherEpoch, &otherRate, &otherPlot, &otherReport, &otherNotices, nullptr,
-                         &separator};
+  const PerceptronIo other{&otherEpoch,   &otherRate, &otherPlot, &otherReport,
+                           &otherNotices, nullptr,    &separator};
   ExpectNullMembersRefused<PerceptronIo>(
       "PerceptronTrainer", other,
       {{"edtNLoop", [](PerceptronIo& io) { io.edtNLoop = nullptr; }},

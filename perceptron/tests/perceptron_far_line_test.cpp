@@ -83,14 +83,14 @@ TEST_F(FarLineTest, EndsWhoseRowsFitAreDrawnAtThoseRows) {
 // it is painted and none beyond one and a half, on every row of the plot.
 TEST_F(FarLineTest, EndsWhoseRowsDoNotFitKeepTheVisibleLineWhereTheTrueLineRuns) {
   const Weights cases[] = {
-      {0.05, 0.2, 1e-8},        // the left row fits, the right one does not
-      {-0.03, -0.11, -1e-8},    // the right row fits, the left one does not
-      {0.0, 1e300, 0.0},        // both far, the stand-in in w[2]
-      {0.05, 0.2, 1e-300},      // both far, crossing at column 75
-      {-0.1, 0.4, -1e-300},     // both far, crossing at column 225
-      {0.04, 0.2, 3e-10},       // both far, slightly tilted
-      {0.3, 0.0, 1e-300},       // wholly above the plot
-      {-0.3, 0.0, 1e-300},      // wholly below the plot
+      {0.05, 0.2, 1e-8},      // the left row fits, the right one does not
+      {-0.03, -0.11, -1e-8},  // the right row fits, the left one does not
+      {0.0, 1e300, 0.0},      // both far, the stand-in in w[2]
+      {0.05, 0.2, 1e-300},    // both far, crossing at column 75
+      {-0.1, 0.4, -1e-300},   // both far, crossing at column 225
+      {0.04, 0.2, 3e-10},     // both far, slightly tilted
+      {0.3, 0.0, 1e-300},     // wholly above the plot
+      {-0.3, 0.0, 1e-300},    // wholly below the plot
   };
   for (const Weights& w : cases) {
     SCOPED_TRACE(testing::Message() << w[0] << ", " << w[1] << ", " << w[2]);

@@ -1,8 +1,8 @@
 // Tarsil's figures of learning: the line's equation, the samples since the
 // reset and the wrongly classified samples of the last run.
 
-#include "common/core/testing/recorded_figures.h"
 #include "perceptron/core/perceptron_figures.h"
+#include "common/core/testing/recorded_figures.h"
 #include "perceptron/tests/trainer_fixture.h"
 
 namespace {
@@ -83,16 +83,20 @@ TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
   ScriptSample(Offset::Plus, Offset::Minus);
   trainer.Train();
   const std::string line = "0,100 + 0,170·x₁ − 0,235·x₂ = 0";
-  EXPECT_EQ(figures.Result(), "Trening: błędnie sklasyfikowane 2 z 3 próbek, prosta decyzyjna " + line + ".");
-  EXPECT_EQ(figures.PlotDescription(0), "3 próbki od inicjalizacji i ostatnia prosta decyzyjna " + line + ".");
+  EXPECT_EQ(figures.Result(),
+            "Trening: błędnie sklasyfikowane 2 z 3 próbek, prosta decyzyjna " + line + ".");
+  EXPECT_EQ(figures.PlotDescription(0),
+            "3 próbki od inicjalizacji i ostatnia prosta decyzyjna " + line + ".");
 
   epochField.SetText("1");
   ScriptSample(Offset::Plus, Offset::None);
   trainer.Train();
-  EXPECT_TRUE(figures.Result().starts_with("Trening: błędnie sklasyfikowane 1 z 1 próbki, ")) << figures.Result();
+  EXPECT_TRUE(figures.Result().starts_with("Trening: błędnie sklasyfikowane 1 z 1 próbki, "))
+      << figures.Result();
   ScriptSample(Offset::Plus, Offset::None);
   trainer.Train();
-  EXPECT_TRUE(figures.PlotDescription(0).starts_with("5 próbek od inicjalizacji ")) << figures.PlotDescription(0);
+  EXPECT_TRUE(figures.PlotDescription(0).starts_with("5 próbek od inicjalizacji "))
+      << figures.PlotDescription(0);
 
   Reset();
   EXPECT_TRUE(figures.PlotDescription(0).starts_with("Wykres pusty")) << figures.PlotDescription(0);

@@ -54,7 +54,8 @@ TEST(TarsilSafeColours, ClassBIsASquareAndClassAStaysACircle) {
     // centred half a pixel up and left of (cx, cy).
     const Colour ink = safe ? safe_colours::ClassB : colours::Green;
     for (const auto& [dx, dy] : {std::pair{-7, -7}, {6, -7}, {-7, 6}, {6, 6}}) {
-      EXPECT_EQ(tarsil.plot.Pixel(cx + dx, cy + dy), safe ? ink : colours::White) << safe << dx << dy;
+      EXPECT_EQ(tarsil.plot.Pixel(cx + dx, cy + dy), safe ? ink : colours::White)
+          << safe << dx << dy;
     }
     EXPECT_EQ(tarsil.plot.Pixel(cx - 1, cy - 7), ink) << safe;
     EXPECT_EQ(tarsil.plot.Pixel(cx - 1, cy - 1), colours::White);

@@ -25,7 +25,8 @@ class StateTest : public TrainerTest {
   }
 
   void ExpectWeights(const CsvRecord& row) {
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(SameBits(CsvReal(row[i]), trainer.w()[i])) << row[i];
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_TRUE(SameBits(CsvReal(row[i]), trainer.w()[i])) << row[i];
   }
 
   PerceptronState state{trainer};

@@ -229,9 +229,9 @@ TEST_F(TrainerTest, ReportShowsTheLastSampleAndTheWeights) {
     Reset();
     epochField.SetText("1");
     trainer.SetWeights({0.1, 0.25, -0.125});
-    ScriptCoordinate(Offset::None);                     // x[1] = -0.2
+    ScriptCoordinate(Offset::None);                    // x[1] = -0.2
     random.uniforms.push_back(std::exp(-50.0 / 9.0));  // r = 0.25
-    random.uniforms.push_back(0.0);                     // x[2] = -0.2 + 0.25
+    random.uniforms.push_back(0.0);                    // x[2] = -0.2 + 0.25
     report.lines = {"old line"};
 
     trainer.Train();

@@ -29,12 +29,15 @@ inline double OffsetValue(Offset offset) {
   return 0.0;
 }
 
-class TrainerTest : public ::testing::Test, protected OwnRandom<ScriptedRandom>, protected TarsilRig {
+class TrainerTest : public ::testing::Test,
+                    protected OwnRandom<ScriptedRandom>,
+                    protected TarsilRig {
  protected:
   TrainerTest() : TarsilRig(random) {}
 
   // The fixture's trainer bound to other fields or another plot.
-  void Attach(TextField& epoch, TextField& rate, PlotPanel& panel, ProgressSink* progress = nullptr) {
+  void Attach(TextField& epoch, TextField& rate, PlotPanel& panel,
+              ProgressSink* progress = nullptr) {
     trainer.Attach({&epoch, &rate, &panel, &report, &notices, progress, &separator});
   }
 
@@ -46,9 +49,7 @@ class TrainerTest : public ::testing::Test, protected OwnRandom<ScriptedRandom>,
 
   void ScriptCoordinate(Offset offset) {
     random.uniforms.push_back(kU1ForRadius015);
-    random.uniforms.push_back(offset == Offset::Plus    ? 0.0
-                              : offset == Offset::Minus ? 0.5
-                                                        : 0.25);
+    random.uniforms.push_back(offset == Offset::Plus ? 0.0 : offset == Offset::Minus ? 0.5 : 0.25);
   }
   // One sample: x[1] = centre + o1, x[2] = centre + o2.
   void ScriptSample(Offset o1, Offset o2) {
@@ -56,9 +57,7 @@ class TrainerTest : public ::testing::Test, protected OwnRandom<ScriptedRandom>,
     ScriptCoordinate(o2);
   }
 
-  std::vector<Colour> Raster() const {
-    return RasterOf(plot);
-  }
+  std::vector<Colour> Raster() const { return RasterOf(plot); }
 
   // Pixels of `colour` in the square of half-width `half` around (cx, cy).
   int CountAround(std::int32_t cx, std::int32_t cy, std::int32_t half, Colour colour) const {
@@ -73,7 +72,6 @@ class TrainerTest : public ::testing::Test, protected OwnRandom<ScriptedRandom>,
     }
     return count;
   }
-
 };
 
 // The text of the floating-point failure that `action` ends with.

@@ -5,8 +5,12 @@
 namespace tarsil {
 
 const ProgramDescription TarsilDescription{
-    "Tarsil", "1.1", "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
-    hints::Info, false, false};
+    "Tarsil",
+    "1.1",
+    "Tarsil uczy jeden neuron (perceptron) prostej, która oddziela dwie grupy punktów.",
+    hints::Info,
+    false,
+    false};
 
 std::unique_ptr<TarsilProgram> CreateTarsil(const ProgramOptions& options) {
   auto program = std::make_unique<TarsilProgram>();

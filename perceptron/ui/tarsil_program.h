@@ -6,7 +6,7 @@
 #include "common/ui/about/info_form.h"
 #include "common/ui/program/command_line.h"
 #include "perceptron/core/perceptron_trainer.h"
-#include "perceptron/ui/tp_form.h"
+#include "perceptron/ui/tarsil_form.h"
 
 namespace tarsil {
 

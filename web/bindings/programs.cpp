@@ -21,7 +21,10 @@ namespace {
 class Tarsil final : public WebProgram {
  public:
   explicit Tarsil(const Start& start)
-      : WebProgram(start, SamplesUnit), trainer_(random_), state_(trainer_), figures_(trainer_, separator_) {
+      : WebProgram(start, SamplesUnit),
+        trainer_(random_),
+        state_(trainer_),
+        figures_(trainer_, separator_) {
     trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
                      &progress_, &separator_});
     Guarded([this] { trainer_.InitNet(); });
@@ -87,7 +90,10 @@ class Wendor final : public WebProgram {
 class Mureth final : public WebProgram {
  public:
   explicit Mureth(const Start& start)
-      : WebProgram(start, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_.Layer(), separator_) {
+      : WebProgram(start, SamplesUnit),
+        demo_(random_),
+        state_(demo_),
+        figures_(demo_.Layer(), separator_) {
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();

@@ -34,7 +34,6 @@ bool WebProgram::Act(const std::string& action) {
   return known;
 }
 
-
 void WebProgram::Guarded(const std::function<void()>& work) {
   try {
     work();

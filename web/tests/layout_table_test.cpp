@@ -71,9 +71,7 @@ void ExpectControls(const QWidget& window, std::span<const layout::Control> cont
         break;
       }
       case layout::Kind::Field:
-      case layout::Kind::Memo:
-        ExpectFont(*widget, c.font);
-        break;
+      case layout::Kind::Memo: ExpectFont(*widget, c.font); break;
       case layout::Kind::Button: {
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         ASSERT_NE(button, nullptr);
@@ -83,8 +81,7 @@ void ExpectControls(const QWidget& window, std::span<const layout::Control> cont
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

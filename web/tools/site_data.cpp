@@ -120,13 +120,14 @@ int main(int argc, char** argv) {
                              {"close", Png(CloseCrossPicture())},
                              {"check", Png(CheckMarkPicture())},
                              {"about", Png(TransparentByLowerLeft(AboutPicture()).toImage())}};
-  const QJsonObject data{{"windows", QJsonObject{{"Tarsil", WindowOf(layout::tarsil::TarsilWindow)},
-                                                 {"Wendor", WindowOf(layout::wendor::WendorWindow)},
-                                                 {"Mureth", WindowOf(layout::mureth::MurethWindow)}}},
-                         {"about", about},
-                         {"hintDelayMs", layout::HintDelayMs},
-                         {"hintDurationMs", layout::HintDurationMs},
-                         {"pictures", pictures}};
+  const QJsonObject data{
+      {"windows", QJsonObject{{"Tarsil", WindowOf(layout::tarsil::TarsilWindow)},
+                              {"Wendor", WindowOf(layout::wendor::WendorWindow)},
+                              {"Mureth", WindowOf(layout::mureth::MurethWindow)}}},
+      {"about", about},
+      {"hintDelayMs", layout::HintDelayMs},
+      {"hintDurationMs", layout::HintDurationMs},
+      {"pictures", pictures}};
   QFile out(QString::fromLocal8Bit(argv[1]));
   if (!out.open(QIODevice::WriteOnly)) {
     std::fprintf(stderr, "site_data: cannot write %s\n", argv[1]);

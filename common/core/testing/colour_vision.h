@@ -21,7 +21,8 @@ struct Lab {
 };
 
 enum class Eye { Normal, Protanopia, Deuteranopia, Tritanopia };
-inline constexpr std::array<Eye, 3> Dichromacies{Eye::Protanopia, Eye::Deuteranopia, Eye::Tritanopia};
+inline constexpr std::array<Eye, 3> Dichromacies{Eye::Protanopia, Eye::Deuteranopia,
+                                                 Eye::Tritanopia};
 
 inline const char* EyeName(Eye eye) {
   switch (eye) {
@@ -125,7 +126,8 @@ inline double Ciede2000(const Lab& p, const Lab& q) {
     }
   }
   const double t = 1.0 - 0.17 * std::cos(rad(hMean - 30.0)) + 0.24 * std::cos(rad(2.0 * hMean)) +
-                   0.32 * std::cos(rad(3.0 * hMean + 6.0)) - 0.20 * std::cos(rad(4.0 * hMean - 63.0));
+                   0.32 * std::cos(rad(3.0 * hMean + 6.0)) -
+                   0.20 * std::cos(rad(4.0 * hMean - 63.0));
   const double dTheta = 30.0 * std::exp(-std::pow((hMean - 275.0) / 25.0, 2.0));
   const double cpMean7 = std::pow(cpMean, 7.0);
   const double rc = 2.0 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7.0)));
@@ -141,7 +143,9 @@ inline double Ciede2000(const Lab& p, const Lab& q) {
 }
 
 // CIEDE2000 between two raster colours as `eye` sees them.
-inline double Distance(Colour c1, Colour c2, Eye eye) { return Ciede2000(Seen(c1, eye), Seen(c2, eye)); }
+inline double Distance(Colour c1, Colour c2, Eye eye) {
+  return Ciede2000(Seen(c1, eye), Seen(c2, eye));
+}
 
 // The smallest distance of the pair under the three dichromacies.
 inline double WorstDichromatDistance(Colour c1, Colour c2) {

@@ -19,6 +19,7 @@ inline std::vector<std::pair<Colour, std::int64_t>> CommonestColours(const PlotP
     }
   }
   std::vector<std::pair<Colour, std::int64_t>> sorted(counts.begin(), counts.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   return sorted;
 }

@@ -85,7 +85,8 @@ TEST(CsvWriter, RealsReadBackBitForBitWithAFullStopWhateverTheLocale) {
                           123456789012345678.0,
                           6.283185307};
   // The C and C++ locales both say comma: neither may reach the file.
-  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
   std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");  // where installed
 
   ListedTable table;

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 TEST(FigureText, PolishPluralFollowsTheLastDigits) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0 kroków"},   {1, "1 krok"},     {2, "2 kroki"},     {4, "4 kroki"},
-      {5, "5 kroków"},   {11, "11 kroków"}, {12, "12 kroków"},  {14, "14 kroków"},
+      {0, "0 kroków"},   {1, "1 krok"},     {2, "2 kroki"},      {4, "4 kroki"},
+      {5, "5 kroków"},   {11, "11 kroków"}, {12, "12 kroków"},   {14, "14 kroków"},
       {21, "21 kroków"}, {22, "22 kroki"},  {112, "112 kroków"}, {1002, "1002 kroki"},
   };
-  for (const auto& [count, text] : cases) EXPECT_EQ(FigureCountOf(count, "krok", "kroki", "kroków"), text);
+  for (const auto& [count, text] : cases)
+    EXPECT_EQ(FigureCountOf(count, "krok", "kroki", "kroków"), text);
 }
 
 TEST(FigureText, RealsAndSharesUseTheUsersSeparator) {

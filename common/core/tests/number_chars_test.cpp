@@ -33,10 +33,23 @@ std::string ToChars(double value, std::chars_format format, int precision) {
 // values among them), whole numbers either side of 2^53, powers of ten and
 // their neighbours, where the shortest digits round up to a longer number.
 std::vector<double> Samples() {
-  std::vector<double> values = {0.1, 0.0001, 1e-5, 100.0, 1e16, 1e21, 1e22, 1e23, 5e-324,
+  std::vector<double> values = {0.1,
+                                0.0001,
+                                1e-5,
+                                100.0,
+                                1e16,
+                                1e21,
+                                1e22,
+                                1e23,
+                                5e-324,
                                 std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::min(), 123456789012345680000.0,
-                                9007199254740993.0, 0.5, 2.5, 1.0 / 3.0, -0.25};
+                                std::numeric_limits<double>::min(),
+                                123456789012345680000.0,
+                                9007199254740993.0,
+                                0.5,
+                                2.5,
+                                1.0 / 3.0,
+                                -0.25};
   std::mt19937_64 bits(20240521);
   for (int i = 0; i < 200000; ++i) {
     const double v = std::bit_cast<double>(bits());
@@ -46,7 +59,8 @@ std::vector<double> Samples() {
     const double p = std::pow(10.0, e);
     values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)});
   }
-  std::uniform_int_distribution<std::int64_t> whole(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
+  std::uniform_int_distribution<std::int64_t> whole(-(std::int64_t{1} << 62),
+                                                    std::int64_t{1} << 62);
   for (int i = 0; i < 20000; ++i) values.push_back(static_cast<double>(whole(bits)));
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   for (int i = 0; i < 20000; ++i) values.push_back(unit(bits));

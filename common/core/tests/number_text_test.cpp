@@ -42,7 +42,9 @@ std::vector<IntegerCase> IntegerCases() {
       {"1 2", std::nullopt},
       {"\t12", std::nullopt},
       {"12\n", std::nullopt},
-      {"\xC2\xA0" "12", std::nullopt},  // non-breaking space
+      {"\xC2\xA0"
+       "12",
+       std::nullopt},  // non-breaking space
       {std::string("12\0", 3), std::nullopt},
       // Signs.
       {"+7", 7},
@@ -95,7 +97,7 @@ std::vector<IntegerCase> IntegerCases() {
       {"1.0", std::nullopt},
       {"1,0", std::nullopt},
       {"0b1", std::nullopt},
-      {"1\xC4\x85", std::nullopt},              // "1ą"
+      {"1\xC4\x85", std::nullopt},                 // "1ą"
       {"\xEF\xBC\x91\xEF\xBC\x92", std::nullopt},  // full-width "12"
   };
 }
@@ -219,8 +221,8 @@ std::vector<RealCase> RealCases() {
       {"1e4932", Outcome::Overflow},
       {"1@1897314953572317e4932", Outcome::Overflow},
       {"1@18973149535723176502e4932", Outcome::Overflow},  // LDBL_MAX itself
-      {"1@189731495357231765e4932", Outcome::Overflow},     // rounds to LDBL_MAX
-      {"1@18973149535723177e4932", Outcome::NotANumber},    // rounds beyond it
+      {"1@189731495357231765e4932", Outcome::Overflow},    // rounds to LDBL_MAX
+      {"1@18973149535723177e4932", Outcome::NotANumber},   // rounds beyond it
       {"1e4933", Outcome::NotANumber},
       {"-1e4933", Outcome::NotANumber},
       {"1e99999999999999999999", Outcome::NotANumber},
@@ -275,7 +277,8 @@ std::vector<RealCase> LongRealCases() {
 
   // The midpoints between the largest finite value and the next power of
   // two: a tie there rounds to even, which is the power of two, beyond.
-  const std::string doubleTie = DecimalSum(ExactInteger(DBL_MAX), ExactInteger(std::ldexp(1.0L, 970)));
+  const std::string doubleTie =
+      DecimalSum(ExactInteger(DBL_MAX), ExactInteger(std::ldexp(1.0L, 970)));
   const std::string extendedTie =
       DecimalSum(ExactInteger(LDBL_MAX), ExactInteger(std::ldexp(1.0L, 16319)));
   // Half the smallest subnormal, 2^-1075: a tie that rounds to zero.
@@ -338,9 +341,12 @@ void PrintTo(const SeparatorCase& s, std::ostream* out) { *out << s.name; }
 std::string WithSeparator(const std::string& text, const SeparatorCase& s) {
   std::string result;
   for (const char c : text) {
-    if (c == '@') result.append(s.separator.Text());
-    else if (c == '#') result.append(s.other);
-    else result.push_back(c);
+    if (c == '@')
+      result.append(s.separator.Text());
+    else if (c == '#')
+      result.append(s.other);
+    else
+      result.push_back(c);
   }
   return result;
 }
@@ -357,7 +363,8 @@ TEST_P(ParseRealTest, FollowsTheFieldSyntax) {
       case Outcome::Value:
         EXPECT_EQ(parsed.status, RealStatus::Ok) << "text '" << Shown(text) << "'";
         EXPECT_EQ(parsed.value, c.value) << "text '" << Shown(text) << "'";
-        EXPECT_EQ(std::signbit(parsed.value), std::signbit(c.value)) << "text '" << Shown(text) << "'";
+        EXPECT_EQ(std::signbit(parsed.value), std::signbit(c.value))
+            << "text '" << Shown(text) << "'";
         break;
       case Outcome::NotANumber:
         EXPECT_EQ(parsed.status, RealStatus::NotANumber) << "text '" << Shown(text) << "'";
@@ -373,9 +380,22 @@ TEST_P(ParseRealTest, FollowsTheFieldSyntax) {
 // or its bytes apart, are no separator.
 TEST(ParseRealSeparatorTest, MultiByteSeparatorIsOneCharacter) {
   const SeparatorChar arabic = kArabic.separator;
-  EXPECT_EQ(ParseReal("1\xD9\xAB" "5", arabic).value, 1.5);
-  for (const char* text : {"1\xD9" "5", "1\xAB" "5", "1\xD9\xAB\xD9\xAB" "5", "1\xD9 \xAB" "5",
-                           "1.5", "1,5", "\xD9\xAB" "5"}) {
+  EXPECT_EQ(ParseReal("1\xD9\xAB"
+                      "5",
+                      arabic)
+                .value,
+            1.5);
+  for (const char* text : {"1\xD9"
+                           "5",
+                           "1\xAB"
+                           "5",
+                           "1\xD9\xAB\xD9\xAB"
+                           "5",
+                           "1\xD9 \xAB"
+                           "5",
+                           "1.5", "1,5",
+                           "\xD9\xAB"
+                           "5"}) {
     EXPECT_EQ(ParseReal(text, arabic).status, RealStatus::NotANumber) << "text '" << text << "'";
   }
 }
@@ -440,8 +460,8 @@ TEST(FormatFixedTest, WritesLikePrintfWithTheSeparator) {
       {12.3456, "12@346"},
       {1234.5, "1234@500"},
       {-1234.5, "-1234@500"},
-      {0.0625, " 0@062"},    // an exact tie rounds to even
-      {0.0005, " 0@001"},    // just above the tie in binary
+      {0.0625, " 0@062"},  // an exact tie rounds to even
+      {0.0005, " 0@001"},  // just above the tie in binary
       {-0.0, "-0@000"},
       {-0.0001, "-0@000"},
       {std::numeric_limits<double>::infinity(), "   INF"},
@@ -459,9 +479,25 @@ TEST(FormatFixedTest, WritesLikePrintfWithTheSeparator) {
 // printf in the C locale (the tests never call setlocale) is the reference
 // for both writers, over a spread of magnitudes.
 TEST(FormatAgainstPrintfTest, MatchesTheCFormats) {
-  const double values[] = {0.0,       1.0,        -1.0,     0.1,      0.5,   1e-300, 4.9e-324,
-                           123.456,   -98765.4321, 1e14,    99999999999999.9, 1e21,  DBL_MAX,
-                           -DBL_MAX,  1.0 / 7.0,  2.5,      -0.125,   1e-4,  9.999999999999999e-5};
+  const double values[] = {0.0,
+                           1.0,
+                           -1.0,
+                           0.1,
+                           0.5,
+                           1e-300,
+                           4.9e-324,
+                           123.456,
+                           -98765.4321,
+                           1e14,
+                           99999999999999.9,
+                           1e21,
+                           DBL_MAX,
+                           -DBL_MAX,
+                           1.0 / 7.0,
+                           2.5,
+                           -0.125,
+                           1e-4,
+                           9.999999999999999e-5};
   char buffer[512];
   for (const double value : values) {
     std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -18,7 +18,8 @@ const std::string kNotReal = "Wprowadzony ciąg znaków nie jest liczbą typu fl
 // test sees whether the message comes before the fallback text.
 class LoggingField final : public TextField {
  public:
-  LoggingField(std::string text, std::vector<std::string>& log) : text_(std::move(text)), log_(log) {}
+  LoggingField(std::string text, std::vector<std::string>& log)
+      : text_(std::move(text)), log_(log) {}
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override {
     log_.push_back("text: " + text);

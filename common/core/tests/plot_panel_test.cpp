@@ -52,7 +52,8 @@ TEST_F(PlotPanelTest, StartsWhiteWithABlackOnePixelPenAtTheOrigin) {
 }
 
 TEST_F(PlotPanelTest, PenWidthBelowOneIsTakenAsOne) {
-  const std::int32_t cases[][2] = {{0, 1}, {-5, 1}, {IntMin, 1}, {1, 1}, {2, 2}, {3, 3}, {IntMax, IntMax}};
+  const std::int32_t cases[][2] = {{0, 1}, {-5, 1}, {IntMin, 1},     {1, 1},
+                                   {2, 2}, {3, 3},  {IntMax, IntMax}};
   for (const auto& c : cases) {
     panel.SetPenWidth(c[0]);
     EXPECT_EQ(panel.PenWidth(), c[1]) << c[0];
@@ -67,9 +68,9 @@ TEST_F(PlotPanelTest, SetPixelStoresTheExactValueAndIgnoresPointsOutside) {
   EXPECT_EQ(panel.Pixel(299, 299), 0x00FEDCBAu);
   EXPECT_EQ(panel.Pixel(299, 0), 0xFF000001u);
 
-  const std::int32_t outside[][2] = {{-1, 5},     {300, 5},      {5, -1},      {5, 300},
-                                     {IntMin, 5}, {IntMax, 5},   {5, IntMin},  {5, IntMax},
-                                     {IntMin, IntMin}, {IntMax, IntMax}, {-300, 0}, {0, 90000}};
+  const std::int32_t outside[][2] = {{-1, 5},          {300, 5},         {5, -1},     {5, 300},
+                                     {IntMin, 5},      {IntMax, 5},      {5, IntMin}, {5, IntMax},
+                                     {IntMin, IntMin}, {IntMax, IntMax}, {-300, 0},   {0, 90000}};
   for (const auto& p : outside) panel.SetPixel(p[0], p[1], colours::Red);
   EXPECT_EQ(Count(colours::Red), 0);
   EXPECT_EQ(Count(colours::White), N * N - 3);
@@ -86,7 +87,8 @@ TEST_F(PlotPanelTest, ClearPanelLeavesWhiteWithADottedFrame) {
   FillWith(colours::Red);
   panel.ClearPanel();
 
-  for (const auto& p : {PanelPoint{0, 0}, {299, 299}, {0, 150}, {150, 0}, {150, 150}, {0, 299}, {299, 0}}) {
+  for (const auto& p :
+       {PanelPoint{0, 0}, {299, 299}, {0, 150}, {150, 0}, {150, 150}, {0, 299}, {299, 0}}) {
     EXPECT_EQ(panel.Pixel(p.x, p.y), colours::White) << p.x << "," << p.y;
   }
   // Which checkerboard phase carries the dots is free; take it from (1, 1)
@@ -195,12 +197,15 @@ TEST_F(PlotPanelTest, ThinLinesFollowTheIdealLineInEveryOctant) {
     EXPECT_EQ(Count(colours::Black), steps) << s.x0 << "," << s.y0 << "->" << s.x1 << "," << s.y1;
     for (std::int64_t k = 0; k < steps; ++k) {
       const double t = static_cast<double>(k) / static_cast<double>(steps);
-      const double ideal = xMajor ? s.y0 + t * static_cast<double>(dy) : s.x0 + t * static_cast<double>(dx);
-      const std::int64_t major = (xMajor ? s.x0 : s.y0) + (xMajor ? (dx > 0 ? k : -k) : (dy > 0 ? k : -k));
+      const double ideal =
+          xMajor ? s.y0 + t * static_cast<double>(dy) : s.x0 + t * static_cast<double>(dx);
+      const std::int64_t major =
+          (xMajor ? s.x0 : s.y0) + (xMajor ? (dx > 0 ? k : -k) : (dy > 0 ? k : -k));
       int hits = 0;
       for (std::int32_t minor = 0; minor < N; ++minor) {
-        const bool painted = xMajor ? panel.Pixel(static_cast<std::int32_t>(major), minor) == colours::Black
-                                    : panel.Pixel(minor, static_cast<std::int32_t>(major)) == colours::Black;
+        const bool painted =
+            xMajor ? panel.Pixel(static_cast<std::int32_t>(major), minor) == colours::Black
+                   : panel.Pixel(minor, static_cast<std::int32_t>(major)) == colours::Black;
         if (!painted) continue;
         ++hits;
         EXPECT_LE(std::fabs(minor - ideal), 0.5 + 1e-9) << "step " << k;
@@ -211,7 +216,8 @@ TEST_F(PlotPanelTest, ThinLinesFollowTheIdealLineInEveryOctant) {
 }
 
 // Reference: the full Bresenham walk, every step, clipped per pixel.
-std::vector<bool> ReferenceThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+std::vector<bool> ReferenceThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                    std::int64_t y1) {
   std::vector<bool> mask(N * N);
   const std::int64_t dx = x1 - x0, dy = y1 - y0;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -228,9 +234,9 @@ std::vector<bool> ReferenceThinLine(std::int64_t x0, std::int64_t y0, std::int64
 
 TEST_F(PlotPanelTest, ThinLinesWithFarEndPointsMatchAFullWalk) {
   const Segment cases[] = {
-      {-100000, -37, 100003, 211},   {-5000, 90000, 310, -8000},    {150, 150, 71234, -99999},
-      {-123457, 300000, 400000, -250000}, {299, -1, -20000, 7001},  {-3, 150, 301, 151},
-      {0, -3000000, 300, 2999999},   {350, 100, -50000, 101},
+      {-100000, -37, 100003, 211},        {-5000, 90000, 310, -8000}, {150, 150, 71234, -99999},
+      {-123457, 300000, 400000, -250000}, {299, -1, -20000, 7001},    {-3, 150, 301, 151},
+      {0, -3000000, 300, 2999999},        {350, 100, -50000, 101},
   };
   for (const Segment& s : cases) {
     FillWith(colours::White);
@@ -253,8 +259,12 @@ TEST_F(PlotPanelTest, ThinLinesAtTheIntegerLimits) {
   // Wholly outside: nothing changes.
   FillWith(colours::White);
   const Segment outside[] = {
-      {IntMin, IntMin, IntMax, IntMin}, {IntMax, IntMin, IntMax, IntMax}, {-10, 5, 5, -10},
-      {300, 0, 300, 299},               {0, 300, 299, 300},               {IntMin, 0, -1, IntMax},
+      {IntMin, IntMin, IntMax, IntMin},
+      {IntMax, IntMin, IntMax, IntMax},
+      {-10, 5, 5, -10},
+      {300, 0, 300, 299},
+      {0, 300, 299, 300},
+      {IntMin, 0, -1, IntMax},
       {IntMax, IntMax, IntMin + 1, IntMax},
   };
   for (const Segment& s : outside) Line(s.x0, s.y0, s.x1, s.y1);
@@ -290,7 +300,8 @@ TEST_F(PlotPanelTest, WideLinesCoverBothEndsAndStayNearTheSegment) {
       for (std::int32_t y = 0; y < N; ++y) {
         for (std::int32_t x = 0; x < N; ++x) {
           if (panel.Pixel(x, y) != colours::Black) continue;
-          EXPECT_LE(DistanceToSegment(x, y, s), reach) << "width " << width << " at " << x << "," << y;
+          EXPECT_LE(DistanceToSegment(x, y, s), reach)
+              << "width " << width << " at " << x << "," << y;
         }
       }
     }
@@ -339,7 +350,8 @@ TEST_F(PlotPanelTest, WideSteepLineWithFarEndsIsClippedToTheVisibleBand) {
   Line(0, -300000000, 300, 299999999);
   for (std::int32_t y = 0; y < N; ++y) {
     for (std::int32_t x = 0; x < N; ++x) {
-      ASSERT_EQ(panel.Pixel(x, y), (x == 149 || x == 150) ? colours::Black : colours::White) << x << "," << y;
+      ASSERT_EQ(panel.Pixel(x, y), (x == 149 || x == 150) ? colours::Black : colours::White)
+          << x << "," << y;
     }
   }
   EXPECT_EQ(panel.Position(), (PanelPoint{300, 299999999}));
@@ -367,8 +379,12 @@ TEST_F(PlotPanelTest, WideLinesAtTheIntegerLimits) {
 
   FillWith(colours::White);
   const Segment outside[] = {
-      {IntMin, IntMin, IntMax, IntMin}, {IntMax, IntMin, IntMax, IntMax}, {-10, 5, 5, -10},
-      {302, 0, 302, 299},               {0, -3, 299, -3},                 {IntMin, IntMin, IntMin, IntMin},
+      {IntMin, IntMin, IntMax, IntMin},
+      {IntMax, IntMin, IntMax, IntMax},
+      {-10, 5, 5, -10},
+      {302, 0, 302, 299},
+      {0, -3, 299, -3},
+      {IntMin, IntMin, IntMin, IntMin},
       {IntMax, 5, IntMax, 5},
   };
   for (const Segment& s : outside) Line(s.x0, s.y0, s.x1, s.y1);
@@ -414,11 +430,18 @@ TEST_F(PlotPanelTest, WideLinesWithFarEndsMatchTheSameLineWithNearEnds) {
 // end points, so far ends and every side of the panel are covered.
 TEST_F(PlotPanelTest, WideLinesPaintEveryPixelWithinHalfThePen) {
   const Segment segments[] = {
-      {40, 60, 260, 230},        {-2000, -2100, 2000, 1900},   {IntMin + 101, IntMin + 1, IntMax, IntMax - 100},
-      {150, -5000, 290, 100000}, {-100000, 250, 100000, 40},   {310, -20, -15, 320},
-      {0, -300000000, 300, 299999999},                         {297, 3, 305, -5},
+      {40, 60, 260, 230},
+      {-2000, -2100, 2000, 1900},
+      {IntMin + 101, IntMin + 1, IntMax, IntMax - 100},
+      {150, -5000, 290, 100000},
+      {-100000, 250, 100000, 40},
+      {310, -20, -15, 320},
+      {0, -300000000, 300, 299999999},
+      {297, 3, 305, -5},
       // Decision lines whose ends sit on the last rows a coordinate holds.
-      {0, IntMin, 300, IntMax},  {182, IntMin, 0, 1500000150},  {300, IntMax, 75, IntMin},
+      {0, IntMin, 300, IntMax},
+      {182, IntMin, 0, 1500000150},
+      {300, IntMax, 75, IntMin},
   };
   using LD = long double;
   for (const std::int32_t width : {2, 3, 5}) {
@@ -452,8 +475,8 @@ struct Box {
 
 // 4-connected flood from a seed through pixels that are not `wall`; false
 // when it escapes the given bounds.
-bool EnclosedBy(const PlotPanel& panel, Colour wall, std::int32_t sx, std::int32_t sy, const Box& bounds,
-                std::vector<PanelPoint>* reached) {
+bool EnclosedBy(const PlotPanel& panel, Colour wall, std::int32_t sx, std::int32_t sy,
+                const Box& bounds, std::vector<PanelPoint>* reached) {
   std::vector<bool> seen(N * N);
   std::vector<PanelPoint> stack{{sx, sy}};
   seen[sy * N + sx] = true;
@@ -478,7 +501,8 @@ TEST_F(PlotPanelTest, EllipseIsARingInThePenAroundAWhiteInside) {
   panel.SetPenWidth(2);
   panel.Ellipse(143, 143, 157, 157);
 
-  for (const auto& p : {PanelPoint{143, 150}, {156, 150}, {150, 143}, {150, 156}, {143, 149}, {149, 156}}) {
+  for (const auto& p :
+       {PanelPoint{143, 150}, {156, 150}, {150, 143}, {150, 156}, {143, 149}, {149, 156}}) {
     EXPECT_EQ(panel.Pixel(p.x, p.y), colours::Red) << p.x << "," << p.y;
   }
   for (std::int32_t i = 146; i <= 153; ++i) {
@@ -489,7 +513,8 @@ TEST_F(PlotPanelTest, EllipseIsARingInThePenAroundAWhiteInside) {
   std::vector<PanelPoint> inside;
   ASSERT_TRUE(EnclosedBy(panel, colours::Red, 150, 150, {143, 143, 157, 157}, &inside));
   EXPECT_GE(inside.size(), 100u);
-  for (const PanelPoint p : inside) EXPECT_EQ(panel.Pixel(p.x, p.y), colours::White) << p.x << "," << p.y;
+  for (const PanelPoint p : inside)
+    EXPECT_EQ(panel.Pixel(p.x, p.y), colours::White) << p.x << "," << p.y;
   // Nothing outside the box grown by the pen's half width changed, and only
   // ring and inside pixels are there.
   int red = 0;
@@ -538,14 +563,17 @@ TEST_F(PlotPanelTest, CirclesAreSymmetricAndStayInTheirBox) {
         ASSERT_LE(y + 1, c.box.y2 + half) << y;
         ASSERT_EQ(panel.Pixel(sx - x, y), here) << x << "," << y;
         ASSERT_EQ(panel.Pixel(x, sy - y), here) << x << "," << y;
-        ASSERT_EQ(panel.Pixel(y - c.box.y1 + c.box.x1, x - c.box.x1 + c.box.y1), here) << x << "," << y;
+        ASSERT_EQ(panel.Pixel(y - c.box.y1 + c.box.x1, x - c.box.x1 + c.box.y1), here)
+            << x << "," << y;
       }
     }
     if (c.box.x2 - c.box.x1 > 2 * c.width) {
       const std::int32_t midY = (c.box.y1 + c.box.y2) / 2, midX = (c.box.x1 + c.box.x2) / 2;
       int rowRing = 0, columnRing = 0;
-      for (std::int32_t i = 0; i < (c.box.x1 + c.box.x2) / 2; ++i) rowRing += panel.Pixel(i, midY) == colours::Red;
-      for (std::int32_t i = 0; i < (c.box.y1 + c.box.y2) / 2; ++i) columnRing += panel.Pixel(midX, i) == colours::Red;
+      for (std::int32_t i = 0; i < (c.box.x1 + c.box.x2) / 2; ++i)
+        rowRing += panel.Pixel(i, midY) == colours::Red;
+      for (std::int32_t i = 0; i < (c.box.y1 + c.box.y2) / 2; ++i)
+        columnRing += panel.Pixel(midX, i) == colours::Red;
       EXPECT_EQ(rowRing, c.width) << c.box.x1 << " width " << c.width;
       EXPECT_EQ(columnRing, c.width) << c.box.x1 << " width " << c.width;
     }
@@ -582,7 +610,8 @@ TEST_F(PlotPanelTest, EllipseWithSwappedCornersIsTheSame) {
   for (const Box& b : {Box{156, 156, 144, 144}, Box{156, 144, 144, 156}, Box{144, 156, 156, 144}}) {
     FillWith(colours::Green);
     panel.Ellipse(b.x1, b.y1, b.x2, b.y2);
-    EXPECT_TRUE(std::equal(straight.begin(), straight.end(), panel.Pixels())) << b.x1 << "," << b.y1;
+    EXPECT_TRUE(std::equal(straight.begin(), straight.end(), panel.Pixels()))
+        << b.x1 << "," << b.y1;
   }
 }
 
@@ -606,7 +635,8 @@ TEST_F(PlotPanelTest, EllipsePartlyOutsideIsClipped) {
         for (std::int32_t x = 0; x < N; ++x) {
           const std::int32_t ox = x - s.dx, oy = y - s.dy;
           const Colour expected = Inside(ox, oy) ? whole[oy * N + ox] : colours::Green;
-          ASSERT_EQ(panel.Pixel(x, y), expected) << "shift " << s.dx << "," << s.dy << " at " << x << "," << y;
+          ASSERT_EQ(panel.Pixel(x, y), expected)
+              << "shift " << s.dx << "," << s.dy << " at " << x << "," << y;
         }
       }
     }
@@ -619,8 +649,12 @@ TEST_F(PlotPanelTest, EllipsesAtTheIntegerLimits) {
   // Wholly outside: nothing changes.
   FillWith(colours::Green);
   const Box outside[] = {
-      {400, 400, 420, 420},         {IntMin, 0, IntMin + 10, 10}, {IntMax - 10, IntMax - 10, IntMax, IntMax},
-      {-20, -20, -2, -2},           {IntMin, IntMin, IntMax, -3}, {302, IntMin, IntMax, IntMax},
+      {400, 400, 420, 420},
+      {IntMin, 0, IntMin + 10, 10},
+      {IntMax - 10, IntMax - 10, IntMax, IntMax},
+      {-20, -20, -2, -2},
+      {IntMin, IntMin, IntMax, -3},
+      {302, IntMin, IntMax, IntMax},
   };
   for (const Box& b : outside) panel.Ellipse(b.x1, b.y1, b.x2, b.y2);
   EXPECT_EQ(Count(colours::Green), N * N);
@@ -659,7 +693,6 @@ TEST_F(PlotPanelTest, HugeEllipseCrossingThePanel) {
   EXPECT_EQ(panel.Pixel(1, 0), colours::White);
   EXPECT_EQ(panel.Pixel(0, 1), colours::Red);
 }
-
 
 // ---- the shape cache against the plain drawing ------------------------------
 
@@ -735,7 +768,7 @@ std::vector<ShapeSequence> WrittenSequences() {
         {{-900, 100, 1147, 120}, 1, Navy},  // as wide as the cache goes
         {{-900, 100, 1148, 120}, 1, Red},   // one more: drawn without it
         {{100, 100, 112, 112}, 2, Red},
-        {{120, -800, 140, 223}, 1, Navy},   // as tall as the cache goes, both parities
+        {{120, -800, 140, 223}, 1, Navy},  // as tall as the cache goes, both parities
         {{120, -800, 140, 222}, 2, Red},
         {{120, -800, 140, 224}, 1, Navy},
         {{100, 100, 112, 112}, 2, Red}}},
@@ -799,9 +832,9 @@ TEST(EllipseCache, DrawsEverySequenceOfShapesAsThePlainDrawing) {
       for (int i = 0; i < N * N; ++i) differing += cached.Pixels()[i] != plain.Pixels()[i];
       if (differing > 0) {
         // The later shapes would only repeat the fault; go on with the next sequence.
-        ADD_FAILURE() << sequence.name << ", shape " << k << " (" << shape.box.x1 << "," << shape.box.y1 << ".."
-                      << shape.box.x2 << "," << shape.box.y2 << " pen " << shape.pen << "): " << differing
-                      << " pixels differ";
+        ADD_FAILURE() << sequence.name << ", shape " << k << " (" << shape.box.x1 << ","
+                      << shape.box.y1 << ".." << shape.box.x2 << "," << shape.box.y2 << " pen "
+                      << shape.pen << "): " << differing << " pixels differ";
         break;
       }
     }

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "common/core/portable_exp.h"
 #include "common/core/extended.h"
 #include "common/core/extended_math.h"
+#include "common/core/portable_exp.h"
 #include "common/core/portable_math.h"
 #include "common/core/vector_paths.h"
 
@@ -45,7 +45,7 @@ TEST(PortableExp, EdgesOfTheRange) {
            Case{-0x1p-60, 1.0},
            Case{-0x1p-53, 1.0 - 0x1p-53},
            Case{0x1.62e42fefa39efp+9, 0x1.fffffffffff2ap+1023},  // the largest finite result
-           Case{0x1.62e42fefa39f0p+9, Inf},                  // just beyond it
+           Case{0x1.62e42fefa39f0p+9, Inf},                      // just beyond it
            Case{1000.0, Inf},
            Case{Inf, Inf},
            Case{-0x1.74910d52d3051p+9, 0x1p-1074},  // the smallest subnormal
@@ -118,7 +118,8 @@ TEST(PortableExp, VectorFormsGiveTheScalarBits) {
     const std::uint64_t bits = engine();
     double x;
     std::memcpy(&x, &bits, sizeof x);
-    arguments.push_back(i % 4 == 0 ? x : std::ldexp(static_cast<double>(bits >> 11), -53) * 1500 - 750);
+    arguments.push_back(i % 4 == 0 ? x
+                                   : std::ldexp(static_cast<double>(bits >> 11), -53) * 1500 - 750);
   }
   std::vector<double> scalar = arguments;
   for (double& x : scalar) x = Exp(x);

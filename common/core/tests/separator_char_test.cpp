@@ -20,12 +20,12 @@ TEST(SeparatorCharTest, HoldsOneWellFormedCharacter) {
 
 TEST(SeparatorCharTest, RejectsAnythingButOneCharacter) {
   for (const std::string& text : {std::string(), std::string(".,"), std::string("\xD9\xAB."),
-                                 std::string("\xD9"),              // cut short
-                                 std::string("\xAB"),              // a lone continuation
-                                 std::string("\xC0\xAE"),          // overlong full stop
-                                 std::string("\xED\xA0\x80"),      // a surrogate
-                                 std::string("\xF4\x90\x80\x80"),  // beyond U+10FFFF
-                                 std::string("\xFF")}) {
+                                  std::string("\xD9"),              // cut short
+                                  std::string("\xAB"),              // a lone continuation
+                                  std::string("\xC0\xAE"),          // overlong full stop
+                                  std::string("\xED\xA0\x80"),      // a surrogate
+                                  std::string("\xF4\x90\x80\x80"),  // beyond U+10FFFF
+                                  std::string("\xFF")}) {
     EXPECT_FALSE(SeparatorChar::FromUtf8(text).has_value()) << "bytes " << text.size();
   }
 }

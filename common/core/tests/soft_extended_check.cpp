@@ -54,16 +54,13 @@ class Operands {
   // and carries common; dense ones exercise the sticky bits.
   std::uint64_t Significand() {
     switch (Below(4)) {
-      case 0:
-        return Word();
+      case 0: return Word();
       case 1: {
         const int bits = 1 + Below(64);
         return bits == 64 ? Word() : Word() << (64 - bits);
       }
-      case 2:
-        return ~(Word() >> Below(64));  // long runs of ones: carries
-      default:
-        return Word() >> Below(64) << Below(64);
+      case 2: return ~(Word() >> Below(64));  // long runs of ones: carries
+      default: return Word() >> Below(64) << Below(64);
     }
   }
 
@@ -104,16 +101,11 @@ class Operands {
   Bits Any() {
     const bool negative = Below(2) == 0;
     switch (Below(6)) {
-      case 0:
-        return Special();
-      case 1:
-        return WithField(Below(0x8000), negative);
-      case 2:
-        return WithField(Below(140), negative);  // subnormal and just above
-      case 3:
-        return WithField(0x7fff - Below(140), negative);
-      default:
-        return WithField(Bias - 70 + Below(140), negative);  // ordinary magnitudes
+      case 0: return Special();
+      case 1: return WithField(Below(0x8000), negative);
+      case 2: return WithField(Below(140), negative);  // subnormal and just above
+      case 3: return WithField(0x7fff - Below(140), negative);
+      default: return WithField(Bias - 70 + Below(140), negative);  // ordinary magnitudes
     }
   }
 
@@ -131,16 +123,11 @@ class Operands {
   int Target(int field, int offset) {
     const int near = Below(141) - 70;
     switch (offset) {
-      case 0:
-        return field + near;  // alignment and cancellation
-      case 1:
-        return Bias - field + near;  // a product near underflow
-      case 2:
-        return 0x7ffe + Bias - field + near;  // a product near overflow
-      case 3:
-        return field + Bias + near;  // a quotient near underflow
-      default:
-        return field + Bias - 0x7ffe + near;  // a quotient near overflow
+      case 0: return field + near;                   // alignment and cancellation
+      case 1: return Bias - field + near;            // a product near underflow
+      case 2: return 0x7ffe + Bias - field + near;   // a product near overflow
+      case 3: return field + Bias + near;            // a quotient near underflow
+      default: return field + Bias - 0x7ffe + near;  // a quotient near overflow
     }
   }
 

@@ -17,11 +17,24 @@ struct RoundCase {
 
 TEST(RoundToEven, TiesGoToTheEvenNeighbour) {
   const RoundCase cases[] = {
-      {2.5L, 2},        {3.5L, 4},     {-2.5L, -2},   {-3.5L, -4},  {0.5L, 0},
-      {-0.5L, 0},       {1.5L, 2},     {149.5L, 150}, {150.5L, 150}, {2.4999L, 2},
-      {2.5001L, 3},     {-2.6L, -3},   {7.0L, 7},     {0.0L, 0},
-      {2147483647.0L, 2147483647},   {2147483647.4L, 2147483647},
-      {-2147483648.0L, -2147483648}, {-2147483648.5L, -2147483648},
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {-3.5L, -4},
+      {0.5L, 0},
+      {-0.5L, 0},
+      {1.5L, 2},
+      {149.5L, 150},
+      {150.5L, 150},
+      {2.4999L, 2},
+      {2.5001L, 3},
+      {-2.6L, -3},
+      {7.0L, 7},
+      {0.0L, 0},
+      {2147483647.0L, 2147483647},
+      {2147483647.4L, 2147483647},
+      {-2147483648.0L, -2147483648},
+      {-2147483648.5L, -2147483648},
   };
   for (const RoundCase& c : cases) {
     EXPECT_EQ(RoundToEven(c.value), c.expected) << static_cast<double>(c.value);
@@ -97,16 +110,25 @@ TEST(ToPixel, IfFitsGivesThePixelOrNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const PixelCase fitting[] = {
-      {100, 0.005, 151}, {300, -0.5, 0}, {1, 2147483647.0 - 150, 2147483647},
-      {1, -2147483648.0 - 150, -2147483647 - 1}, {300, 7158278.32, 2147483646},
+      {100, 0.005, 151},
+      {300, -0.5, 0},
+      {1, 2147483647.0 - 150, 2147483647},
+      {1, -2147483648.0 - 150, -2147483647 - 1},
+      {300, 7158278.32, 2147483646},
   };
   for (const PixelCase& c : fitting) {
     EXPECT_EQ(ToPixelIfFits(c.scale, c.u), std::optional<std::int32_t>(c.expected)) << c.u;
   }
   const PixelCase outside[] = {
-      {1, 2147483647.0 - 149, 0}, {1, -2147483648.0 - 151, 0}, {300, 7158278.33, 0},
-      {300, -7158279.33, 0},      {300, 1e299, 0},             {300, -1e308, 0},
-      {300, inf, 0},              {300, nan, 0},               {0, inf, 0},
+      {1, 2147483647.0 - 149, 0},
+      {1, -2147483648.0 - 151, 0},
+      {300, 7158278.33, 0},
+      {300, -7158279.33, 0},
+      {300, 1e299, 0},
+      {300, -1e308, 0},
+      {300, inf, 0},
+      {300, nan, 0},
+      {0, inf, 0},
   };
   for (const PixelCase& c : outside) {
     EXPECT_EQ(ToPixelIfFits(c.scale, c.u), std::nullopt) << c.u;

@@ -49,8 +49,10 @@ void DrawSigmoid(QPainter& painter) {
   for (int x = 95; x <= 121; ++x) {
     const double s = 1.0 / (1.0 + std::exp(-(x - 108) / 2.5));
     const QPointF p(x, 27 - 23 * s);
-    if (x == 95) curve.moveTo(p);
-    else curve.lineTo(p);
+    if (x == 95)
+      curve.moveTo(p);
+    else
+      curve.lineTo(p);
   }
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(curve);

@@ -15,7 +15,8 @@ QAccessibleInterface* DemoRole(const QString& className, QObject* object) {
   // here as plain widgets; dialogs have their own names and roles.
   if (className == QLatin1StringView("QWidget") && widget->isWindow())
     return new QAccessibleWidget(widget, QAccessible::Window);
-  if (className == QLatin1StringView("PlotView")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (className == QLatin1StringView("PlotView"))
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
   if (className == QLatin1StringView("ResultAnnouncer"))
     return new QAccessibleWidget(widget, QAccessible::Notification);
   return nullptr;

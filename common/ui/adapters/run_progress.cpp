@@ -63,7 +63,9 @@ bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
 }
 
 QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plotsBottom, int gap) {
-  const auto within = [](int value, int low, int high) { return std::clamp(value, low, std::max(low, high)); };
+  const auto within = [](int value, int low, int high) {
+    return std::clamp(value, low, std::max(low, high));
+  };
   const int centredLeft = within(mainFrame.center().x() - box.width() / 2, desktop.left(),
                                  desktop.right() + 1 - box.width());
   const int levelTop = within(mainFrame.bottom() + 1 - box.height(), desktop.top(),
@@ -78,7 +80,9 @@ QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plots
     if (desktop.contains(place)) return place;
   // Over the window: just below its plots, over the controls row, as far
   // as the desktop lets it.
-  return {QPoint(centredLeft, within(plotsBottom + 1, desktop.top(), desktop.bottom() + 1 - box.height())), box};
+  return {QPoint(centredLeft,
+                 within(plotsBottom + 1, desktop.top(), desktop.bottom() + 1 - box.height())),
+          box};
 }
 
 void RunProgress::OpenBox(std::int64_t total) {
@@ -88,8 +92,8 @@ void RunProgress::OpenBox(std::int64_t total) {
   focus_ = window_.focusWidget();
   window_.setEnabled(false);
   if (keptEnabled_) keptEnabled_->setEnabled(true);
-  box_ = std::make_unique<QProgressDialog>(QString(), QString::fromUtf8(StopCaption.data(), StopCaption.size()), 0, BarSteps,
-                                           &window_);
+  box_ = std::make_unique<QProgressDialog>(
+      QString(), QString::fromUtf8(StopCaption.data(), StopCaption.size()), 0, BarSteps, &window_);
   box_->setObjectName(QStringLiteral("RunProgress"));
   // A window of its own, which the main window's palette does not reach.
   UseLightPalette(*box_);
@@ -114,11 +118,12 @@ void RunProgress::PlaceBox(std::int64_t total) {
   const QRect mainFrame = window_.frameGeometry();
   // The box's own frame as the window manager will draw it, else one like
   // the main window's.
-  const QMargins margins = ExpectedFrame(*box_).value_or(
-      QMargins(window_.geometry().left() - mainFrame.left(), window_.geometry().top() - mainFrame.top(),
-               mainFrame.right() - window_.geometry().right(), mainFrame.bottom() - window_.geometry().bottom()));
-  const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins), screen->availableGeometry(),
-                               views_.plotsBottom());
+  const QMargins margins = ExpectedFrame(*box_).value_or(QMargins(
+      window_.geometry().left() - mainFrame.left(), window_.geometry().top() - mainFrame.top(),
+      mainFrame.right() - window_.geometry().right(),
+      mainFrame.bottom() - window_.geometry().bottom()));
+  const QRect frame = BoxPlace(mainFrame, box_->size().grownBy(margins),
+                               screen->availableGeometry(), views_.plotsBottom());
   // The window inside the frame, which the manager builds round it: a
   // move would place a frame the platform may not know yet. (Set on the
   // widget, so that the dialog keeps this place instead of its own.)

@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -57,8 +57,10 @@ class TableFigures final : public FigureSink {
         table_.setItem(row_, column, item);
       }
     }
-    table_.item(row_, 0)->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
-    table_.item(row_, 1)->setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    table_.item(row_, 0)->setText(
+        QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    table_.item(row_, 1)->setText(
+        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
     table_.item(row_, 0)->setData(Qt::DecorationRole, QVariant());
     ++row_;
   }
@@ -122,7 +124,8 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Heading(QStringLiteral("Co widać w oknie"), this));
   layout->addWidget(legend_, 3);
-  layout->addWidget(Heading(QStringLiteral("Statystyki uczenia (po każdym treningu i inicjalizacji)"), this));
+  layout->addWidget(
+      Heading(QStringLiteral("Statystyki uczenia (po każdym treningu i inicjalizacji)"), this));
   layout->addWidget(figureTable_, 2);
 
   // Only this window's Escape: the main window's keys stay its own. Closed
@@ -134,7 +137,8 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
     mainWindow_.activateWindow();
   });
   // The key that came here goes back.
-  auto* back = new QShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText), this);
+  auto* back = new QShortcut(
+      QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText), this);
   back->setContext(Qt::WindowShortcut);
   connect(back, &QShortcut::activated, this, [this] {
     mainWindow_.raise();
@@ -208,12 +212,14 @@ void ExplanationsWindow::AddTo(QMenu& menu) {
   menu.addSeparator();
   QAction* item = menu.addAction(QString::fromUtf8(MenuText));
   // Shown beside the item; the main window's key does the work.
-  item->setShortcut(QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText));
+  item->setShortcut(
+      QKeySequence(QString::fromLatin1(keys::Explanations), QKeySequence::PortableText));
   item->setShortcutContext(Qt::WidgetShortcut);
   connect(item, &QAction::triggered, this, &ExplanationsWindow::Open);
 }
 
-QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap, QRect plots) {
+QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap,
+                                      QRect plots) {
   size = size.boundedTo(desktop.size());
   const auto within = [&](int value, int low, int length) {
     return std::clamp(value, low, std::max(low, low + length - 1));
@@ -234,8 +240,9 @@ QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop
   // Not at its full size: narrower right or left of it, or lower below or
   // above it, as the room there allows; the side that leaves the largest
   // window, as long as that is still one to read.
-  const int room[] = {desktop.right() - mainFrame.right() - gap, mainFrame.left() - desktop.left() - gap,
-                      desktop.bottom() - mainFrame.bottom() - gap, mainFrame.top() - desktop.top() - gap};
+  const int room[] = {
+      desktop.right() - mainFrame.right() - gap, mainFrame.left() - desktop.left() - gap,
+      desktop.bottom() - mainFrame.bottom() - gap, mainFrame.top() - desktop.top() - gap};
   QRect best;
   for (int side = 0; side < 4; ++side) {
     const bool across = side < 2;
@@ -263,18 +270,22 @@ QRect ExplanationsWindow::OverFewestPlots(QSize size, QRect desktop, QRect plots
   for (const bool right : {false, true}) {
     for (const bool bottom : {false, true}) {
       // The room beside the plots on the corner's sides.
-      const int roomAcross = right ? desktop.right() - plots.right() : plots.left() - desktop.left();
+      const int roomAcross =
+          right ? desktop.right() - plots.right() : plots.left() - desktop.left();
       const int roomUp = bottom ? desktop.bottom() - plots.bottom() : plots.top() - desktop.top();
       QSize frames[] = {least, least, least};
-      if (least.width() <= roomAcross) frames[1] = QSize(std::min(size.width(), roomAcross), size.height());
-      if (least.height() <= roomUp) frames[2] = QSize(size.width(), std::min(size.height(), roomUp));
+      if (least.width() <= roomAcross)
+        frames[1] = QSize(std::min(size.width(), roomAcross), size.height());
+      if (least.height() <= roomUp)
+        frames[2] = QSize(size.width(), std::min(size.height(), roomUp));
       for (const QSize frame : frames) {
         const QPoint corner(right ? desktop.right() + 1 - frame.width() : desktop.left(),
                             bottom ? desktop.bottom() + 1 - frame.height() : desktop.top());
         const QRect place(corner, frame);
         const QRect covered = place.intersected(plots);
         const long long cover = covered.isEmpty() ? 0 : area(covered.size());
-        if (best.isNull() || cover < bestCover || (cover == bestCover && area(frame) > area(best.size()))) {
+        if (best.isNull() || cover < bestCover ||
+            (cover == bestCover && area(frame) > area(best.size()))) {
           best = place;
           bestCover = cover;
         }

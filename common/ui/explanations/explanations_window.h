@@ -33,7 +33,8 @@ class ExplanationsWindow final : public QWidget {
   static constexpr int HandBackFor = 300;  // ms
 
   // A window of `mainWindow`; `figures` must outlive it.
-  ExplanationsWindow(QWidget& mainWindow, const QString& legendHtml, const LearningFigures& figures);
+  ExplanationsWindow(QWidget& mainWindow, const QString& legendHtml,
+                     const LearningFigures& figures);
 
   // Shows the window beside the main window the first time, or raises it.
   void Open();
@@ -51,7 +52,8 @@ class ExplanationsWindow final : public QWidget {
   // the most room; else over the main window, whole on the desktop, where
   // it covers the least of `plots` (the plots' bounds on the screen; the
   // whole main window when null), and as large as it can be there.
-  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap, QRect plots = {});
+  static QRect PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap = Gap,
+                           QRect plots = {});
 
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }

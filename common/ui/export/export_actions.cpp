@@ -18,7 +18,8 @@
 namespace {
 
 QString AskPath(QWidget* parent, const SaveFolders& folders, const QString& caption,
-                QStandardPaths::StandardLocation folder, const QString& filter, const QString& suffix) {
+                QStandardPaths::StandardLocation folder, const QString& filter,
+                const QString& suffix) {
   const QString start = folders.StartFolder(folder);
   const QString proposed = QDir(start).filePath(ProposedFileName(start, suffix));
   return folders.Ask(parent, {caption, proposed, filter, suffix});
@@ -33,8 +34,9 @@ void Write(QWidget* window, SaveFolders& folders, const QString& path, const QBy
 void CopyPicture(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
 void SavePicture(QWidget* window, SaveFolders& folders, const QImage& picture) {
-  const QString path = AskPath(window, folders, QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
-                               QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+  const QString path =
+      AskPath(window, folders, QStringLiteral("Zapisz obraz"), QStandardPaths::PicturesLocation,
+              QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
   if (path.isEmpty()) return;
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -44,8 +46,9 @@ void SavePicture(QWidget* window, SaveFolders& folders, const QImage& picture) {
 }
 
 void SaveData(QWidget* window, SaveFolders& folders, const StateTable& table) {
-  const QString path = AskPath(window, folders, QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
-                               QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
+  const QString path =
+      AskPath(window, folders, QStringLiteral("Zapisz dane"), QStandardPaths::DocumentsLocation,
+              QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   const std::string csv = StateTableCsv(table);
   Write(window, folders, path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
@@ -57,7 +60,8 @@ QImage WindowPicture(QWidget& window) {
     return a->mapTo(&window, QPoint()).x() < b->mapTo(&window, QPoint()).x();
   });
   if (views.size() == 1) return RasterImage(views.front()->Raster());
-  QImage picture(PlotPanel::Size * static_cast<int>(views.size()), PlotPanel::Size, QImage::Format_RGB32);
+  QImage picture(PlotPanel::Size * static_cast<int>(views.size()), PlotPanel::Size,
+                 QImage::Format_RGB32);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   int left = 0;

@@ -24,7 +24,11 @@ void ShowKey(QAction* action, const char* key) {
 }  // namespace
 
 PlotMenu::PlotMenu(PlotView& view, const StateTable& table, std::shared_ptr<SaveFolders> folders)
-    : QObject(&view), view_(view), table_(table), folders_(std::move(folders)), menu_(new QMenu(&view)) {
+    : QObject(&view),
+      view_(view),
+      table_(table),
+      folders_(std::move(folders)),
+      menu_(new QMenu(&view)) {
   menu_->setObjectName(QStringLiteral("plotMenu"));
   // A popup is a window of its own, which the main window's palette does
   // not reach.
@@ -60,7 +64,8 @@ bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == menu_ && event->type() == QEvent::KeyPress) {
     const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
     // An open menu has the keyboard: the window's key cannot reach it there.
-    if (next_ && typed == QKeySequence(QString::fromLatin1(keys::PlotMenu), QKeySequence::PortableText)) {
+    if (next_ &&
+        typed == QKeySequence(QString::fromLatin1(keys::PlotMenu), QKeySequence::PortableText)) {
       if (next_ != this) {
         menu_->hide();
         next_->PopUp();
@@ -68,7 +73,8 @@ bool PlotMenu::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     for (QAction* action : menu_->actions()) {
-      if (action->shortcut().isEmpty() || action->shortcut() != typed || !action->isEnabled()) continue;
+      if (action->shortcut().isEmpty() || action->shortcut() != typed || !action->isEnabled())
+        continue;
       menu_->hide();
       action->trigger();
       return true;
@@ -82,4 +88,3 @@ void PlotMenu::CopyImage() { CopyPicture(RasterImage(view_.Raster())); }
 void PlotMenu::SaveImage() { SavePicture(view_.window(), *folders_, RasterImage(view_.Raster())); }
 
 void PlotMenu::SaveData() { ::SaveData(view_.window(), *folders_, table_); }
-

@@ -1,11 +1,11 @@
 #include "common/ui/export/result_file.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <climits>
-#include <unistd.h>
 
 #include "common/ui/messages/message_boxes.h"
 
@@ -40,8 +40,9 @@ QString NameTooLong(const QFileInfo& target) {
   const qsizetype limit = NameLimit(target);
   if (length > limit) return QStringLiteral("Nazwa pliku jest za długa; wybierz krótszą.");
   if (length + TemporarySuffixLength > limit) {
-    return QStringLiteral("Nazwa pliku jest za długa: zapis idzie najpierw do pliku tymczasowego "
-                          "o nazwie dłuższej o kilka znaków. Wybierz krótszą nazwę.");
+    return QStringLiteral(
+        "Nazwa pliku jest za długa: zapis idzie najpierw do pliku tymczasowego "
+        "o nazwie dłuższej o kilka znaków. Wybierz krótszą nazwę.");
   }
   return {};
 }
@@ -52,7 +53,8 @@ QString OpenFailure(const QString& path) {
   const QFileInfo target = Target(path);
   if (!target.dir().exists()) {
     if (QFileInfo(path).isSymLink()) {
-      return QStringLiteral("Ten plik jest dowiązaniem, które prowadzi donikąd: folder %1 nie istnieje.")
+      return QStringLiteral(
+                 "Ten plik jest dowiązaniem, które prowadzi donikąd: folder %1 nie istnieje.")
           .arg(Quoted(target.absolutePath()));
     }
     return QStringLiteral("Folder %1 nie istnieje.").arg(Quoted(target.absolutePath()));
@@ -73,8 +75,8 @@ QString CommitFailure(const QString& path) {
 }
 
 void ShowFailure(QWidget* parent, const QString& path, const QString& reason) {
-  const QString text =
-      QStringLiteral("Nie udało się zapisać pliku %1.\n%2").arg(Quoted(QFileInfo(path).fileName()), reason);
+  const QString text = QStringLiteral("Nie udało się zapisać pliku %1.\n%2")
+                           .arg(Quoted(QFileInfo(path).fileName()), reason);
   CentredMessageBox box(QMessageBox::Warning, text, parent);
   box.exec();
 }

@@ -21,7 +21,9 @@ QString AskWithDialog(QWidget* parent, const SaveFileRequest& request) {
 
 }  // namespace
 
-QString AskSaveFileName(QWidget* parent, const SaveFileRequest& request) { return AskWithDialog(parent, request); }
+QString AskSaveFileName(QWidget* parent, const SaveFileRequest& request) {
+  return AskWithDialog(parent, request);
+}
 
 QString StartFolder(QStandardPaths::StandardLocation location) {
   const QString folder = QStandardPaths::writableLocation(location);

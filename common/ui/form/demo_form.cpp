@@ -1,13 +1,13 @@
 #include "common/ui/form/demo_form.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -109,7 +109,8 @@ void DemoForm::AddZoomKeys() {
   // Ctrl+= is Ctrl++ without Shift; the keypad's keys match these too.
   for (const char* key : {keys::ZoomIn, keys::ZoomInToo})
     connect(AddWindowKey(key), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() + 1); });
-  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this, [this] { ZoomTo(zoom_.Factor() - 1); });
+  connect(AddWindowKey(keys::ZoomOut), &QShortcut::activated, this,
+          [this] { ZoomTo(zoom_.Factor() - 1); });
   connect(AddWindowKey(keys::ZoomReset), &QShortcut::activated, this, [this] { ZoomTo(1); });
 }
 
@@ -118,9 +119,11 @@ void DemoForm::ZoomTo(int factor) {
   if (factor == zoom_.Factor()) return;
   const int fitting = LargestFittingZoom(clientSize_, ZoomFrame(), Desktop().size(), zoom::Largest);
   if (factor > fitting) {
-    TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
-                 .arg(factor)
-                 .arg(fitting));
+    TellZoom(
+        QStringLiteral(
+            "Powiększenie %1× nie zmieści się na ekranie. Największe, które się zmieści, to %2×.")
+            .arg(factor)
+            .arg(fitting));
     return;
   }
   if (zoom_.Factor() == 1 && !centring_) frameAtOne_ = OuterFrame().topLeft();
@@ -136,11 +139,13 @@ void DemoForm::ZoomTo(int factor) {
 void DemoForm::StartZoomed(int factor) {
   factor = std::clamp(factor, 1, zoom::Largest);
   if (factor == 1) return;
-  const int fitting = LargestFittingZoom(clientSize_, FrameAllowance, Desktop().size(), zoom::Largest);
+  const int fitting =
+      LargestFittingZoom(clientSize_, FrameAllowance, Desktop().size(), zoom::Largest);
   if (fitting < factor)
     QTimer::singleShot(0, this, [factor, fitting] {
-      TellZoom(QStringLiteral("Powiększenie %1× nie zmieści się na ekranie, więc okno ma powiększenie %2×, "
-                              "największe, które się zmieści.")
+      TellZoom(QStringLiteral(
+                   "Powiększenie %1× nie zmieści się na ekranie, więc okno ma powiększenie %2×, "
+                   "największe, które się zmieści.")
                    .arg(factor)
                    .arg(fitting));
     });
@@ -160,7 +165,8 @@ QRect DemoForm::OuterFrame() const {
   const QWindow* native = windowHandle();
   const bool framed = native && isVisible() && !native->frameMargins().isNull();
   // The size the zoom asked for: a shown window may take it only later.
-  return QRect(framed ? native->framePosition() : pos(), (clientSize_ * zoom_.Factor()).grownBy(ZoomFrame()));
+  return QRect(framed ? native->framePosition() : pos(),
+               (clientSize_ * zoom_.Factor()).grownBy(ZoomFrame()));
 }
 
 QRect DemoForm::Desktop() const {
@@ -258,7 +264,7 @@ void DemoForm::NameByLabel(QWidget* field, QLabel* label) {
 }
 
 BevelledFrame* DemoForm::AddPlot(const char* panelName, const char* plotName, QPoint position,
-                                   const QString& accessibleName) {
+                                 const QString& accessibleName) {
   auto* panel = new BevelledFrame(this, position);
   panel->setObjectName(QString::fromLatin1(panelName));
   panel->View()->setObjectName(QString::fromLatin1(plotName));
@@ -279,8 +285,9 @@ IconButton* DemoForm::AddResetButton(QRect geometry) {
 }
 
 IconButton* DemoForm::AddInfoButton(QRect geometry, const char* hint) {
-  return WithKey(new IconButton(this, "btnInfo", geometry, QString::fromUtf8(hint), InfoBallPicture()),
-                 keys::Info);
+  return WithKey(
+      new IconButton(this, "btnInfo", geometry, QString::fromUtf8(hint), InfoBallPicture()),
+      keys::Info);
 }
 
 IconButton* DemoForm::AddCloseButton(QRect geometry) {
@@ -317,12 +324,14 @@ IconButton* DemoForm::WithKey(IconButton* button, const char* key) {
 void DemoForm::OfferPlotMenus(const StateTable& table) {
   const std::shared_ptr<SaveFolders> folders = saveFolders_;
   std::vector<PlotMenu*> menus;
-  for (PlotView* view : findChildren<PlotView*>()) menus.push_back(new PlotMenu(*view, table, folders));
+  for (PlotView* view : findChildren<PlotView*>())
+    menus.push_back(new PlotMenu(*view, table, folders));
   std::sort(menus.begin(), menus.end(), [this](const PlotMenu* a, const PlotMenu* b) {
     return a->View().mapTo(this, QPoint()).x() < b->View().mapTo(this, QPoint()).x();
   });
   // The menu key opens the leftmost plot's menu, and moves on from there.
-  for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->FollowedBy(*menus[(i + 1) % menus.size()]);
+  for (std::size_t i = 0; i < menus.size(); ++i)
+    menus[i]->FollowedBy(*menus[(i + 1) % menus.size()]);
   if (!menus.empty())
     connect(AddWindowKey(keys::PlotMenu), &QShortcut::activated, menus.front(), &PlotMenu::PopUp);
   // The keys take the whole window's picture, every plot side by side; a
@@ -346,11 +355,11 @@ void DemoForm::NameWindowKeys() {
   };
   const bool severalPlots = findChildren<PlotView*>().size() > 1;
   QString description =
-      QStringLiteral("Skróty klawiszowe: %1 kopiuje obraz%2, %3 zapisuje obraz, %4 zapisuje dane, "
-                     "%5 otwiera menu wykresu")
-          .arg(key(keys::CopyPicture),
-               severalPlots ? QStringLiteral(" obu wykresów") : QString(), key(keys::SavePicture),
-               key(keys::SaveData), key(keys::PlotMenu));
+      QStringLiteral(
+          "Skróty klawiszowe: %1 kopiuje obraz%2, %3 zapisuje obraz, %4 zapisuje dane, "
+          "%5 otwiera menu wykresu")
+          .arg(key(keys::CopyPicture), severalPlots ? QStringLiteral(" obu wykresów") : QString(),
+               key(keys::SavePicture), key(keys::SaveData), key(keys::PlotMenu));
   if (explanations_)
     description += QStringLiteral(", %1 otwiera objaśnienia, %2 je zamyka")
                        .arg(key(keys::Explanations), key(keys::CloseExplanations));
@@ -377,7 +386,8 @@ void DemoForm::OfferExplanations(const QString& legendHtml, const LearningFigure
   connect(AddWindowKey(keys::Explanations), &QShortcut::activated, explanations_,
           &ExplanationsWindow::OpenOrEnter);
   // Opening leaves the keyboard here, so Escape closes the window from here.
-  connect(AddWindowKey(keys::CloseExplanations), &QShortcut::activated, explanations_, &QWidget::close);
+  connect(AddWindowKey(keys::CloseExplanations), &QShortcut::activated, explanations_,
+          &QWidget::close);
   // It only shows what a run does: readable and scrollable during one.
   Progress().KeepEnabled(*explanations_);
   NameWindowKeys();

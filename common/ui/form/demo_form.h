@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "common/core/progress_text.h"
 #include "common/layout/window_layout.h"
@@ -77,7 +77,7 @@ class DemoForm : public QWidget {
   static void NameByLabel(QWidget* field, QLabel* label);
   // A plot in its bevelled panel; `accessibleName` names the plot.
   BevelledFrame* AddPlot(const char* panelName, const char* plotName, QPoint position,
-                           const QString& accessibleName);
+                         const QString& accessibleName);
   BevelledFrame* AddPlot(const layout::Control& panel, const layout::Control& plot,
                          const QString& accessibleName);
 
@@ -127,7 +127,6 @@ class DemoForm : public QWidget {
   SaveFolders& SaveDialogs() { return *saveFolders_; }
 
  protected:
-
   // Runs one action of the demo through the general error report, then
   // shows what it drew on the plots. Every handler that starts an action
   // goes through here. An action that runs long shows the progress box.

@@ -39,22 +39,10 @@ QRgb CheckColour(char) { return qRgb(0, 0, 128); }
 
 QImage CalculatorPicture() {
   static const char* const rows[16] = {
-      "..kkkkkkkkkkkk..",
-      "..kllllllllllk..",
-      "..klkkkkkkkklk..",
-      "..klkccccccklk..",
-      "..klkccccccklk..",
-      "..klkkkkkkkklk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kllllllllllk..",
-      "..kkkkkkkkkkkk..",
+      "..kkkkkkkkkkkk..", "..kllllllllllk..", "..klkkkkkkkklk..", "..klkccccccklk..",
+      "..klkccccccklk..", "..klkkkkkkkklk..", "..kllllllllllk..", "..kllllllllllk..",
+      "..kllllllllllk..", "..kllllllllllk..", "..kllllllllllk..", "..kllllllllllk..",
+      "..kllllllllllk..", "..kllllllllllk..", "..kllllllllllk..", "..kkkkkkkkkkkk..",
   };
   QImage image = FromRows(rows, 16, CalculatorColour);
   // Keys are two pixels wide; the red one stands out at the lower right.
@@ -162,15 +150,8 @@ QImage VoronoiPictureDisabled() { return DisabledLook(VoronoiPicture()); }
 
 QImage CheckMarkPicture() {
   static const char* const rows[9] = {
-      "........n",
-      ".......nn",
-      "......nnn",
-      "n....nnn.",
-      "nn..nnn..",
-      "nnnnnn...",
-      ".nnnn....",
-      "..nn.....",
-      ".........",
+      "........n", ".......nn", "......nnn", "n....nnn.", "nn..nnn..",
+      "nnnnnn...", ".nnnn....", "..nn.....", ".........",
   };
   return FromRows(rows, 9, CheckColour);
 }

@@ -1,5 +1,6 @@
 #include "common/ui/look/frames.h"
 
+#include <xcb/xcb.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,7 +18,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 // The frame the window manager gave the last window it framed: the windows
@@ -119,8 +119,7 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event) {
         look_.stop();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }
@@ -140,14 +139,19 @@ std::unique_ptr<Reply, decltype(&std::free)> Answer(Reply* reply) {
 
 xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
   const auto reply = Answer(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // A property of 32-bit values, empty when it is not set.
-std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window,
+                                     xcb_atom_t property) {
   const auto reply = Answer(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+      connection,
+      xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+      nullptr));
   if (!reply || reply->format != 32) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
@@ -199,7 +203,8 @@ std::optional<QMargins> ExpectedFrame(QWidget& window) {
   message.format = 32;
   message.window = id;
   message.type = request;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
 
@@ -228,23 +233,27 @@ QMargins UndrawnFrame(QWidget& window) {
   // The offscreen platform answers as an X11 application too, with no
   // connection of its windows to an X server.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.windowHandle()) return {};
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.windowHandle())
+    return {};
   xcb_connection_t* connection = x11->connection();
   if (!connection) return {};
   // The outermost window below the root holds the program's one.
   xcb_window_t outer = static_cast<xcb_window_t>(window.winId());
   for (;;) {
-    const auto tree = Answer(xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
+    const auto tree =
+        Answer(xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr));
     if (!tree) return {};
     if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) break;
     outer = tree->parent;
   }
-  const auto geometry = Answer(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
+  const auto geometry =
+      Answer(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, outer), nullptr));
   if (!geometry) return {};
   const int border = geometry->border_width;
   const qreal ratio = window.devicePixelRatioF();
   const QRect reach(QPoint(qRound(geometry->x / ratio), qRound(geometry->y / ratio)),
-                    QSize(qRound((geometry->width + 2 * border) / ratio), qRound((geometry->height + 2 * border) / ratio)));
+                    QSize(qRound((geometry->width + 2 * border) / ratio),
+                          qRound((geometry->height + 2 * border) / ratio)));
   const QRect drawn = window.frameGeometry();
   return {std::max(0, drawn.left() - reach.left()), std::max(0, drawn.top() - reach.top()),
           std::max(0, reach.right() - drawn.right()), std::max(0, reach.bottom() - drawn.bottom())};

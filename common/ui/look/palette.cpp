@@ -7,7 +7,7 @@
 namespace {
 struct RoleColour {
   QPalette::ColorRole role;
-  QRgb active;    // also the inactive group
+  QRgb active;  // also the inactive group
   QRgb disabled;
 };
 

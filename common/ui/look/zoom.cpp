@@ -35,10 +35,8 @@ bool HasFrameOfItsOwn(const QFrame& frame) {
     case QFrame::Panel:
     case QFrame::WinPanel:
     case QFrame::HLine:
-    case QFrame::VLine:
-      return true;
-    default:
-      return false;
+    case QFrame::VLine: return true;
+    default: return false;
   }
 }
 
@@ -51,10 +49,12 @@ void Record(QWidget& widget) {
     widget.setProperty(FixedSize, widget.minimumSize());
   else if (widget.windowType() == Qt::Window)
     widget.setProperty(WindowSize, widget.size());
-  if (widget.isWindow() || widget.testAttribute(Qt::WA_SetFont)) widget.setProperty(Font, widget.font());
+  if (widget.isWindow() || widget.testAttribute(Qt::WA_SetFont))
+    widget.setProperty(Font, widget.font());
   if (const auto* frame = qobject_cast<QFrame*>(&widget); frame && HasFrameOfItsOwn(*frame))
     widget.setProperty(Lines, QPoint(frame->lineWidth(), frame->midLineWidth()));
-  if (const auto* button = qobject_cast<QAbstractButton*>(&widget); button && !button->icon().isNull()) {
+  if (const auto* button = qobject_cast<QAbstractButton*>(&widget);
+      button && !button->icon().isNull()) {
     widget.setProperty(Icon, button->icon());
     widget.setProperty(IconSize, button->iconSize());
   }
@@ -89,7 +89,8 @@ void ScaleOne(QWidget& widget, int factor) {
   if (!widget.property(Recorded).toBool()) Record(widget);
   if (const QVariant fixed = widget.property(FixedSize); fixed.isValid())
     widget.setFixedSize(fixed.toSize() * factor);
-  if (const QVariant size = widget.property(WindowSize); size.isValid()) widget.resize(size.toSize() * factor);
+  if (const QVariant size = widget.property(WindowSize); size.isValid())
+    widget.resize(size.toSize() * factor);
   if (const QVariant place = widget.property(Geometry); place.isValid()) {
     const QRect base = place.toRect();
     widget.setGeometry(QRect(base.topLeft() * factor, base.size() * factor));

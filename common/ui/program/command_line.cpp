@@ -18,12 +18,26 @@ namespace {
 // of argv when the application object is made. They are read here only to
 // be let through: the application object still sees them in argv.
 const char* const QtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "session",  "style",              "stylesheet",    "display", "name",
-    "visual",   "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "style",
+    "stylesheet",
+    "display",
+    "name",
+    "visual",
+    "qmljsdebugger",
 };
-const char* const QtFlagOptions[] = {"reverse", "testability", "widgetcount", "nograb", "dograb", "sync"};
+const char* const QtFlagOptions[] = {"reverse", "testability", "widgetcount",
+                                     "nograb",  "dograb",      "sync"};
 // The only ones Qt also reads as "-name=value"; every other one it reads
 // only as two words and would silently ignore written with "=".
 const char* const QtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
@@ -49,8 +63,9 @@ struct KeyLine {
 QString KeyLines(const std::vector<KeyLine>& lines, int keyWidth) {
   QString text;
   for (const KeyLine& line : lines) {
-    const QString key = std::strcmp(line.key, keys::CloseExplanations) == 0 ? QStringLiteral("Escape")
-                                                                           : QString::fromLatin1(line.key);
+    const QString key = std::strcmp(line.key, keys::CloseExplanations) == 0
+                            ? QStringLiteral("Escape")
+                            : QString::fromLatin1(line.key);
     text += QStringLiteral("  ") + key.leftJustified(keyWidth) + line.does + QLatin1Char('\n');
   }
   return text;
@@ -60,27 +75,32 @@ QString HelpText(const ProgramDescription& program) {
   const QString name = Utf8(program.name);
   std::vector<KeyLine> windowKeys{{keys::Run, Utf8(hints::Run)}};
   if (program.hasVoronoi) windowKeys.push_back({keys::Voronoi, Utf8(hints::Voronoi)});
-  windowKeys.insert(windowKeys.end(),
-                    {{keys::Reset, Utf8(hints::Reset)},
-                     {keys::Info, Utf8(program.infoHint)},
-                     {keys::Explanations, QStringLiteral("Objaśnienia")},
-                     {keys::CloseExplanations, QStringLiteral("Zamknij Objaśnienia")},
-                     {keys::Close, Utf8(hints::Close)},
-                     {keys::ZoomIn, QStringLiteral("Powiększenie okien o 1 (także %1 i plus na klawiaturze "
-                                                   "numerycznej)")
-                                        .arg(QString::fromLatin1(keys::ZoomInToo))},
-                     {keys::ZoomOut, QStringLiteral("Pomniejszenie okien o 1")},
-                     {keys::ZoomReset, QStringLiteral("Zwykła wielkość okien")}});
+  windowKeys.insert(
+      windowKeys.end(),
+      {{keys::Reset, Utf8(hints::Reset)},
+       {keys::Info, Utf8(program.infoHint)},
+       {keys::Explanations, QStringLiteral("Objaśnienia")},
+       {keys::CloseExplanations, QStringLiteral("Zamknij Objaśnienia")},
+       {keys::Close, Utf8(hints::Close)},
+       {keys::ZoomIn, QStringLiteral("Powiększenie okien o 1 (także %1 i plus na klawiaturze "
+                                     "numerycznej)")
+                          .arg(QString::fromLatin1(keys::ZoomInToo))},
+       {keys::ZoomOut, QStringLiteral("Pomniejszenie okien o 1")},
+       {keys::ZoomReset, QStringLiteral("Zwykła wielkość okien")}});
   const QString both = program.twoPlots ? QStringLiteral(" (obu wykresów") : QString();
   const std::vector<KeyLine> menuKeys{
       {keys::CopyPicture,
-       Utf8(PlotMenu::CopyImageText) + (program.twoPlots ? both + QStringLiteral(" obok siebie, 600 × 300)") : QString())},
-      {keys::SavePicture, Utf8(PlotMenu::SaveImageText) + (program.twoPlots ? both + QLatin1Char(')') : QString())},
+       Utf8(PlotMenu::CopyImageText) +
+           (program.twoPlots ? both + QStringLiteral(" obok siebie, 600 × 300)") : QString())},
+      {keys::SavePicture,
+       Utf8(PlotMenu::SaveImageText) + (program.twoPlots ? both + QLatin1Char(')') : QString())},
       {keys::SaveData, Utf8(PlotMenu::SaveDataText)},
-      {keys::PlotMenu, program.twoPlots ? QStringLiteral("menu lewego wykresu; w otwartym menu: menu drugiego")
-                                        : QStringLiteral("menu wykresu")},
-      {keys::Explanations, QStringLiteral("przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
-                                          "                Escape w nich je zamyka")}};
+      {keys::PlotMenu, program.twoPlots
+                           ? QStringLiteral("menu lewego wykresu; w otwartym menu: menu drugiego")
+                           : QStringLiteral("menu wykresu")},
+      {keys::Explanations,
+       QStringLiteral("przy otwartych Objaśnieniach: przejście do nich i z powrotem;\n"
+                      "                Escape w nich je zamyka")}};
   const QString keyLines = KeyLines(windowKeys, 10);
   const QString exportLines = KeyLines(menuKeys, 14);
   return QStringLiteral(
@@ -89,12 +109,15 @@ QString HelpText(const ProgramDescription& program) {
              "%2\n"
              "\n"
              "Opcje:\n"
-             "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do 18446744073709551615):\n"
+             "  --seed N      ziarno liczb losowych zamiast zegara (N od 0 do "
+             "18446744073709551615):\n"
              "                te same kliknięcia dają wtedy te same wykresy i liczby\n"
-             "  --zoom N      okna programu N razy większe (N od 1 do 8), na przykład dla rzutnika;\n"
+             "  --zoom N      okna programu N razy większe (N od 1 do 8), na przykład dla "
+             "rzutnika;\n"
              "                powiększenie, które nie zmieści się na ekranie, jest zmniejszane\n"
              "  --safe-colours\n"
-             "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory dla\n"
+             "                kolory czytelne dla daltonistów (jak pozycja menu wykresu „Kolory "
+             "dla\n"
              "                daltonistów”): %4\n"
              "  -h, --help    pokazuje ten opis i kończy program\n"
              "  --version     pokazuje nazwę i wersję programu i kończy program\n"
@@ -106,9 +129,10 @@ QString HelpText(const ProgramDescription& program) {
              "Menu wykresu i Objaśnienia (w całym oknie, także w polu edycji):\n"
              "%5")
       .arg(name, Utf8(program.lesson), keyLines,
-           program.hasVoronoi ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
-                                               "                z numerami prototypów")
-                              : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"),
+           program.hasVoronoi
+               ? QStringLiteral("pola wykresu Voronoia w kolorach różnych od sąsiadów,\n"
+                                "                z numerami prototypów")
+               : QStringLiteral("klasy niebieska i cynobrowa, klasa B innym znakiem"),
            exportLines);
 }
 
@@ -192,17 +216,21 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   const QCommandLineOption zoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
   parser.addOption(zoomOption);
   for (const char* name : QtValueOptions)
-    parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-  for (const char* name : QtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    parser.addOption(
+        QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+  for (const char* name : QtFlagOptions)
+    parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
   if (const QString joined = EchoedText(JoinedQtOption(arguments)); !joined.isEmpty())
-    return Refuse(program,
-                  QStringLiteral("opcja %1 bierze wartość jako osobny argument (%1 WARTOŚĆ), nie po „=”").arg(joined));
+    return Refuse(
+        program,
+        QStringLiteral("opcja %1 bierze wartość jako osobny argument (%1 WARTOŚĆ), nie po „=”")
+            .arg(joined));
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-      return Refuse(program,
-                    QStringLiteral("nieznana opcja %1").arg(EchoedText(TypedOption(arguments, unknown.first()))));
+      return Refuse(program, QStringLiteral("nieznana opcja %1")
+                                 .arg(EchoedText(TypedOption(arguments, unknown.first()))));
     // Only the leading dashes go: a name may hold one (safe-colours).
     QString name = QuotedPart(parser.errorText());
     while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
@@ -213,7 +241,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   }
   if (!parser.positionalArguments().isEmpty())
     return Refuse(program, QStringLiteral("nieoczekiwany argument „%1”")
-                                    .arg(EchoedText(parser.positionalArguments().first())));
+                               .arg(EchoedText(parser.positionalArguments().first())));
   if (parser.isSet(help)) return Finish(HelpText(program));
   if (parser.isSet(version))
     return Finish(QStringLiteral("%1 %2\n").arg(Utf8(program.name), Utf8(program.version)));
@@ -228,8 +256,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   if (!seeds.isEmpty()) {
     line.options.seed = ParseSeed(seeds.front());
     if (!line.options.seed)
-      return Refuse(program, QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615")
-                                 .arg(EchoedText(seeds.front())));
+      return Refuse(
+          program,
+          QStringLiteral("ziarno „%1” nie jest liczbą całkowitą od 0 do 18446744073709551615")
+              .arg(EchoedText(seeds.front())));
   }
   const QStringList zooms = parser.values(zoomOption);
   if (zooms.size() > 1)
@@ -239,9 +269,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const ProgramDescript
   if (!zooms.isEmpty()) {
     const std::optional<int> factor = ParseZoom(zooms.front());
     if (!factor)
-      return Refuse(program, QStringLiteral("powiększenie „%1” nie jest liczbą całkowitą od 1 do %2")
-                                 .arg(EchoedText(zooms.front()))
-                                 .arg(zoom::Largest));
+      return Refuse(program,
+                    QStringLiteral("powiększenie „%1” nie jest liczbą całkowitą od 1 do %2")
+                        .arg(EchoedText(zooms.front()))
+                        .arg(zoom::Largest));
     line.options.zoom = *factor;
   }
   line.options.safeColours = parser.isSet(safeColours);
@@ -254,8 +285,8 @@ std::optional<int> ParseZoom(const QString& text) {
   return text[0].unicode() - u'0';
 }
 
-std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,
-                                              int& exitCode) {
+std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv,
+                                              const ProgramDescription& program, int& exitCode) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine line = ParseCommandLine(arguments, program);

@@ -26,12 +26,12 @@ struct ProgramOptions {
 
 // What --help and --version say about one program (texts in UTF-8).
 struct ProgramDescription {
-  const char* name;       // "Tarsil"
-  const char* version;    // "1.1"
-  const char* lesson;     // one line: what the program teaches
-  const char* infoHint;   // the info button's hint
-  bool hasVoronoi;        // a Voronoi button (and its key)
-  bool twoPlots;          // two plots, which the picture keys take side by side
+  const char* name;      // "Tarsil"
+  const char* version;   // "1.1"
+  const char* lesson;    // one line: what the program teaches
+  const char* infoHint;  // the info button's hint
+  bool hasVoronoi;       // a Voronoi button (and its key)
+  bool twoPlots;         // two plots, which the picture keys take side by side
 };
 
 // The outcome of reading the arguments: either start with `options`, or
@@ -59,5 +59,5 @@ std::optional<int> ParseZoom(const QString& text);
 // main's first step, before any window exists: reads argv and prints what
 // it has to say. Returns the options to start with, or nothing, and then
 // `exitCode` is what main returns.
-std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv, const ProgramDescription& program,
-                                              int& exitCode);
+std::optional<ProgramOptions> ReadCommandLine(int argc, char** argv,
+                                              const ProgramDescription& program, int& exitCode);

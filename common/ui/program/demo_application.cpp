@@ -32,7 +32,8 @@ void PrepareApplication(QApplication& application, const QString& title) {
 void InstallQtPolish(QCoreApplication& application) {
   // The programs use Qt's base modules alone, whose texts are all here.
   auto* translator = new QTranslator(&application);
-  if (translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (translator->load(QStringLiteral("qtbase_pl"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(translator);
   else
     delete translator;
@@ -46,7 +47,8 @@ QIcon PaintedIcon(const QString& iconName) {
   QIcon icon;
   for (const icons::Scene& scene : icons::AllIcons()) {
     if (QString::fromStdString(scene.name) != iconName) continue;
-    for (const int size : PaintedSizes) icon.addPixmap(QPixmap::fromImage(icons::Render(scene, size)));
+    for (const int size : PaintedSizes)
+      icon.addPixmap(QPixmap::fromImage(icons::Render(scene, size)));
   }
   return icon;
 }

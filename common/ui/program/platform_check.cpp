@@ -1,5 +1,9 @@
 #include "common/ui/program/platform_check.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,11 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -26,7 +26,8 @@ std::optional<QString> LastValue(const QStringList& arguments, const QString& op
   std::optional<QString> value;
   for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    if (argument == QLatin1Char('-') + option || argument == QLatin1String("--") + option) value = arguments[++i];
+    if (argument == QLatin1Char('-') + option || argument == QLatin1String("--") + option)
+      value = arguments[++i];
   }
   return value;
 }
@@ -67,7 +68,8 @@ bool WaylandSocketOpens(const QString& path) {
   std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
   const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socket < 0) return false;
-  const bool opens = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  const bool opens =
+      ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   ::close(socket);
   return opens;
 }
@@ -82,14 +84,17 @@ std::optional<QString> WaylandProblem() {
   if (!QDir::isAbsolutePath(display)) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty())
-      return QStringLiteral("nie można połączyć się z serwerem Wayland: zmienna XDG_RUNTIME_DIR nie jest ustawiona.");
+      return QStringLiteral(
+          "nie można połączyć się z serwerem Wayland: zmienna XDG_RUNTIME_DIR nie jest ustawiona.");
     path = runtime + QLatin1Char('/') + display;
   }
   if (WaylandSocketOpens(path)) return std::nullopt;
   if (!named)
-    return QStringLiteral("nie można połączyć się z serwerem Wayland: zmienna WAYLAND_DISPLAY nie jest ustawiona, "
-                          "a „wayland-0” nie odpowiada.");
-  return QStringLiteral("nie można połączyć się z serwerem Wayland „%1”: sprawdź zmienną WAYLAND_DISPLAY.")
+    return QStringLiteral(
+        "nie można połączyć się z serwerem Wayland: zmienna WAYLAND_DISPLAY nie jest ustawiona, "
+        "a „wayland-0” nie odpowiada.");
+  return QStringLiteral(
+             "nie można połączyć się z serwerem Wayland „%1”: sprawdź zmienną WAYLAND_DISPLAY.")
       .arg(EchoedText(display));
 }
 
@@ -104,7 +109,8 @@ std::optional<QString> EntryProblem(const PlatformRequest& request, const QStrin
                                     const QStringList& available) {
   const QString name = entry.section(QLatin1Char(':'), 0, 0).toLower();
   if (!available.contains(name)) {
-    return QStringLiteral("nie można uruchomić platformy „%1”%2: Qt nie ma takiej wtyczki (są: %3).")
+    return QStringLiteral(
+               "nie można uruchomić platformy „%1”%2: Qt nie ma takiej wtyczki (są: %3).")
         .arg(EchoedText(name), Origin(request), available.join(QStringLiteral(", ")));
   }
   if (name == QLatin1String("xcb")) {
@@ -112,8 +118,9 @@ std::optional<QString> EntryProblem(const PlatformRequest& request, const QStrin
     // another display than the one asked for, or none.
     const qsizetype given = entry.indexOf(QLatin1String(":display="), 0, Qt::CaseInsensitive);
     if (given >= 0) {
-      return QStringLiteral("nie można otworzyć ekranu „%1” podanego w -platform xcb:display=…: "
-                            "Qt bierze ekran tylko z opcji -display albo ze zmiennej DISPLAY.")
+      return QStringLiteral(
+                 "nie można otworzyć ekranu „%1” podanego w -platform xcb:display=…: "
+                 "Qt bierze ekran tylko z opcji -display albo ze zmiennej DISPLAY.")
           .arg(EchoedText(entry.mid(given + 9).section(QLatin1Char(':'), 0, 1)));
     }
     return XcbProblem(request);
@@ -156,10 +163,12 @@ PlatformRequest RequestedPlatform(const QStringList& arguments) {
 
 QStringList AvailablePlatforms(const QStringList& arguments) {
   QStringList folders;
-  if (const auto given = LastValue(arguments, QStringLiteral("platformpluginpath"))) folders << *given;
+  if (const auto given = LastValue(arguments, QStringLiteral("platformpluginpath")))
+    folders << *given;
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
     folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-  for (const QString& folder : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+  for (const QString& folder :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
     folders << folder + QStringLiteral("/platforms");
   folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
 
@@ -169,9 +178,14 @@ QStringList AvailablePlatforms(const QStringList& arguments) {
     for (const QString& file : dir.entryList(QDir::Files)) {
       // Reads the plugin's description without loading the library.
       const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
-      if (!meta.value(QStringLiteral("IID")).toString().contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
+      if (!meta.value(QStringLiteral("IID"))
+               .toString()
+               .contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
         continue;
-      for (const QJsonValue key : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+      for (const QJsonValue key : meta.value(QStringLiteral("MetaData"))
+                                      .toObject()
+                                      .value(QStringLiteral("Keys"))
+                                      .toArray())
         if (!names.contains(key.toString().toLower())) names << key.toString().toLower();
     }
   }
@@ -179,7 +193,8 @@ QStringList AvailablePlatforms(const QStringList& arguments) {
   return names;
 }
 
-std::optional<QString> PlatformProblem(const PlatformRequest& request, const QStringList& available) {
+std::optional<QString> PlatformProblem(const PlatformRequest& request,
+                                       const QStringList& available) {
   const QStringList entries = request.spec.split(QLatin1Char(';'), Qt::SkipEmptyParts);
   if (entries.isEmpty()) {
     return QStringLiteral("nie można uruchomić platformy%1: nie podano jej nazwy (są: %2).")
@@ -224,7 +239,8 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
 // message after a few warnings: they become one line of ours.
 void WatchPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”.").arg(Command, EchoedText(Platform)));
+    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”.")
+                  .arg(Command, EchoedText(Platform)));
     std::_Exit(1);
   }
   HeldBack.push_back({type, QByteArray(context.category), text});
@@ -254,8 +270,9 @@ void PlatformStarted() {
   // A frame buffer or similar platform may start with no screen at all,
   // and the first window would then end the program with an abort.
   if (QGuiApplication::screens().isEmpty()) {
-    PrintLine(QStringLiteral("%1: nie można uruchomić platformy „%2”: nie ma na niej żadnego ekranu.")
-                  .arg(Command, EchoedText(QGuiApplication::platformName())));
+    PrintLine(
+        QStringLiteral("%1: nie można uruchomić platformy „%2”: nie ma na niej żadnego ekranu.")
+            .arg(Command, EchoedText(QGuiApplication::platformName())));
     std::_Exit(1);
   }
   for (const Held& held : HeldBack) {
@@ -276,7 +293,8 @@ QString Shown(char32_t c) {
     case U'\t': return QStringLiteral("\\t");
     default: break;
   }
-  if (c < 0x20 || c == 0x7F) return QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+  if (c < 0x20 || c == 0x7F)
+    return QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
   if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029)
     return QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
   return QString::fromUcs4(&c, 1);

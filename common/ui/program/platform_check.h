@@ -9,8 +9,8 @@
 // QT_QPA_PLATFORM, else Qt's own choice from DISPLAY, WAYLAND_DISPLAY and
 // XDG_SESSION_TYPE. Each entry of a ";" list is tried in turn.
 struct PlatformRequest {
-  QString spec;   // as given: "xcb", "wayland;xcb", "offscreen:fontengine=…"
-  QString where;  // "-platform", "QT_QPA_PLATFORM", or empty for Qt's choice
+  QString spec;          // as given: "xcb", "wayland;xcb", "offscreen:fontengine=…"
+  QString where;         // "-platform", "QT_QPA_PLATFORM", or empty for Qt's choice
   QString display;       // the X display asked for (-display, else DISPLAY)
   QString displayWhere;  // "-display", "DISPLAY", or empty when none
 };
@@ -24,7 +24,8 @@ QStringList AvailablePlatforms(const QStringList& arguments);
 // ("nie można otworzyć ekranu „:77” …"), or nothing when one entry of it can.
 // Connects to the X or Wayland server it checks; an X connection that
 // worked is kept until ReleasePlatformProbes.
-std::optional<QString> PlatformProblem(const PlatformRequest& request, const QStringList& available);
+std::optional<QString> PlatformProblem(const PlatformRequest& request,
+                                       const QStringList& available);
 
 // Closes what PlatformProblem kept open, once Qt has connected on its own.
 void ReleasePlatformProbes();

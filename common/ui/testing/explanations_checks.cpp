@@ -5,15 +5,15 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "common/core/learning_figures.h"
-#include "common/ui/form/demo_form.h"
 #include "common/ui/explanations/explanations_window.h"
-#include "common/ui/widgets/plot_view.h"
+#include "common/ui/form/demo_form.h"
 #include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/plot_menu_checks.h"
+#include "common/ui/widgets/plot_view.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   for (const PlotView* view : form.findChildren<PlotView*>())
     plots |= QRect(view->parentWidget()->mapToGlobal(QPoint(0, 0)), view->parentWidget()->size());
   const QRect place = ExplanationsWindow::PlaceBeside(
-      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins, desktop,
-      ExplanationsWindow::Gap, plots);
+      mainFrame, ExplanationsWindow::DefaultSize.boundedTo(desktop.size() - margins) + margins,
+      desktop, ExplanationsWindow::Gap, plots);
   QCOMPARE(window->frameGeometry(), place);
   QVERIFY(!window->Legend()->toPlainText().isEmpty());
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));

@@ -15,7 +15,9 @@
 // From the sanitizer's allocator interface; GCC installs no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
-std::int64_t HeapInUse() { return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes()); }
+std::int64_t HeapInUse() {
+  return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+}
 #else
 #include <malloc.h>
 

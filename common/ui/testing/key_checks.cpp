@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/ui/about/info_form.h"
 #include "common/ui/testing/modal_answerer.h"
@@ -31,11 +31,13 @@ void CheckAccessibleControl(QWidget& form, const QString& control, const QString
   QWidget* widget = form.findChild<QWidget*>(control);
   QVERIFY2(widget, qPrintable(control));
   QCOMPARE(AccessibleText(*widget, QAccessible::Name), name);
-  if (!description.isEmpty()) QCOMPARE(AccessibleText(*widget, QAccessible::Description), description);
+  if (!description.isEmpty())
+    QCOMPARE(AccessibleText(*widget, QAccessible::Description), description);
 }
 
-void CheckKeyMatchesClick(QWidget& clicked, QWidget& keyed, const QString& button, const QString& focus,
-                          const QKeySequence& key, const std::function<QByteArray(QWidget&)>& stateOf) {
+void CheckKeyMatchesClick(QWidget& clicked, QWidget& keyed, const QString& button,
+                          const QString& focus, const QKeySequence& key,
+                          const std::function<QByteArray(QWidget&)>& stateOf) {
   const QByteArray before = stateOf(keyed);
   QVERIFY(stateOf(clicked) == before);
   auto* target = clicked.findChild<QAbstractButton*>(button);
@@ -75,7 +77,8 @@ void CheckInfoKeyOpensTheAboutBox(QWidget& form, QWidget& focus, const QString& 
 void CheckCloseKeyEndsTheProgram(QWidget& form, QWidget& focus) {
   QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
   QVERIFY(PressKey(form, focus, QKeySequence()));  // shown, active, focused
-  QTimer::singleShot(0, &focus, [&focus] { QTest::keySequence(&focus, QKeySequence(Qt::CTRL | Qt::Key_Q)); });
+  QTimer::singleShot(0, &focus,
+                     [&focus] { QTest::keySequence(&focus, QKeySequence(Qt::CTRL | Qt::Key_Q)); });
   QTimer safety;  // in case the loop does not end by itself
   safety.setSingleShot(true);
   QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

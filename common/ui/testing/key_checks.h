@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAccessible>
-#include <QKeySequence>
 #include <QByteArray>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 
@@ -25,8 +25,9 @@ void CheckAccessibleControl(QWidget& form, const QString& control, const QString
 // `key` typed in the control `focus` of `keyed`, must leave them showing
 // the same (`stateOf` says what a window shows), and the key must change
 // what `keyed` showed.
-void CheckKeyMatchesClick(QWidget& clicked, QWidget& keyed, const QString& button, const QString& focus,
-                          const QKeySequence& key, const std::function<QByteArray(QWidget&)>& stateOf);
+void CheckKeyMatchesClick(QWidget& clicked, QWidget& keyed, const QString& button,
+                          const QString& focus, const QKeySequence& key,
+                          const std::function<QByteArray(QWidget&)>& stateOf);
 
 // F1, typed in `focus`, opens one about box captioned `caption` (closed
 // here by its button) and leaves the field's text as it was.

@@ -49,15 +49,18 @@ void CheckLayoutControl(QWidget& form, const QString& name, const QRect& geometr
     // puts no ink outside them.
     const QRect ink = InkOf(*label);
     QVERIFY2(QRect(QPoint(0, 0), geometry.size()).contains(ink),
-             qPrintable(QStringLiteral("%1 inks %2..%3 x %4..%5").arg(text)
-                            .arg(ink.left()).arg(ink.right()).arg(ink.top()).arg(ink.bottom())));
+             qPrintable(QStringLiteral("%1 inks %2..%3 x %4..%5")
+                            .arg(text)
+                            .arg(ink.left())
+                            .arg(ink.right())
+                            .arg(ink.top())
+                            .arg(ink.bottom())));
   }
   if (auto* field = qobject_cast<QLineEdit*>(control)) {
     QCOMPARE(field->text(), text);
     QVERIFY(field->font().bold());
     QVERIFY(!field->isReadOnly());
-    QCOMPARE(field->palette().color(QPalette::Text),
-             QApplication::palette().color(QPalette::Text));
+    QCOMPARE(field->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
   }
   if (auto* button = qobject_cast<QToolButton*>(control)) {
     QCOMPARE(button->toolTip(), hint);
@@ -68,7 +71,8 @@ void CheckLayoutControl(QWidget& form, const QString& name, const QRect& geometr
     QVERIFY(!button->icon().isNull());
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
   }
-  if (auto* panel = qobject_cast<QFrame*>(control); panel && name.startsWith(QStringLiteral("Panel"))) {
+  if (auto* panel = qobject_cast<QFrame*>(control);
+      panel && name.startsWith(QStringLiteral("Panel"))) {
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
     QCOMPARE(panel->lineWidth(), 1);

@@ -57,11 +57,13 @@ void ModalAnswerer::Poll() {
 
 void ModalAnswerer::Answer(QMessageBox* box) {
   ++messagesAnswered;
-  boxes.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-                   box->geometry()});
+  boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                   static_cast<int>(box->buttons().size()), box->geometry()});
   if (onBox) onBox(box);
-  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-  else box->reject();
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+    ok->click();
+  else
+    box->reject();
 }
 
 void ModalAnswerer::Meet(TInfoForm* box) {
@@ -124,7 +126,8 @@ QString ModalAnswerer::OpenAndClose(QAbstractButton& infoButton, const QWidget& 
   if (aboutBoxesShown != shownBefore + 1)
     return QStringLiteral("%1 about boxes appeared").arg(aboutBoxesShown - shownBefore);
   if (lastAboutBox == &startUpBox) return QStringLiteral("the start-up about box was shown");
-  if (lastAboutOwner != &owner) return QStringLiteral("the about box is not owned by the main window");
+  if (lastAboutOwner != &owner)
+    return QStringLiteral("the about box is not owned by the main window");
   if (closeClicks != clicksBefore + 1) return QStringLiteral("the close button was not clicked");
   if (timerTicks != ticksBefore) return QStringLiteral("the about box was closed by its timer");
   if (!lastAboutBoxAlive.isNull()) {
@@ -134,7 +137,8 @@ QString ModalAnswerer::OpenAndClose(QAbstractButton& infoButton, const QWidget& 
   return {};
 }
 
-QString ModalAnswerer::ExpectMessages(const std::function<void()>& action, const QStringList& expected) {
+QString ModalAnswerer::ExpectMessages(const std::function<void()>& action,
+                                      const QStringList& expected) {
   const std::size_t before = boxes.size();
   action();
   QStringList brought;

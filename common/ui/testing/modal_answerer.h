@@ -70,7 +70,8 @@ class ModalAnswerer final : public QObject {
   // fresh about box owned by `owner` (not the start-up instance), closed by
   // its button before its own timer ticked, and deleted by the time the
   // click returns. Returns what went wrong, or an empty text.
-  QString OpenAndClose(QAbstractButton& infoButton, const QWidget& owner, const TInfoForm& startUpBox);
+  QString OpenAndClose(QAbstractButton& infoButton, const QWidget& owner,
+                       const TInfoForm& startUpBox);
 
   // Runs `action` and checks that the message boxes it brought up had
   // exactly the texts `expected`, in that order; forgets them afterwards,

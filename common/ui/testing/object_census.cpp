@@ -28,14 +28,19 @@ constexpr int RemoveQObject = 4;
 // Qt's painting starts pooled threads of its own, which come and go with
 // their objects; those are left out. The hooks may run on any thread.
 std::mutex liveMutex;
-std::unordered_set<std::uintptr_t>* liveObjects = nullptr;  // never freed: hooks may outlive statics
+std::unordered_set<std::uintptr_t>* liveObjects =
+    nullptr;  // never freed: hooks may outlive statics
 std::thread::id programThread;
 
 // The addresses are kept disguised, so that the leak checker does not take
 // this list for a reference that keeps a leaked object alive.
 constexpr std::uintptr_t Disguise = ~std::uintptr_t{0};
-std::uintptr_t Key(const QObject* object) { return reinterpret_cast<std::uintptr_t>(object) ^ Disguise; }
-const QObject* ObjectOf(std::uintptr_t key) { return reinterpret_cast<const QObject*>(key ^ Disguise); }
+std::uintptr_t Key(const QObject* object) {
+  return reinterpret_cast<std::uintptr_t>(object) ^ Disguise;
+}
+const QObject* ObjectOf(std::uintptr_t key) {
+  return reinterpret_cast<const QObject*>(key ^ Disguise);
+}
 
 void ObjectAdded(QObject* object) {
   if (std::this_thread::get_id() != programThread) return;
@@ -67,7 +72,8 @@ bool CountingObjects() {
 long long CountLiveObjects() {
   const std::lock_guard<std::mutex> lock(liveMutex);
   long long count = 0;
-  for (const std::uintptr_t key : *liveObjects) count += qobject_cast<const QThread*>(ObjectOf(key)) == nullptr;
+  for (const std::uintptr_t key : *liveObjects)
+    count += qobject_cast<const QThread*>(ObjectOf(key)) == nullptr;
   return count;
 }
 
@@ -94,13 +100,15 @@ ObjectCensus TakeCensus() {
 
   // Every widget is on the application's list, parented or not, so this
   // counts every about box in the process.
-  for (const QWidget* widget : widgets) census.aboutBoxes += qobject_cast<const TInfoForm*>(widget) != nullptr;
+  for (const QWidget* widget : widgets)
+    census.aboutBoxes += qobject_cast<const TInfoForm*>(widget) != nullptr;
   return census;
 }
 
 QString Describe(const ObjectCensus& census) {
-  return QStringLiteral("%1 top-level widgets, %2 widgets, %3 reachable objects, %4 objects made and not "
-                        "destroyed, %5 about boxes")
+  return QStringLiteral(
+             "%1 top-level widgets, %2 widgets, %3 reachable objects, %4 objects made and not "
+             "destroyed, %5 about boxes")
       .arg(census.topLevelWidgets)
       .arg(census.allWidgets)
       .arg(census.reachableObjects)

@@ -1,5 +1,6 @@
 #include "common/ui/testing/plot_menu_checks.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,12 +13,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
-#include <unistd.h>
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
-#include "common/ui/form/demo_form.h"
 #include "common/ui/export/plot_menu.h"
+#include "common/ui/form/demo_form.h"
 #include "common/ui/messages/message_boxes.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/widgets/plot_view.h"
@@ -82,7 +82,10 @@ bool ImageShowsRaster(const QImage& image, const PlotPanel& panel, QString* why)
       const QRgb shown = image.pixel(x, y);
       if (shown != expected) {
         *why = QStringLiteral("pixel %1, %2 is %3, not %4")
-                   .arg(x).arg(y).arg(shown, 8, 16, QLatin1Char('0')).arg(expected, 8, 16, QLatin1Char('0'));
+                   .arg(x)
+                   .arg(y)
+                   .arg(shown, 8, 16, QLatin1Char('0'))
+                   .arg(expected, 8, 16, QLatin1Char('0'));
         return false;
       }
     }
@@ -102,7 +105,8 @@ FormSnapshot Snapshot(QWidget& form, const StateTable& table) {
     snapshot.rasters.push_back(std::move(raster));
   }
   for (const QLineEdit* field : form.findChildren<QLineEdit*>()) snapshot.texts << field->text();
-  for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) snapshot.texts << memo->toPlainText();
+  for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>())
+    snapshot.texts << memo->toPlainText();
   snapshot.table = StateTableCsv(table);
   return snapshot;
 }
@@ -135,7 +139,8 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
   QVERIFY(ChooseItem(*menu, kItems[0]));
   QVERIFY(!menu->isVisible());
   QString why;
-  QVERIFY2(ImageShowsRaster(QApplication::clipboard()->image(), view.Raster(), &why), qPrintable(why));
+  QVERIFY2(ImageShowsRaster(QApplication::clipboard()->image(), view.Raster(), &why),
+           qPrintable(why));
 
   const QString png = QDir(folder).filePath(QStringLiteral("obraz.png"));
   const QString data = QDir(folder).filePath(QStringLiteral("dane.csv"));
@@ -205,7 +210,8 @@ void CheckFailedSaves(QWidget& form, PlotView& view, const StateTable& table, co
     }
   }
   if (geteuid() != 0) {
-    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QDir(readOnly).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
   }
   // The program goes on: a run still draws.

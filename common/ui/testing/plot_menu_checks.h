@@ -76,5 +76,5 @@ void CheckPlotMenu(QWidget& form, PlotView& view, const StateTable& table, const
 // folder) shows the Polish message with the application title as caption,
 // writes nothing and changes nothing; `run` then still starts a run that
 // draws on the view.
-void CheckFailedSaves(QWidget& form, PlotView& view, const StateTable& table,
-                      const QString& folder, const std::function<void()>& run);
+void CheckFailedSaves(QWidget& form, PlotView& view, const StateTable& table, const QString& folder,
+                      const std::function<void()>& run);

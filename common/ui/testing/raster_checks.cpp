@@ -43,7 +43,8 @@ QByteArray WindowState(QWidget& form) {
     state += QByteArray(reinterpret_cast<const char*>(raster.Pixels()), RasterBytes);
     state += QByteArray::number(raster.PenColor()) + ' ' + QByteArray::number(raster.PenWidth());
   }
-  for (const QLineEdit* field : form.findChildren<QLineEdit*>()) state += '\0' + field->text().toUtf8();
+  for (const QLineEdit* field : form.findChildren<QLineEdit*>())
+    state += '\0' + field->text().toUtf8();
   for (const QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>())
     state += '\0' + memo->toPlainText().toUtf8();
   return state;

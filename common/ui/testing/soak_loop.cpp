@@ -52,9 +52,10 @@ SoakResult RunSoak(int cycles, int censusEvery, const std::function<QString()>& 
     const std::int64_t growth = HeapInUse() - result.baselineHeap;
     result.heapGrowth = std::max(result.heapGrowth, growth);
     if (growth > HeapGrowthLimit) {
-      result.failure = QStringLiteral("after %1 cycles the heap holds %2 bytes more than after the warm-up")
-                           .arg(i)
-                           .arg(growth);
+      result.failure =
+          QStringLiteral("after %1 cycles the heap holds %2 bytes more than after the warm-up")
+              .arg(i)
+              .arg(growth);
       break;
     }
   }

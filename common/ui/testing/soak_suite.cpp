@@ -16,7 +16,9 @@ void SoakSuite::runsMessagesFailuresResetsAndAboutBoxesLeaveNothingBehind() {
   QWidget& form = *program.form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  const auto field = [&form](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); };
+  const auto field = [&form](const char* name) {
+    return form.findChild<QLineEdit*>(QString::fromLatin1(name));
+  };
   const auto click = [&form](const char* name) {
     QTest::mouseClick(form.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
   };
@@ -33,27 +35,32 @@ void SoakSuite::runsMessagesFailuresResetsAndAboutBoxesLeaveNothingBehind() {
       field(row.failingField)->setText(row.failingText);
       told << overflow;
     }
-    if (QString failure = answerer.ExpectMessages([&] { click("btnRun"); }, told); !failure.isEmpty())
+    if (QString failure = answerer.ExpectMessages([&] { click("btnRun"); }, told);
+        !failure.isEmpty())
       return failure;
     if (field(row.field)->text() != row.fallback) return QStringLiteral("no fallback text");
     if (row.failingField) {
       field(row.failingField)->setText(row.goodText);
-      if (QString failure = answerer.ExpectMessages([&] { click("btnRun"); }, {}); !failure.isEmpty())
+      if (QString failure = answerer.ExpectMessages([&] { click("btnRun"); }, {});
+          !failure.isEmpty())
         return failure;
     } else {
       // No field text makes this demo fail, so the failure is handed to the
       // general error report the way every handler hands its action.
-      const auto fail = [&] { RunGuarded(&form, [] { throw FloatingPointError(fp_text::Overflow); }); };
-      if (QString failure = answerer.ExpectMessages(fail, {overflow}); !failure.isEmpty()) return failure;
+      const auto fail = [&] {
+        RunGuarded(&form, [] { throw FloatingPointError(fp_text::Overflow); });
+      };
+      if (QString failure = answerer.ExpectMessages(fail, {overflow}); !failure.isEmpty())
+        return failure;
     }
     for (const char* button : row.moreButtons) click(button);
     click("btnReset");
     return answerer.OpenAndClose(*form.findChild<QAbstractButton*>(QStringLiteral("btnInfo")), form,
                                  *program.startUpAbout);
   });
-  qInfo("%lld ms, heap %lld bytes, grown by at most %lld; %s", static_cast<long long>(soak.elapsedMs),
-        static_cast<long long>(soak.baselineHeap), static_cast<long long>(soak.heapGrowth),
-        qPrintable(Describe(soak.baseline)));
+  qInfo("%lld ms, heap %lld bytes, grown by at most %lld; %s",
+        static_cast<long long>(soak.elapsedMs), static_cast<long long>(soak.baselineHeap),
+        static_cast<long long>(soak.heapGrowth), qPrintable(Describe(soak.baseline)));
   QVERIFY2(soak.failure.isEmpty(), qPrintable(soak.failure));
   QCOMPARE(soak.baseline.aboutBoxes, 1);  // the start-up instance alone
   QCOMPARE(answerer.aboutBoxesShown, cycles + 1);
@@ -68,5 +75,6 @@ void SoakSuite::runsMessagesFailuresResetsAndAboutBoxesLeaveNothingBehind() {
   click("btnRun");
   for (const char* button : row.moreButtons) click(button);
   const QList<PlotView*> views = PlotViewsOf(form);
-  for (qsizetype i = 0; i < views.size(); ++i) QVERIFY(!SameRaster(views[i]->Raster(), before[std::size_t(i)]));
+  for (qsizetype i = 0; i < views.size(); ++i)
+    QVERIFY(!SameRaster(views[i]->Raster(), before[std::size_t(i)]));
 }

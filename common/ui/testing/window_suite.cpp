@@ -12,16 +12,15 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/form/demo_form.h"
-#include "common/core/state_table.h"
 #include "common/core/learning_figures.h"
+#include "common/core/state_table.h"
 #include "common/ui/about/info_form.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/demo_form.h"
 #include "common/ui/testing/explanations_checks.h"
@@ -118,13 +117,9 @@ bool WindowSuite::RestartShownWithComma() {
   return QTest::qWaitForWindowExposed(&Form());
 }
 
-void WindowSuite::init() {
-  program_ = Start();
-}
+void WindowSuite::init() { program_ = Start(); }
 
-void WindowSuite::cleanup() {
-  program_ = {};
-}
+void WindowSuite::cleanup() { program_ = {}; }
 
 void WindowSuite::startUpState() {
   for (const ProgramTable::Field& row : table_.fields) {
@@ -162,7 +157,8 @@ void WindowSuite::windowIsFixedWithCaptionOnlyAndPlaced() {
 
 void WindowSuite::controlsStandWhereTheLayoutPutsThem_data() {
   QTest::addColumn<int>("row");
-  for (std::size_t i = 0; i < table_.layout.size(); ++i) QTest::newRow(table_.layout[i].name) << int(i);
+  for (std::size_t i = 0; i < table_.layout.size(); ++i)
+    QTest::newRow(table_.layout[i].name) << int(i);
 }
 
 void WindowSuite::controlsStandWhereTheLayoutPutsThem() {
@@ -209,14 +205,16 @@ void WindowSuite::plotsSitInTheirFrames() {
   QCOMPARE(PlotViewsOf(Form()).size(), qsizetype(table_.plots.size()));
   // The keys of the window the plots' menus open are named with the window.
   const QString keysTold = AccessibleText(Form(), QAccessible::Description);
-  QVERIFY2(keysTold.contains(QStringLiteral("Shift+F1 otwiera objaśnienia, Esc je zamyka")), qPrintable(keysTold));
+  QVERIFY2(keysTold.contains(QStringLiteral("Shift+F1 otwiera objaśnienia, Esc je zamyka")),
+           qPrintable(keysTold));
 }
 
 // Tab walks the table's order round again; nothing else takes the focus.
 void WindowSuite::focusOrder() {
   Form().show();
   QVERIFY(QTest::qWaitForWindowActive(&Form()));
-  QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(table_.focusOrder.front()));
+  QCOMPARE(QApplication::focusWidget()->objectName(),
+           QString::fromLatin1(table_.focusOrder.front()));
   for (std::size_t i = 1; i < table_.focusOrder.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(table_.focusOrder[i]));
@@ -225,7 +223,8 @@ void WindowSuite::focusOrder() {
 
 void WindowSuite::everyTriggerRunsOnce_data() {
   QTest::addColumn<int>("row");
-  for (std::size_t i = 0; i < table_.triggers.size(); ++i) QTest::newRow(table_.triggers[i].label) << int(i);
+  for (std::size_t i = 0; i < table_.triggers.size(); ++i)
+    QTest::newRow(table_.triggers[i].label) << int(i);
 }
 
 // Two programs from the same seed: the trigger in one and its clicks in
@@ -272,7 +271,8 @@ void WindowSuite::enterChordsDoNotRun() {
       {Qt::Key_Enter, Qt::MetaModifier | Qt::KeypadModifier},
   };
   for (const ProgramTable::Field& row : table_.fields)
-    for (const auto& [key, modifiers] : chords) QTest::keyClick(Field(Form(), row.name), key, modifiers);
+    for (const auto& [key, modifiers] : chords)
+      QTest::keyClick(Field(Form(), row.name), key, modifiers);
   QVERIFY(WindowState(Form()) == start);
   QVERIFY(answerer.boxes.empty());
 }
@@ -319,8 +319,10 @@ void WindowSuite::longTextsReadWhole() {
   const RunningProgram plain = Start(7);
   QLineEdit* field = Field(*typed.form, name);
   field->clear();
-  if (pasted) field->insert(text);
-  else field->setText(text);
+  if (pasted)
+    field->insert(text);
+  else
+    field->setText(text);
   ModalAnswerer answerer;
   Click(*typed.form, "btnRun");
   Click(*plain.form, "btnRun");
@@ -332,7 +334,8 @@ void WindowSuite::longTextsReadWhole() {
 
 void WindowSuite::badTextsAreToldAndReplaced_data() {
   QTest::addColumn<int>("row");
-  for (std::size_t i = 0; i < table_.badTexts.size(); ++i) QTest::newRow(table_.badTexts[i].label) << int(i);
+  for (std::size_t i = 0; i < table_.badTexts.size(); ++i)
+    QTest::newRow(table_.badTexts[i].label) << int(i);
 }
 
 // The run tells each bad text, replaces it and goes on as a run with the
@@ -443,7 +446,8 @@ void WindowSuite::aboutBoxOneInstancePerClickClosedByItsButton() {
     timing = box->Timer1->isActive() && box->Timer1->interval() == 3000;
   };
   for (int click = 1; click <= 3; ++click) {
-    QVERIFY(answerer.OpenAndClose(*Button(form, "btnInfo"), form, *program_.startUpAbout).isEmpty());
+    QVERIFY(
+        answerer.OpenAndClose(*Button(form, "btnInfo"), form, *program_.startUpAbout).isEmpty());
     QCOMPARE(answerer.aboutBoxesShown, click);
     QCOMPARE(caption, table_.aboutCaption);
     QCOMPARE(label, table_.aboutLabel);
@@ -531,13 +535,15 @@ void WindowSuite::closeKeyEndsTheProgram() {
 
 void WindowSuite::screenReaderNamesAndKeys_data() {
   QTest::addColumn<int>("row");
-  for (std::size_t i = 0; i < table_.accessible.size(); ++i) QTest::newRow(table_.accessible[i].control) << int(i);
+  for (std::size_t i = 0; i < table_.accessible.size(); ++i)
+    QTest::newRow(table_.accessible[i].control) << int(i);
 }
 
 void WindowSuite::screenReaderNamesAndKeys() {
   QFETCH(int, row);
   const ProgramTable::Accessible& control = table_.accessible[std::size_t(row)];
-  CheckAccessibleControl(Form(), QString::fromLatin1(control.control), control.name, control.description);
+  CheckAccessibleControl(Form(), QString::fromLatin1(control.control), control.name,
+                         control.description);
 }
 
 // The longest run shows its box after a second, with the window disabled
@@ -656,7 +662,8 @@ void WindowSuite::explanationsFollowALongRunWhileTheBoxIsUp() {
     // Readable and scrollable while the main window takes no input.
     enabledDuringRun = !form->isEnabled() && window.isEnabled() && window.Legend()->isEnabled() &&
                        window.FigureTable()->isEnabled();
-    if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
+    if (auto* przerwij = box->findChild<QPushButton*>())
+      QTest::mouseClick(przerwij, Qt::LeftButton);
     poll.stop();
   });
   poll.start(10);

@@ -23,7 +23,9 @@
 namespace {
 WindowZoom& ZoomOf(QWidget& form) { return static_cast<DemoForm&>(form).Zoom(); }
 
-QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The raster as a window zoomed `factor` times must show it: each pixel an
 // exact block of `factor` x `factor`.
@@ -31,7 +33,8 @@ QImage RasterBlocks(const PlotPanel& panel, int factor) {
   const QImage raster = RasterImage(panel).convertToFormat(QImage::Format_RGB32);
   QImage blocks(raster.size() * factor, QImage::Format_RGB32);
   for (int y = 0; y < blocks.height(); ++y)
-    for (int x = 0; x < blocks.width(); ++x) blocks.setPixel(x, y, raster.pixel(x / factor, y / factor));
+    for (int x = 0; x < blocks.width(); ++x)
+      blocks.setPixel(x, y, raster.pixel(x / factor, y / factor));
   return blocks;
 }
 
@@ -41,7 +44,9 @@ void Run(QWidget& form) {
   run->click();
 }
 
-int FontSize(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF()); }
+int FontSize(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF());
+}
 }  // namespace
 
 void WindowSuite::zoomScalesEveryControlAndShowsEachPlotPixelAsABlock() {
@@ -58,20 +63,23 @@ void WindowSuite::zoomScalesEveryControlAndShowsEachPlotPixelAsABlock() {
     for (const ProgramTable::Layout& row : table_.layout) {
       const QWidget* control = Form().findChild<QWidget*>(QString::fromLatin1(row.name));
       QVERIFY2(control, row.name);
-      QCOMPARE(control->geometry(), QRect(row.geometry.topLeft() * factor, row.geometry.size() * factor));
+      QCOMPARE(control->geometry(),
+               QRect(row.geometry.topLeft() * factor, row.geometry.size() * factor));
       if (row.pixelSize) QCOMPARE(control->font().pixelSize(), row.pixelSize * factor);
     }
     for (const QToolButton* button : Form().findChildren<QToolButton*>()) {
       const QSize size = button->iconSize();
       QCOMPARE(button->icon().pixmap(size).size(), size);
-      QVERIFY2(size.width() % factor == 0 && size.height() % factor == 0, qPrintable(button->objectName()));
+      QVERIFY2(size.width() % factor == 0 && size.height() % factor == 0,
+               qPrintable(button->objectName()));
     }
     const QImage zoomed = Grab(Form());
     QCOMPARE(zoomed.size(), table_.clientSize * factor);
     for (PlotView* view : PlotViewsOf(Form())) {
       const QPoint origin = view->mapTo(&Form(), QPoint(0, 0));
       QCOMPARE(origin, view->parentWidget()->geometry().topLeft() + QPoint(2, 2) * factor);
-      const QImage shown = zoomed.copy(QRect(origin, QSize(PlotPanel::Size, PlotPanel::Size) * factor));
+      const QImage shown =
+          zoomed.copy(QRect(origin, QSize(PlotPanel::Size, PlotPanel::Size) * factor));
       QVERIFY2(shown == RasterBlocks(view->Raster(), factor), qPrintable(view->objectName()));
     }
   }
@@ -124,10 +132,10 @@ void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
   Form().show();
   QVERIFY(QTest::qWaitForWindowExposed(&Form()));
   ModalAnswerer answerer;
-  const QString refused =
-      answerer.ExpectMessages([&] { QTest::keyClick(&Form(), Qt::Key_Plus, Qt::ControlModifier); },
-                              {QStringLiteral("Powiększenie 2× nie zmieści się na ekranie. Największe, które się "
-                                              "zmieści, to 1×.")});
+  const QString refused = answerer.ExpectMessages(
+      [&] { QTest::keyClick(&Form(), Qt::Key_Plus, Qt::ControlModifier); },
+      {QStringLiteral("Powiększenie 2× nie zmieści się na ekranie. Największe, które się "
+                      "zmieści, to 1×.")});
   QVERIFY2(refused.isEmpty(), qPrintable(refused));
   QCOMPARE(ZoomOf(Form()).Factor(), 1);
   QCOMPARE(Form().size(), table_.clientSize);
@@ -143,8 +151,9 @@ void WindowSuite::zoomThatDoesNotFitIsRefusedWithTheLargestThatFits() {
         QVERIFY(QTest::qWaitForWindowExposed(&Form()));
         QTest::qWait(50);
       },
-      {QStringLiteral("Powiększenie 3× nie zmieści się na ekranie, więc okno ma powiększenie 1×, największe, "
-                      "które się zmieści.")});
+      {QStringLiteral(
+          "Powiększenie 3× nie zmieści się na ekranie, więc okno ma powiększenie 1×, największe, "
+          "które się zmieści.")});
   QVERIFY2(lowered.isEmpty(), qPrintable(lowered));
   QCOMPARE(ZoomOf(Form()).Factor(), 1);
   QCOMPARE(Form().size(), table_.clientSize);

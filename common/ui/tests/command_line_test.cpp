@@ -10,9 +10,11 @@
 #include "common/ui/program/platform_check.h"
 
 namespace {
-const ProgramDescription Demo{"Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.",
-                              "Informacje o programie", false, false};
-const ProgramDescription WithVoronoi{"Mureth", "1.1", "Inne zdanie.", "Informacje o programie", true, true};
+const ProgramDescription Demo{
+    "Tarsil", "1.1", "Jedno zdanie o tym, czego uczy program.", "Informacje o programie",
+    false,    false};
+const ProgramDescription WithVoronoi{"Mureth", "1.1", "Inne zdanie.", "Informacje o programie",
+                                     true,     true};
 
 CommandLine Parse(const QStringList& arguments, const ProgramDescription& program = Demo) {
   return ParseCommandLine(QStringList{QStringLiteral("/usr/bin/Tarsil")} + arguments, program);
@@ -30,18 +32,22 @@ class CommandLineTest : public QObject {
     QTest::addColumn<std::optional<std::uint64_t>>("seed");
     const std::optional<std::uint64_t> clock;
     QTest::newRow("nothing") << QStringList{} << clock;
-    QTest::newRow("seed, two words") << QStringList{"--seed", "7"} << std::optional<std::uint64_t>(7);
+    QTest::newRow("seed, two words")
+        << QStringList{"--seed", "7"} << std::optional<std::uint64_t>(7);
     QTest::newRow("seed with =") << QStringList{"--seed=7"} << std::optional<std::uint64_t>(7);
     QTest::newRow("zero") << QStringList{"--seed", "0"} << std::optional<std::uint64_t>(0);
-    QTest::newRow("leading zeros") << QStringList{"--seed", "007"} << std::optional<std::uint64_t>(7);
+    QTest::newRow("leading zeros")
+        << QStringList{"--seed", "007"} << std::optional<std::uint64_t>(7);
     QTest::newRow("largest") << QStringList{"--seed", "18446744073709551615"}
-                             << std::optional<std::uint64_t>(std::numeric_limits<std::uint64_t>::max());
+                             << std::optional<std::uint64_t>(
+                                    std::numeric_limits<std::uint64_t>::max());
     // Qt's own options pass, with their values, wherever they stand.
-    QTest::newRow("-platform before") << QStringList{"-platform", "offscreen", "--seed", "5"}
-                                      << std::optional<std::uint64_t>(5);
-    QTest::newRow("--platform after") << QStringList{"--seed", "5", "--platform", "offscreen"}
-                                      << std::optional<std::uint64_t>(5);
-    QTest::newRow("style= and flags") << QStringList{"-style=fusion", "-reverse", "-widgetcount"} << clock;
+    QTest::newRow("-platform before")
+        << QStringList{"-platform", "offscreen", "--seed", "5"} << std::optional<std::uint64_t>(5);
+    QTest::newRow("--platform after")
+        << QStringList{"--seed", "5", "--platform", "offscreen"} << std::optional<std::uint64_t>(5);
+    QTest::newRow("style= and flags")
+        << QStringList{"-style=fusion", "-reverse", "-widgetcount"} << clock;
     // A value that looks like "-platform=…" belongs to the option before it.
     QTest::newRow("title like an option") << QStringList{"-qwindowtitle", "-platform=x"} << clock;
     QTest::newRow("window geometry and title")
@@ -76,16 +82,24 @@ class CommandLineTest : public QObject {
     QTest::newRow("hexadecimal") << QStringList{"--seed", "0x1F"} << "0x1F";
     QTest::newRow("dollar hexadecimal") << QStringList{"--seed", "$1F"} << "$1F";
     QTest::newRow("exponent") << QStringList{"--seed", "1e3"} << "1e3";
-    QTest::newRow("one past 64 bits") << QStringList{"--seed", "18446744073709551616"} << "18446744073709551616";
-    QTest::newRow("far past 64 bits") << QStringList{"--seed", "99999999999999999999"} << "99999999999999999999";
-    QTest::newRow("two seeds") << QStringList{"--seed", "1", "--seed", "2"} << "--seed podana 2 razy";
-    QTest::newRow("the same seed twice") << QStringList{"--seed=1", "--seed", "1"} << "--seed podana 2 razy";
-    QTest::newRow("good then bad") << QStringList{"--seed", "1", "--seed", "x"} << "--seed podana 2 razy";
-    QTest::newRow("two zooms") << QStringList{"--zoom", "2", "--zoom", "3"} << "--zoom podana 2 razy";
+    QTest::newRow("one past 64 bits")
+        << QStringList{"--seed", "18446744073709551616"} << "18446744073709551616";
+    QTest::newRow("far past 64 bits")
+        << QStringList{"--seed", "99999999999999999999"} << "99999999999999999999";
+    QTest::newRow("two seeds") << QStringList{"--seed", "1", "--seed", "2"}
+                               << "--seed podana 2 razy";
+    QTest::newRow("the same seed twice")
+        << QStringList{"--seed=1", "--seed", "1"} << "--seed podana 2 razy";
+    QTest::newRow("good then bad")
+        << QStringList{"--seed", "1", "--seed", "x"} << "--seed podana 2 razy";
+    QTest::newRow("two zooms") << QStringList{"--zoom", "2", "--zoom", "3"}
+                               << "--zoom podana 2 razy";
     // Qt reads these only as two words and would pass over them unseen.
     QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << "-platform bierze wartość";
-    QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << "--platform bierze wartość";
-    QTest::newRow("--display=") << QStringList{"--seed", "1", "--display=:0"} << "--display bierze wartość";
+    QTest::newRow("--platform=") << QStringList{"--platform=offscreen"}
+                                 << "--platform bierze wartość";
+    QTest::newRow("--display=") << QStringList{"--seed", "1", "--display=:0"}
+                                << "--display bierze wartość";
     QTest::newRow("bad seed beside help") << QStringList{"--help", "oops"} << "oops";
   }
   void refusesWithOneLine() {
@@ -100,7 +114,8 @@ class CommandLineTest : public QObject {
     QVERIFY2(line.error.endsWith(QLatin1Char('\n')) && line.error.count(QLatin1Char('\n')) == 1,
              qPrintable(line.error));
     // Polish, and no English from the parser underneath.
-    QVERIFY2(!line.error.contains(QStringLiteral("Unknown")) && !line.error.contains(QStringLiteral("value")),
+    QVERIFY2(!line.error.contains(QStringLiteral("Unknown")) &&
+                 !line.error.contains(QStringLiteral("value")),
              qPrintable(line.error));
   }
 
@@ -109,12 +124,14 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("newline in a stray argument") << QStringList{"a\nb"} << "„a\\nb”";
-    QTest::newRow("escape sequence in a seed") << QStringList{"--seed", "\x1b[31m7"} << "„\\x1b[31m7”";
+    QTest::newRow("escape sequence in a seed")
+        << QStringList{"--seed", "\x1b[31m7"} << "„\\x1b[31m7”";
     QTest::newRow("tab and return in an option") << QStringList{"--a\tb\r"} << "--a\\tb\\r";
-    QTest::newRow("C1 control and line separator") << QStringList{QString::fromUtf8("x\u0085y\u2028z")}
-                                                   << "„x\\u0085y\\u2028z”";
-    QTest::newRow("128 KiB argument") << QStringList{QString(128 * 1024, QLatin1Char('q'))}
-                                      << QStringLiteral("„%1…”").arg(QString(EchoedTextLimit, QLatin1Char('q')));
+    QTest::newRow("C1 control and line separator")
+        << QStringList{QString::fromUtf8("x\u0085y\u2028z")} << "„x\\u0085y\\u2028z”";
+    QTest::newRow("128 KiB argument")
+        << QStringList{QString(128 * 1024, QLatin1Char('q'))}
+        << QStringLiteral("„%1…”").arg(QString(EchoedTextLimit, QLatin1Char('q')));
     QTest::newRow("long value of newlines")
         << QStringList{QString(1000, QLatin1Char('\n'))}
         << QStringLiteral("„%1…”").arg(QStringLiteral("\\n").repeated(EchoedTextLimit / 2));
@@ -132,8 +149,10 @@ class CommandLineTest : public QObject {
   }
 
   void echoedTextKeepsWhatIsPrintable() {
-    QCOMPARE(EchoedText(QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”")), QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”"));
-    QCOMPARE(EchoedText(QString(EchoedTextLimit, QLatin1Char('a'))), QString(EchoedTextLimit, QLatin1Char('a')));
+    QCOMPARE(EchoedText(QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”")),
+             QString::fromUtf8("żółw-ĄĘ 𝑥 \\ „”"));
+    QCOMPARE(EchoedText(QString(EchoedTextLimit, QLatin1Char('a'))),
+             QString(EchoedTextLimit, QLatin1Char('a')));
     QCOMPARE(EchoedText(QString(EchoedTextLimit + 1, QLatin1Char('a'))),
              QString(EchoedTextLimit, QLatin1Char('a')) + QChar(0x2026));
   }
@@ -152,20 +171,25 @@ class CommandLineTest : public QObject {
     QVERIFY(line.error.isEmpty());
     const QString& text = line.output;
     QVERIFY(text.startsWith(QStringLiteral("Użycie: Tarsil")));
-    for (const char* expected : {"--seed N", "-h, --help", "--version", "Jedno zdanie o tym, czego uczy program.",
-                                 "F5        Trening", "Ctrl+N    Inicjalizacja", "F1        Informacje o programie",
-                                 "Shift+F1  Objaśnienia", "Escape    Zamknij Objaśnienia", "Ctrl+Q    Zamknij okno",
-                                 "-platform"})
+    for (const char* expected :
+         {"--seed N", "-h, --help", "--version", "Jedno zdanie o tym, czego uczy program.",
+          "F5        Trening", "Ctrl+N    Inicjalizacja", "F1        Informacje o programie",
+          "Shift+F1  Objaśnienia", "Escape    Zamknij Objaśnienia", "Ctrl+Q    Zamknij okno",
+          "-platform"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(!text.contains(QStringLiteral("F6")));
-    QVERIFY(Parse({option}, WithVoronoi).output.contains(QStringLiteral("F6        Wykres Voronoia")));
+    QVERIFY(
+        Parse({option}, WithVoronoi).output.contains(QStringLiteral("F6        Wykres Voronoia")));
     // The picture keys: one plot's picture, or both side by side.
-    for (const char* expected : {"Ctrl+Shift+C  Kopiuj obraz\n", "Ctrl+S        Zapisz obraz…\n",
-                                 "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 "})
+    for (const char* expected :
+         {"Ctrl+Shift+C  Kopiuj obraz\n", "Ctrl+S        Zapisz obraz…\n",
+          "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 "})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     const QString two = Parse({option}, WithVoronoi).output;
-    QVERIFY(two.contains(QStringLiteral("Ctrl+Shift+C  Kopiuj obraz (obu wykresów obok siebie, 600 × 300)\n")));
-    QVERIFY(two.contains(QStringLiteral("Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")));
+    QVERIFY(two.contains(
+        QStringLiteral("Ctrl+Shift+C  Kopiuj obraz (obu wykresów obok siebie, 600 × 300)\n")));
+    QVERIFY(two.contains(
+        QStringLiteral("Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")));
   }
 
   void safeColoursOnlyWhenAsked() {
@@ -177,13 +201,15 @@ class CommandLineTest : public QObject {
     const CommandLine valued = Parse({"--safe-colours=1"});
     QVERIFY(!valued.start);
     QCOMPARE(valued.exitCode, 2);
-    QVERIFY2(valued.error.contains(QStringLiteral("--safe-colours nie przyjmuje wartości")), qPrintable(valued.error));
+    QVERIFY2(valued.error.contains(QStringLiteral("--safe-colours nie przyjmuje wartości")),
+             qPrintable(valued.error));
     QVERIFY(Parse({"--help"}).output.contains(QStringLiteral("[--safe-colours]")));
   }
 
   void versionNamesTheProgram() {
-    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"-platform", "offscreen", "--version"},
-                                         QStringList{"-version"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--version"}, QStringList{"-platform", "offscreen", "--version"},
+          QStringList{"-version"}}) {
       const CommandLine line = Parse(arguments);
       QVERIFY(!line.start);
       QCOMPARE(line.exitCode, 0);
@@ -200,14 +226,15 @@ class CommandLineTest : public QObject {
     QTest::newRow("0") << "0" << std::optional<std::uint64_t>(0);
     QTest::newRow("1844674407370955161 (no overflow check trips)")
         << "1844674407370955161" << std::optional<std::uint64_t>(1844674407370955161ULL);
-    QTest::newRow("18446744073709551610") << "18446744073709551610"
-                                          << std::optional<std::uint64_t>(18446744073709551610ULL);
-    QTest::newRow("18446744073709551615") << "18446744073709551615"
-                                          << std::optional<std::uint64_t>(18446744073709551615ULL);
+    QTest::newRow("18446744073709551610")
+        << "18446744073709551610" << std::optional<std::uint64_t>(18446744073709551610ULL);
+    QTest::newRow("18446744073709551615")
+        << "18446744073709551615" << std::optional<std::uint64_t>(18446744073709551615ULL);
     QTest::newRow("18446744073709551616") << "18446744073709551616" << none;
     QTest::newRow("18446744073709551620") << "18446744073709551620" << none;
     QTest::newRow("a 21-digit text") << "100000000000000000000" << none;
-    QTest::newRow("many leading zeros") << "000000000000000000000042" << std::optional<std::uint64_t>(42);
+    QTest::newRow("many leading zeros")
+        << "000000000000000000000042" << std::optional<std::uint64_t>(42);
     QTest::newRow("empty") << "" << none;
     QTest::newRow("Arabic-Indic digit") << QString(QChar(0x0663)) << none;
     QTest::newRow("full-width digit") << QString(QChar(0xFF17)) << none;
@@ -240,7 +267,8 @@ class CommandLineTest : public QObject {
       QCOMPARE(line.options.zoom, zoom);
     } else {
       QCOMPARE(line.exitCode, 2);
-      QVERIFY2(line.error.contains(QStringLiteral("nie jest liczbą całkowitą od 1 do 8")), qPrintable(line.error));
+      QVERIFY2(line.error.contains(QStringLiteral("nie jest liczbą całkowitą od 1 do 8")),
+               qPrintable(line.error));
     }
   }
 };

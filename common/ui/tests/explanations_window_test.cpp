@@ -26,28 +26,34 @@ class ExplanationsWindowTest : public QObject {
       bool overMain;
     };
     const Case cases[] = {
-        {"right of it, tops aligned", QRect(296, 136, 323, 470), QRect(QPoint(619 + gap, 136), size), false},
-        {"at the right edge: left of it", QRect(1500, 100, 323, 470), QRect(QPoint(1500 - gap - 440, 100), size),
+        {"right of it, tops aligned", QRect(296, 136, 323, 470),
+         QRect(QPoint(619 + gap, 136), size), false},
+        {"at the right edge: left of it", QRect(1500, 100, 323, 470),
+         QRect(QPoint(1500 - gap - 440, 100), size), false},
+        {"low on the desktop: top kept inside", QRect(296, 900, 323, 150),
+         QRect(QPoint(619 + gap, 520), size), false},
+        {"filling the width: below it", QRect(0, 0, 1920, 300), QRect(QPoint(0, 300 + gap), size),
          false},
-        {"low on the desktop: top kept inside", QRect(296, 900, 323, 150), QRect(QPoint(619 + gap, 520), size),
-         false},
-        {"filling the width: below it", QRect(0, 0, 1920, 300), QRect(QPoint(0, 300 + gap), size), false},
-        {"filling the width low: above it", QRect(0, 700, 1920, 300), QRect(QPoint(0, 700 - gap - 560), size),
-         false},
+        {"filling the width low: above it", QRect(0, 700, 1920, 300),
+         QRect(QPoint(0, 700 - gap - 560), size), false},
         // Not at its full size anywhere: narrower or lower beside it.
         {"narrowed right of it", QRect(200, 100, 1400, 900), QRect(1608, 100, 312, 560), false},
         {"narrowed left of it", QRect(320, 100, 1400, 900), QRect(0, 100, 312, 560), false},
-        {"narrowed on the roomier left", QRect(350, 100, 1250, 900), QRect(0, 100, 342, 560), false},
-        {"narrowed to the smallest width", QRect(200, 100, 1432, 900), QRect(1640, 100, 280, 560), false},
+        {"narrowed on the roomier left", QRect(350, 100, 1250, 900), QRect(0, 100, 342, 560),
+         false},
+        {"narrowed to the smallest width", QRect(200, 100, 1432, 900), QRect(1640, 100, 280, 560),
+         false},
         {"lowered below it", QRect(0, 0, 1920, 650), QRect(0, 658, 440, 422), false},
         {"lowered above it", QRect(0, 400, 1920, 680), QRect(0, 0, 440, 392), false},
-        {"lower below rather than narrower right", QRect(200, 100, 1400, 470), QRect(200, 578, 440, 502), false},
+        {"lower below rather than narrower right", QRect(200, 100, 1400, 470),
+         QRect(200, 578, 440, 502), false},
         // Nowhere beside it, not even at the smallest size: in the corner
         // of the desktop where it covers the least of the main window
         // (here no plots are named), as large as it can be there.
         {"a pixel short of the smallest width: the gap taken", QRect(200, 100, 1433, 900),
          QRect(1633, 0, 287, 560), true},
-        {"no room anywhere: the smallest size", QRect(100, 100, 1720, 900), QRect(0, 0, 280, 300), true},
+        {"no room anywhere: the smallest size", QRect(100, 100, 1720, 900), QRect(0, 0, 280, 300),
+         true},
     };
     for (const Case& c : cases) {
       const QRect place = ExplanationsWindow::PlaceBeside(c.main, size, desktop);
@@ -61,17 +67,21 @@ class ExplanationsWindowTest : public QObject {
     const QRect wendor(223, 146, 625, 393);
     const QRect wendorPlots(229, 190, 613, 304);
     const QRect projector(0, 0, 1024, 768);
-    const QRect place = ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10, wendorPlots);
+    const QRect place =
+        ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10, wendorPlots);
     QCOMPARE(place, QRect(0, 468, 280, 300));
     QCOMPARE(place.intersected(wendorPlots).size(), QSize(51, 26));
     // A side that stays off the plots lets it grow along that side.
-    QCOMPARE(ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10, QRect(229, 190, 613, 250)),
+    QCOMPARE(ExplanationsWindow::PlaceBeside(wendor, QSize(440, 597), projector, 10,
+                                             QRect(229, 190, 613, 250)),
              QRect(0, 440, 440, 328));
     // A window larger than the desktop shrinks to it; over a main window
     // that fills the desktop, down to the smallest size.
-    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 100, 600), QSize(900, 900), QRect(0, 0, 800, 600)),
+    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 100, 600), QSize(900, 900),
+                                             QRect(0, 0, 800, 600)),
              QRect(108, 0, 692, 600));
-    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 800, 600), QSize(900, 900), QRect(0, 0, 800, 600)),
+    QCOMPARE(ExplanationsWindow::PlaceBeside(QRect(0, 0, 800, 600), QSize(900, 900),
+                                             QRect(0, 0, 800, 600)),
              QRect(0, 0, 280, 300));
   }
 
@@ -79,7 +89,8 @@ class ExplanationsWindowTest : public QObject {
   // whole: wrapped, not cut off nor pushed past the window's edge.
   void staysReadableFromTheFullToTheSmallestSize() {
     QWidget main;
-    const QString words = QStringLiteral("Każdy punkt próbki oznacza jedno wejście sieci, a jego kolor klasę. ");
+    const QString words =
+        QStringLiteral("Każdy punkt próbki oznacza jedno wejście sieci, a jego kolor klasę. ");
     QString legend = QStringLiteral("<p>");
     for (int i = 0; i < 60; ++i) legend += words;
     legend += QStringLiteral("</p>");
@@ -89,7 +100,8 @@ class ExplanationsWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Refresh();
     const QSize margins = window.frameGeometry().size() - window.size();
-    for (const QSize frame : {ExplanationsWindow::DefaultSize + margins, ExplanationsWindow::SmallestFrame}) {
+    for (const QSize frame :
+         {ExplanationsWindow::DefaultSize + margins, ExplanationsWindow::SmallestFrame}) {
       window.resize(frame - margins);
       QTRY_COMPARE(window.frameGeometry().size(), frame);
       QCOMPARE(window.Legend()->horizontalScrollBar()->maximum(), 0);
@@ -101,11 +113,14 @@ class ExplanationsWindowTest : public QObject {
         for (int column = 0; column < 2; ++column) {
           const QString text = table.item(row, column)->text();
           const int room = table.columnWidth(column) - 8;  // less the cell's padding
-          const QRect needed = table.fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
-          QVERIFY2(needed.width() <= room && needed.height() <= table.rowHeight(row), qPrintable(text));
+          const QRect needed =
+              table.fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+          QVERIFY2(needed.width() <= room && needed.height() <= table.rowHeight(row),
+                   qPrintable(text));
         }
       for (const QLabel* heading : window.findChildren<QLabel*>())
-        QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()), qPrintable(heading->text()));
+        QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()),
+                 qPrintable(heading->text()));
     }
   }
 
@@ -113,7 +128,8 @@ class ExplanationsWindowTest : public QObject {
   // Figures with labels and values longer than the narrowest table's columns.
   struct LongFigures final : LearningFigures {
     void Figures(FigureSink& sink) const override {
-      sink.Figure("Położenie prototypu numer jeden po ostatnim treningu", "(−0,123456; 0,654321) i dalej");
+      sink.Figure("Położenie prototypu numer jeden po ostatnim treningu",
+                  "(−0,123456; 0,654321) i dalej");
       sink.Figure("Średni kwadrat odległości", "0,000123456789");
     }
   };

@@ -5,6 +5,10 @@
 // mount namespace of this process alone, so it goes with the process
 // whatever ends it.
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,11 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 #include <vector>
 
 #include "common/ui/testing/modal_answerer.h"
@@ -104,7 +104,8 @@ class FullDiskTest : public QObject {
         QCOMPARE(file.write(old), old.size());
       }
       QVERIFY(FillUp(disk.FilePath(QStringLiteral("wypełnienie"))));
-      const QStringList before = QDir(disk.point.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+      const QStringList before =
+          QDir(disk.point.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
       ScriptedSaveAnswers answers(*form, path);
       ModalAnswerer answerer;
@@ -113,10 +114,12 @@ class FullDiskTest : public QObject {
       QVERIFY(ChooseItem(*menu, QString::fromUtf8(item)));
 
       const std::vector<QString> texts = answerer.Texts();
-      QCOMPARE(QStringList(texts.begin(), texts.end()),
-               QStringList{QStringLiteral("Nie udało się zapisać pliku „%1”.\n"
-                                          "Zapis przerwał się w połowie; być może na dysku nie ma już miejsca.")
-                               .arg(QString::fromLatin1(name))});
+      QCOMPARE(
+          QStringList(texts.begin(), texts.end()),
+          QStringList{
+              QStringLiteral("Nie udało się zapisać pliku „%1”.\n"
+                             "Zapis przerwał się w połowie; być może na dysku nie ma już miejsca.")
+                  .arg(QString::fromLatin1(name))});
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QCOMPARE(file.readAll(), old);
@@ -133,7 +136,8 @@ int main(int argc, char** argv) {
   }
   // Before any thread starts: a process with threads cannot leave its
   // mount namespace. Private mounts keep the tmpfs out of the system's own.
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
     std::printf("SKIPPED: no mount namespace of its own (%s).\n", std::strerror(errno));
     return Skipped;
   }

@@ -2,6 +2,7 @@
 // never clicks the plot, where its dialogs start and what they propose, the
 // real file dialog, and what a failed save says.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -16,7 +17,6 @@
 #include <QWindow>
 #include <memory>
 #include <vector>
-#include <unistd.h>
 
 #include "common/core/csv_writer.h"
 #include "common/ui/export/save_file_name.h"
@@ -37,8 +37,10 @@ class OwnHome {
   }
   ~OwnHome() {
     qputenv("HOME", old_);
-    if (oldConfig_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", oldConfig_);
+    if (oldConfig_.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", oldConfig_);
   }
   QTemporaryDir home;
 
@@ -53,14 +55,16 @@ QStringList SaveDataTo(MenuForm& form, const QString& path) {
   ScriptedSaveAnswers answers(form, path);
   ModalAnswerer answerer;
   QMenu* menu = RightClickMenu(*form.view);
-  if (!menu || !ChooseItem(*menu, QString::fromUtf8("Zapisz dane…"))) return {QStringLiteral("no menu")};
+  if (!menu || !ChooseItem(*menu, QString::fromUtf8("Zapisz dane…")))
+    return {QStringLiteral("no menu")};
   QStringList texts;
   for (const ModalAnswerer::Box& box : answerer.boxes) texts << box.text;
   return texts;
 }
 
 QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System | QDir::Hidden);
+  return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System |
+                                QDir::Hidden);
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -147,8 +151,9 @@ class PlotMenuTest : public QObject {
     QVERIFY(menu);
     QVERIFY(ChooseItem(*menu, QString::fromUtf8("Zapisz obraz…")));
     QCOMPARE(answers.requests.size(), std::size_t{1});
-    QVERIFY2(answers.requests[0].proposedPath.startsWith(home + QStringLiteral("/Pictures/tarsil-")),
-             qPrintable(answers.requests[0].proposedPath));
+    QVERIFY2(
+        answers.requests[0].proposedPath.startsWith(home + QStringLiteral("/Pictures/tarsil-")),
+        qPrintable(answers.requests[0].proposedPath));
     QCOMPARE(answers.requests[0].caption, QStringLiteral("Zapisz obraz"));
   }
 
@@ -176,7 +181,8 @@ class PlotMenuTest : public QObject {
     QVERIFY(menu);
     QVERIFY(ChooseItem(*menu, QString::fromUtf8("Zapisz obraz…")));
     QCOMPARE(shownFolder, pictures);
-    QVERIFY2(proposedName.startsWith(QStringLiteral("tarsil-")) && proposedName.endsWith(QStringLiteral(".png")),
+    QVERIFY2(proposedName.startsWith(QStringLiteral("tarsil-")) &&
+                 proposedName.endsWith(QStringLiteral(".png")),
              qPrintable(proposedName));
     QImage written;
     QVERIFY(written.load(QDir(pictures).filePath(QStringLiteral("wykres.png")), "PNG"));
@@ -212,22 +218,26 @@ class PlotMenuTest : public QObject {
   // disk changes.
   void failuresNameWhatReallyFailed_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("existing");  // a file of that name holds earlier bytes
+    QTest::addColumn<bool>("existing");   // a file of that name holds earlier bytes
     QTest::addColumn<QString>("linkTo");  // in the case's folder; empty: no link
     QTest::addColumn<QString>("reason");  // %1: the case's folder
     const QString tempNameTooLong = QStringLiteral(
         "Nazwa pliku jest za długa: zapis idzie najpierw do pliku tymczasowego o nazwie dłuższej "
         "o kilka znaków. Wybierz krótszą nazwę.");
     QTest::newRow("an existing 255-byte name")
-        << QString(251, QLatin1Char('a')) + QStringLiteral(".csv") << true << QString() << tempNameTooLong;
+        << QString(251, QLatin1Char('a')) + QStringLiteral(".csv") << true << QString()
+        << tempNameTooLong;
     // 129 characters, 254 bytes: the limit counts bytes.
     QTest::newRow("an existing name in Polish letters")
-        << QString(125, QChar(0x017C)) + QStringLiteral(".csv") << true << QString() << tempNameTooLong;
-    QTest::newRow("a new 256-byte name") << QString(252, QLatin1Char('b')) + QStringLiteral(".csv") << false
-                                         << QString() << QStringLiteral("Nazwa pliku jest za długa; wybierz krótszą.");
+        << QString(125, QChar(0x017C)) + QStringLiteral(".csv") << true << QString()
+        << tempNameTooLong;
+    QTest::newRow("a new 256-byte name")
+        << QString(252, QLatin1Char('b')) + QStringLiteral(".csv") << false << QString()
+        << QStringLiteral("Nazwa pliku jest za długa; wybierz krótszą.");
     QTest::newRow("a link into a missing folder")
         << QStringLiteral("wynik.csv") << false << QStringLiteral("gone/wynik.csv")
-        << QStringLiteral("Ten plik jest dowiązaniem, które prowadzi donikąd: folder „%1/gone” nie istnieje.");
+        << QStringLiteral(
+               "Ten plik jest dowiązaniem, które prowadzi donikąd: folder „%1/gone” nie istnieje.");
   }
   void failuresNameWhatReallyFailed() {
     QFETCH(QString, name);
@@ -245,7 +255,8 @@ class PlotMenuTest : public QObject {
     const QString head = QStringLiteral("Nie udało się zapisać pliku „%1”.\n").arg(name);
     QVERIFY2(texts[0].startsWith(head), qPrintable(texts[0]));
     // The reason alone, so that a failure shows it without the long name.
-    const QString expected = reason.contains(QStringLiteral("%1")) ? reason.arg(dir.path()) : reason;
+    const QString expected =
+        reason.contains(QStringLiteral("%1")) ? reason.arg(dir.path()) : reason;
     QCOMPARE(texts[0].mid(head.size()), expected);
     QCOMPARE(Entries(dir.path()), before);
     if (existing) QCOMPARE(ReadBytes(path), QByteArray("stare dane"));
@@ -262,7 +273,8 @@ class PlotMenuTest : public QObject {
     const std::vector<Case> cases{
         {{}, stem + QStringLiteral(".png")},
         {{stem + QStringLiteral(".png")}, stem + QStringLiteral("-2.png")},
-        {{stem + QStringLiteral(".png"), stem + QStringLiteral("-2.png")}, stem + QStringLiteral("-3.png")},
+        {{stem + QStringLiteral(".png"), stem + QStringLiteral("-2.png")},
+         stem + QStringLiteral("-3.png")},
         // Another kind or another minute takes nothing; a gap is used.
         {{stem + QStringLiteral(".csv"), QStringLiteral("tarsil-20261220-1529.png")},
          stem + QStringLiteral(".png")},
@@ -326,9 +338,8 @@ class PlotMenuTest : public QObject {
   }
 
   void failedSavesShowTheMessageAndTheFormGoesOn() {
-    CheckFailedSaves(*form, *form->view, table, folder.path(), [&] {
-      form->view->Raster().SetPixel(5, 5, 0x0000FF);
-    });
+    CheckFailedSaves(*form, *form->view, table, folder.path(),
+                     [&] { form->view->Raster().SetPixel(5, 5, 0x0000FF); });
   }
 };
 

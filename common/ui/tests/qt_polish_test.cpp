@@ -54,9 +54,11 @@ class QtPolishTest : public QObject {
     answerer.onDialog = [&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (!dialog) return;
-      if (auto* box = dialog->findChild<QDialogButtonBox*>()) dialogButtons = ButtonTexts(box->buttons());
+      if (auto* box = dialog->findChild<QDialogButtonBox*>())
+        dialogButtons = ButtonTexts(box->buttons());
       for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-        if (auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name))) labels << label->text();
+        if (auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name)))
+          labels << label->text();
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       if (!name) return;
       name->setText(QStringLiteral("stary.csv"));
@@ -76,7 +78,8 @@ class QtPolishTest : public QObject {
     QCOMPARE(dialogButtons, (QStringList{QStringLiteral("&Zachowaj"), QStringLiteral("Anuluj")}));
     QCOMPARE(labels, (QStringList{QStringLiteral("Szukaj w:"), QStringLiteral("Nazwa &pliku:"),
                                   QStringLiteral("Pliki rodzaju:")}));
-    QVERIFY2(question.contains(QStringLiteral("stary.csv")) && question.contains(QStringLiteral("już istnieje")),
+    QVERIFY2(question.contains(QStringLiteral("stary.csv")) &&
+                 question.contains(QStringLiteral("już istnieje")),
              qPrintable(question));
     QCOMPARE(questionButtons, (QStringList{QStringLiteral("&Nie"), QStringLiteral("&Tak")}));
   }
@@ -87,8 +90,10 @@ class QtPolishTest : public QObject {
     QStringList texts;
     for (const QAction* action : menu->actions())
       if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
-    QVERIFY2(texts.contains(QStringLiteral("Zaznacz wszystko")), qPrintable(texts.join(QStringLiteral(" | "))));
-    QVERIFY2(!texts.contains(QStringLiteral("Select All")), qPrintable(texts.join(QStringLiteral(" | "))));
+    QVERIFY2(texts.contains(QStringLiteral("Zaznacz wszystko")),
+             qPrintable(texts.join(QStringLiteral(" | "))));
+    QVERIFY2(!texts.contains(QStringLiteral("Select All")),
+             qPrintable(texts.join(QStringLiteral(" | "))));
   }
 };
 

@@ -55,18 +55,29 @@ class UiLayerTest : public QObject {
   void titleFromExecutablePath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "Tarsil" << "Tarsil";
-    QTest::newRow("folder") << "/work/main/build/bin/Wendor" << "Wendor";
-    QTest::newRow("upper case with extension") << "/opt/DEMO/MURETH.EXE" << "Mureth";
-    QTest::newRow("renamed copy") << "/tmp/TARSIL.v2" << "Tarsil";
+    QTest::newRow("plain") << "Tarsil"
+                           << "Tarsil";
+    QTest::newRow("folder") << "/work/main/build/bin/Wendor"
+                            << "Wendor";
+    QTest::newRow("upper case with extension") << "/opt/DEMO/MURETH.EXE"
+                                               << "Mureth";
+    QTest::newRow("renamed copy") << "/tmp/TARSIL.v2"
+                                  << "Tarsil";
     // Only '/' ends the folder part here.
-    QTest::newRow("backslash is part of the name") << "/tmp/ab\\TARSIL" << "ab\\tarsil";
-    QTest::newRow("capital before a backslash") << "Ab\\TARSIL" << "Ab\\tarsil";
-    QTest::newRow("stop in a folder name") << "/home/a.b/Wendor" << "Wendor";
-    QTest::newRow("first stop ends it") << "./tarsil.tar.gz" << "tarsil";
-    QTest::newRow("first letter unchanged") << "tARSIL" << "tarsil";
-    QTest::newRow("diacritics lowered") << "ŁÓDŹ" << "Łódź";
-    QTest::newRow("nothing before the stop") << "/bin/.hidden" << "";
+    QTest::newRow("backslash is part of the name") << "/tmp/ab\\TARSIL"
+                                                   << "ab\\tarsil";
+    QTest::newRow("capital before a backslash") << "Ab\\TARSIL"
+                                                << "Ab\\tarsil";
+    QTest::newRow("stop in a folder name") << "/home/a.b/Wendor"
+                                           << "Wendor";
+    QTest::newRow("first stop ends it") << "./tarsil.tar.gz"
+                                        << "tarsil";
+    QTest::newRow("first letter unchanged") << "tARSIL"
+                                            << "tarsil";
+    QTest::newRow("diacritics lowered") << "ŁÓDŹ"
+                                        << "Łódź";
+    QTest::newRow("nothing before the stop") << "/bin/.hidden"
+                                             << "";
   }
   void titleFromExecutablePath() {
     QFETCH(QString, path);
@@ -84,10 +95,14 @@ class UiLayerTest : public QObject {
   void failureTextGetsOneFullStop_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("missing") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("present") << "Invalid floating point operation." << "Invalid floating point operation.";
-    QTest::newRow("two stops kept") << "Ends .." << "Ends ..";
-    QTest::newRow("empty") << "" << ".";
+    QTest::newRow("missing") << "Floating point overflow"
+                             << "Floating point overflow.";
+    QTest::newRow("present") << "Invalid floating point operation."
+                             << "Invalid floating point operation.";
+    QTest::newRow("two stops kept") << "Ends .."
+                                    << "Ends ..";
+    QTest::newRow("empty") << ""
+                           << ".";
   }
   void failureTextGetsOneFullStop() {
     QFETCH(QString, what);
@@ -128,10 +143,12 @@ class UiLayerTest : public QObject {
     QStringList order;
     answerer.onBox = [&](QMessageBox*) { order << QStringLiteral("box"); };
     const auto refresh = [&] { order << QStringLiteral("refresh"); };
-    RunGuarded(nullptr, [] { throw FloatingPointError(fp_text::Overflow); }, refresh);
+    RunGuarded(
+        nullptr, [] { throw FloatingPointError(fp_text::Overflow); }, refresh);
     QCOMPARE(order, QStringList({QStringLiteral("refresh"), QStringLiteral("box")}));
     order.clear();
-    RunGuarded(nullptr, [] {}, refresh);
+    RunGuarded(
+        nullptr, [] {}, refresh);
     QVERIFY(order.isEmpty());
   }
 
@@ -156,17 +173,22 @@ class UiLayerTest : public QObject {
     QCOMPARE(box.buttonCount, 1);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     QVERIFY2((box.geometry.center() - screenCentre).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("box centre %1,%2").arg(box.geometry.center().x())
+             qPrintable(QStringLiteral("box centre %1,%2")
+                            .arg(box.geometry.center().x())
                             .arg(box.geometry.center().y())));
   }
 
   void separatorOfLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("C") << "C" << ".";
-    QTest::newRow("Polish") << "pl_PL" << ",";
-    QTest::newRow("English") << "en_US" << ".";
-    QTest::newRow("German") << "de_DE" << ",";
+    QTest::newRow("C") << "C"
+                       << ".";
+    QTest::newRow("Polish") << "pl_PL"
+                            << ",";
+    QTest::newRow("English") << "en_US"
+                             << ".";
+    QTest::newRow("German") << "de_DE"
+                            << ",";
     // Not ASCII: U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8.
     QTest::newRow("Persian") << "fa_IR" << QStringLiteral("\u066B");
     QTest::newRow("Arabic") << "ar_EG" << QStringLiteral("\u066B");
@@ -182,12 +204,15 @@ class UiLayerTest : public QObject {
   void separatorFromText_data() {
     QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("comma") << ","
+                           << ",";
     QTest::newRow("U+066B") << QStringLiteral("\u066B") << QStringLiteral("\u066B");
     QTest::newRow("U+2396") << QStringLiteral("\u2396") << QStringLiteral("\u2396");
     QTest::newRow("surrogate pair") << QStringLiteral("\U0001D7CE") << QStringLiteral("\U0001D7CE");
-    QTest::newRow("empty") << "" << ".";
-    QTest::newRow("two characters") << ",," << ".";
+    QTest::newRow("empty") << ""
+                           << ".";
+    QTest::newRow("two characters") << ",,"
+                                    << ".";
     QTest::newRow("lone surrogate") << QString(QChar(0xD835)) << ".";
   }
   void separatorFromText() {
@@ -223,8 +248,7 @@ class UiLayerTest : public QObject {
     const QImage shown = view.grab().toImage();
     QCOMPARE(shown.size(), QSize(300, 300));
     for (int y = 0; y < 300; y += 7)
-      for (int x = 0; x < 300; x += 3)
-        QCOMPARE(shown.pixel(x, y), Expected(panel.Pixel(x, y)));
+      for (int x = 0; x < 300; x += 3) QCOMPARE(shown.pixel(x, y), Expected(panel.Pixel(x, y)));
     QCOMPARE(shown.pixel(10, 20), qRgb(255, 0, 0));
     QCOMPARE(shown.pixel(299, 299), qRgb(0x56, 0x34, 0x12));
     QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 128));
@@ -319,8 +343,9 @@ class UiLayerTest : public QObject {
     });
     QObject::connect(&field, &QLineEdit::returnPressed, [&] { events << QStringLiteral("field"); });
     QTest::keyClick(&field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    const QStringList expected = runs ? QStringList{QStringLiteral("action"), QStringLiteral("field")}
-                                      : QStringList{QStringLiteral("field")};
+    const QStringList expected =
+        runs ? QStringList{QStringLiteral("action"), QStringLiteral("field")}
+             : QStringList{QStringLiteral("field")};
     QCOMPARE(events, expected);
     QCOMPARE(field.text(), runs ? QStringLiteral("10") : QStringLiteral("11"));
   }
@@ -360,8 +385,10 @@ class UiLayerTest : public QObject {
       for (int x = 0; x < focused.width(); ++x) {
         const bool frame = !inside.contains(x, y);
         changed += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
-        if (frame) QCOMPARE(focused.pixel(x, y), ring);
-        else if (!cursor.contains(x, y)) QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
+        if (frame)
+          QCOMPARE(focused.pixel(x, y), ring);
+        else if (!cursor.contains(x, y))
+          QCOMPARE(focused.pixel(x, y), unfocused.pixel(x, y));
       }
     }
     QVERIFY(changed > 0);
@@ -504,8 +531,10 @@ class UiLayerTest : public QObject {
     if (attempt != 0) QVERIFY(!closeAccepted);
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!box.isVisible());
-    if (closedBy == QLatin1String("timer")) QVERIFY(clock.elapsed() >= 250);
-    else QVERIFY(clock.elapsed() < 3000);
+    if (closedBy == QLatin1String("timer"))
+      QVERIFY(clock.elapsed() >= 250);
+    else
+      QVERIFY(clock.elapsed() < 3000);
   }
 
   // The close button shows a year; a screen reader says what it does, also
@@ -545,8 +574,10 @@ class UiLayerTest : public QObject {
     QCOMPARE(boxesWhileShown, 1);
     QVERIFY2((centre - owner.geometry().center()).manhattanLength() <= 2,
              qPrintable(QStringLiteral("box centre %1,%2, owner centre %3,%4")
-                            .arg(centre.x()).arg(centre.y())
-                            .arg(owner.geometry().center().x()).arg(owner.geometry().center().y())));
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(owner.geometry().center().x())
+                            .arg(owner.geometry().center().y())));
     QCOMPARE(owner.findChildren<TInfoForm*>().size(), qsizetype{0});
   }
 
@@ -573,7 +604,8 @@ class UiLayerTest : public QObject {
     }
     QVERIFY(!progress.Running());
     QTRY_VERIFY(timerFired);
-    QCOMPARE(progress.ProgressText(1048576, 21474836480), QStringLiteral("Próbki: 1048576 z 21474836480"));
+    QCOMPARE(progress.ProgressText(1048576, 21474836480),
+             QStringLiteral("Próbki: 1048576 z 21474836480"));
   }
 
   // The box's place: clear of the main window where the desktop has room,
@@ -585,7 +617,8 @@ class UiLayerTest : public QObject {
     const QSize box(300, 100);
     const QRect desktop(0, 0, 1280, 1024);
     // A 625 x 390 frame whose plots end at row 500 (see the test).
-    QTest::newRow("below, centred") << QRect(327, 300, 625, 390) << desktop << QRect(QPoint(489, 698), box);
+    QTest::newRow("below, centred")
+        << QRect(327, 300, 625, 390) << desktop << QRect(QPoint(489, 698), box);
     QTest::newRow("below, inside the desktop")
         << QRect(-300, 300, 625, 390) << desktop << QRect(QPoint(0, 698), box);
     QTest::newRow("right, level with the bottom")
@@ -619,8 +652,9 @@ class UiLayerTest : public QObject {
     kept.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     int refreshes = 0;
-    RunProgress progress(window, {[&refreshes] { ++refreshes; },
-                                  [plots] { return plots->mapToGlobal(QPoint(0, plots->height() - 1)).y(); }});
+    RunProgress progress(
+        window, {[&refreshes] { ++refreshes; },
+                 [plots] { return plots->mapToGlobal(QPoint(0, plots->height() - 1)).y(); }});
     progress.KeepEnabled(kept);
     QProgressDialog* box = nullptr;
     bool keptEnabled = false;

@@ -33,12 +33,17 @@ class ZoomTest : public QObject {
     const QMargins metacity(0, 37, 0, 0);
     QTest::newRow("Tarsil, 1024 x 768") << QSize(315, 443) << metacity << QSize(1024, 768) << 1;
     QTest::newRow("Tarsil, 1920 x 1080") << QSize(315, 443) << metacity << QSize(1920, 1080) << 2;
-    QTest::newRow("Mureth, 1920 x 1080, no frame") << QSize(625, 353) << QMargins() << QSize(1920, 1080) << 3;
-    QTest::newRow("Mureth, 1920 x 1080, its title bar") << QSize(625, 353) << metacity << QSize(1920, 1080) << 2;
-    QTest::newRow("exactly the desktop") << QSize(100, 50) << QMargins(1, 2, 3, 4) << QSize(304, 156) << 3;
-    QTest::newRow("a pixel short") << QSize(100, 50) << QMargins(1, 2, 3, 4) << QSize(303, 156) << 2;
+    QTest::newRow("Mureth, 1920 x 1080, no frame")
+        << QSize(625, 353) << QMargins() << QSize(1920, 1080) << 3;
+    QTest::newRow("Mureth, 1920 x 1080, its title bar")
+        << QSize(625, 353) << metacity << QSize(1920, 1080) << 2;
+    QTest::newRow("exactly the desktop")
+        << QSize(100, 50) << QMargins(1, 2, 3, 4) << QSize(304, 156) << 3;
+    QTest::newRow("a pixel short")
+        << QSize(100, 50) << QMargins(1, 2, 3, 4) << QSize(303, 156) << 2;
     QTest::newRow("not even once") << QSize(900, 900) << QMargins() << QSize(800, 600) << 1;
-    QTest::newRow("no further than the largest") << QSize(10, 10) << QMargins() << QSize(4000, 4000) << 8;
+    QTest::newRow("no further than the largest")
+        << QSize(10, 10) << QMargins() << QSize(4000, 4000) << 8;
   }
   void largestFittingFactor() {
     QFETCH(QSize, client);
@@ -52,9 +57,11 @@ class ZoomTest : public QObject {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("kept");
     QTest::newRow("inside stays") << QRect(10, 20, 100, 100) << QRect(10, 20, 100, 100);
-    QTest::newRow("past the right and bottom") << QRect(900, 700, 200, 100) << QRect(824, 668, 200, 100);
+    QTest::newRow("past the right and bottom")
+        << QRect(900, 700, 200, 100) << QRect(824, 668, 200, 100);
     QTest::newRow("past the left and top") << QRect(-50, -5, 200, 100) << QRect(0, 0, 200, 100);
-    QTest::newRow("too wide keeps the left edge") << QRect(300, 10, 1100, 100) << QRect(0, 10, 1100, 100);
+    QTest::newRow("too wide keeps the left edge")
+        << QRect(300, 10, 1100, 100) << QRect(0, 10, 1100, 100);
   }
   void frameKeptWithinTheDesktop() {
     QFETCH(QRect, frame);
@@ -88,13 +95,15 @@ class ZoomTest : public QObject {
       QTest::keyClick(&form, press.key, press.modifiers);
       QCOMPARE(form.Zoom().Factor(), press.factor);
       QCOMPARE(form.size(), QSize(100, 60) * press.factor);
-      QCOMPARE(form.label->geometry(), QRect(QPoint(5, 6) * press.factor, QSize(80, 13) * press.factor));
+      QCOMPARE(form.label->geometry(),
+               QRect(QPoint(5, 6) * press.factor, QSize(80, 13) * press.factor));
       QCOMPARE(form.label->font().pixelSize(), 12 * press.factor);
       QTest::qWait(20);  // the platform moves the window in its own time
       if (press.factor == 1)
         QCOMPARE(form.pos(), QPoint(600, 450));
       else
-        QVERIFY2(desktop.contains(form.frameGeometry()), qPrintable(QStringLiteral("factor %1").arg(press.factor)));
+        QVERIFY2(desktop.contains(form.frameGeometry()),
+                 qPrintable(QStringLiteral("factor %1").arg(press.factor)));
     }
   }
 
@@ -124,12 +133,14 @@ class ZoomTest : public QObject {
     // The offscreen screen, 800 pixels wide, holds the form's width and its
     // frame 7 times, not 8.
     QCOMPARE(form.screen()->availableGeometry().width(), 800);
-    for (int factor = 2; factor <= 7; ++factor) QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    for (int factor = 2; factor <= 7; ++factor)
+      QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form.Zoom().Factor(), 7);
     ModalAnswerer answerer;
     const QString problem = answerer.ExpectMessages(
         [&] { QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier); },
-        {QStringLiteral("Powiększenie 8× nie zmieści się na ekranie. Największe, które się zmieści, to 7×.")});
+        {QStringLiteral(
+            "Powiększenie 8× nie zmieści się na ekranie. Największe, które się zmieści, to 7×.")});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(form.Zoom().Factor(), 7);
     QCOMPARE(form.size(), QSize(700, 420));

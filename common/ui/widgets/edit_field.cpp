@@ -13,7 +13,8 @@ void EditField::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // Only the typed character Enter runs: a chord with Ctrl, Alt or Meta
   // types no character.
-  const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool chord =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (enter && !chord) emit enterPressed();
   QLineEdit::keyPressEvent(event);
 }

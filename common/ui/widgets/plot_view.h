@@ -42,7 +42,7 @@ class PlotView final : public QWidget {
 
  private:
   std::unique_ptr<PlotPanel> panel_;  // the view's own raster
-  QImage frame_;  // the raster in Qt's pixel order, reused for every paint
+  QImage frame_;                      // the raster in Qt's pixel order, reused for every paint
   const PlotMarks* marks_ = nullptr;
   bool marksOn_ = false;
   QList<QPoint> marksShown_;

@@ -86,8 +86,8 @@ ProgramTable MakeTable() {
       {"imgR", "Panel2", "Wykres Voronoia", QPoint(250, 20)},
   };
   t.pictures = {
-      {"btnRun", QSize(16, 16), true},       {"SpeedButton1", QSize(16, 16), true},
-      {"btnReset", QSize(32, 32), false},    {"btnInfo", QSize(28, 28), false},
+      {"btnRun", QSize(16, 16), true},    {"SpeedButton1", QSize(16, 16), true},
+      {"btnReset", QSize(32, 32), false}, {"btnInfo", QSize(28, 28), false},
       {"btnClose", QSize(26, 26), false},
   };
   t.focusOrder = {"edtNLoop", "edtNClass", "edtNLoop", "edtNClass"};
@@ -114,8 +114,8 @@ ProgramTable MakeTable() {
   t.aboutCaption = QStringLiteral("Learning Vector Quantizer");
   t.aboutLabel = QStringLiteral("Program Mureth, wersja 1.0");
   t.keys = {
-      {"F5", "btnRun", "edtNLoop"},       {"F5", "btnRun", "edtNClass"},
-      {"F6", "SpeedButton1", "edtNLoop"}, {"F6", "SpeedButton1", "edtNClass"},
+      {"F5", "btnRun", "edtNLoop"},        {"F5", "btnRun", "edtNClass"},
+      {"F6", "SpeedButton1", "edtNLoop"},  {"F6", "SpeedButton1", "edtNClass"},
       {"Ctrl+N", "btnReset", "edtNClass"},
   };
   t.infoKeyFocus = "edtNClass";
@@ -146,8 +146,11 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
-  t.explanations = {"imgL", "edtNClass", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<CompetitiveFigures>(running.As<MurethProgram>().demo.Layer(), running.As<MurethProgram>().kForm->Locale().Separator());
+  t.explanations = {"imgL", "edtNClass",
+                    [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<CompetitiveFigures>(
+                          running.As<MurethProgram>().demo.Layer(),
+                          running.As<MurethProgram>().kForm->Locale().Separator());
                     }};
   // A bad class count is told and the run goes on with the fallback count;
   // the Voronoi button paints the map.

@@ -18,9 +18,9 @@
 #include "common/core/to_pixel.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/export/plot_menu.h"
-#include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_test_main.h"
 #include "common/ui/widgets/edit_field.h"
@@ -35,8 +35,10 @@ using mureth::MurethProgram;
 using mureth::TkForm;
 
 namespace {
-const QString NotInteger = QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
-const QString OutOfRange = QStringLiteral("Liczba klas powinna się zawierać w przedziale od 2 do 32 ..");
+const QString NotInteger =
+    QStringLiteral("Wprowadzony ciąg znaków nie jest liczbą typu integer ..");
+const QString OutOfRange =
+    QStringLiteral("Liczba klas powinna się zawierać w przedziale od 2 do 32 ..");
 
 // Any fixed seed: it pins the draws after start-up, so that the tests do
 // not depend on the clock.
@@ -191,14 +193,24 @@ class MurethWindowTest : public QObject {
     QTest::addColumn<int>("epochUsed");
     QTest::addColumn<int>("classesUsed");
     const QStringList none;
-    QTest::newRow("1 class") << "200" << "1" << false << QStringList{OutOfRange} << "200" << "9" << 200 << 9;
-    QTest::newRow("33 classes") << "200" << "33" << false << QStringList{OutOfRange} << "200" << "9" << 200 << 9;
+    QTest::newRow("1 class") << "200"
+                             << "1" << false << QStringList{OutOfRange} << "200"
+                             << "9" << 200 << 9;
+    QTest::newRow("33 classes") << "200"
+                                << "33" << false << QStringList{OutOfRange} << "200"
+                                << "9" << 200 << 9;
     QTest::newRow("classes not a number, Enter: told once")
-        << "200" << "abc" << true << QStringList{NotInteger} << "200" << "9" << 200 << 9;
+        << "200"
+        << "abc" << true << QStringList{NotInteger} << "200"
+        << "9" << 200 << 9;
     QTest::newRow("bad epoch, classes out of range: epoch first")
-        << "x" << "0" << false << QStringList{NotInteger, OutOfRange} << "200" << "9" << 200 << 9;
+        << "x"
+        << "0" << false << QStringList{NotInteger, OutOfRange} << "200"
+        << "9" << 200 << 9;
     QTest::newRow("both bad, Enter in edtNClass: told once each")
-        << "x" << "abc" << true << QStringList{NotInteger, NotInteger} << "200" << "9" << 200 << 9;
+        << "x"
+        << "abc" << true << QStringList{NotInteger, NotInteger} << "200"
+        << "9" << 200 << 9;
   }
   void parameterTextsAreToldAndReplaced() {
     QFETCH(QString, epoch);
@@ -291,7 +303,8 @@ class MurethWindowTest : public QObject {
         prototypes << QPoint(ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wx[i]),
                              ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wy[i]));
       rasterDuring = Left();
-      if (auto* przerwij = box->findChild<QPushButton*>()) QTest::mouseClick(przerwij, Qt::LeftButton);
+      if (auto* przerwij = box->findChild<QPushButton*>())
+        QTest::mouseClick(przerwij, Qt::LeftButton);
       poll.stop();
     });
     poll.start(10);
@@ -301,7 +314,8 @@ class MurethWindowTest : public QObject {
     QCOMPARE(prototypes.size(), 9);
     QCOMPARE(marked, prototypes);
     for (const QPoint& p : prototypes)
-      QVERIFY2(shownDuring.pixel(p) == MarkColour, qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+      QVERIFY2(shownDuring.pixel(p) == MarkColour,
+               qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
     // Inside the first epoch the run itself had drawn nothing.
     QVERIFY(SameRaster(rasterDuring, afterReset));
 
@@ -386,12 +400,15 @@ class MurethWindowTest : public QObject {
     QVERIFY(menu);
     bool checked = false;
     for (const QAction* a : menu->actions())
-      checked = checked || (a->text() == QString::fromUtf8(PlotMenu::SafeColoursText) && a->isChecked());
+      checked =
+          checked || (a->text() == QString::fromUtf8(PlotMenu::SafeColoursText) && a->isChecked());
     menu->close();
     QVERIFY(checked);
   }
 };
 
-int main(int argc, char** argv) { return RunProgramWindowTests<MurethWindowTest>(argc, argv, MurethTable()); }
+int main(int argc, char** argv) {
+  return RunProgramWindowTests<MurethWindowTest>(argc, argv, MurethTable());
+}
 
 #include "mureth_window_test.moc"

@@ -154,8 +154,11 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 1;
-  t.explanations = {"imgR", "edtN", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<BackpropFigures>(running.As<WendorProgram>().run, running.As<WendorProgram>().pForm->Locale().Separator());
+  t.explanations = {"imgR", "edtN",
+                    [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<BackpropFigures>(
+                          running.As<WendorProgram>().run,
+                          running.As<WendorProgram>().pForm->Locale().Separator());
                     }};
   // A bad neuron count is told and the run goes on with the fallback count.
   t.soak = {"edtN", "abc", NotInteger, "6", nullptr, {}, {}, {}};

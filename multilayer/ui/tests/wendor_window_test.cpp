@@ -44,7 +44,8 @@ bool ShowsWholeMap(const PlotPanel& map) {
 // appears, before it is answered.
 class FieldsAtEachBox final : public QObject {
  public:
-  FieldsAtEachBox(const QLineEdit& first, const QLineEdit& second) : first_(first), second_(second) {
+  FieldsAtEachBox(const QLineEdit& first, const QLineEdit& second)
+      : first_(first), second_(second) {
     qApp->installEventFilter(this);
   }
   ~FieldsAtEachBox() override { qApp->removeEventFilter(this); }
@@ -161,6 +162,8 @@ class WendorWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) { return RunProgramWindowTests<WendorWindowTest>(argc, argv, WendorTable()); }
+int main(int argc, char** argv) {
+  return RunProgramWindowTests<WendorWindowTest>(argc, argv, WendorTable());
+}
 
 #include "wendor_window_test.moc"

@@ -113,7 +113,7 @@ ProgramTable MakeTable() {
   t.aboutCaption = QStringLiteral("Według Borkena '87");
   t.aboutLabel = QStringLiteral("Program Tarsil, wersja 1.0");
   t.keys = {
-      {"F5", "btnRun", "edtNLoop"},    {"F5", "btnRun", "edtEta"},        {"F5", "btnRun", "Memo1"},
+      {"F5", "btnRun", "edtNLoop"},     {"F5", "btnRun", "edtEta"},      {"F5", "btnRun", "Memo1"},
       {"Ctrl+N", "btnReset", "edtEta"}, {"Ctrl+N", "btnReset", "Memo1"},
   };
   t.infoKeyFocus = "edtEta";
@@ -141,8 +141,11 @@ ProgramTable MakeTable() {
   };
   t.checkCsv = CheckCsv;
   t.plotARunDrawsOn = 0;
-  t.explanations = {"img", "edtNLoop", [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
-                      return std::make_shared<PerceptronFigures>(running.As<TarsilProgram>().trainer, running.As<TarsilProgram>().pForm->Locale().Separator());
+  t.explanations = {"img", "edtNLoop",
+                    [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
+                      return std::make_shared<PerceptronFigures>(
+                          running.As<TarsilProgram>().trainer,
+                          running.As<TarsilProgram>().pForm->Locale().Separator());
                     }};
   // A bad epoch size is told, then the rate beyond the double range stops
   // the run in the error report; a good rate trains again.

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
-#include "common/ui/adapters/locale_watcher.h"
 #include "common/core/testing/csv_reader.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
@@ -219,8 +219,9 @@ class TarsilWindowTest : public QObject {
     const QStringList rows = ShownFigures(*Form().Explanations());
     QCOMPARE(rows.size(), 3);
     const auto& w = program->trainer.w();
-    QCOMPARE(rows[0], QStringLiteral("Prosta decyzyjna: ") +
-                          QString::fromStdString(PerceptronFigures::LineEquation(w[0], w[1], w[2], ',')));
+    QCOMPARE(rows[0],
+             QStringLiteral("Prosta decyzyjna: ") +
+                 QString::fromStdString(PerceptronFigures::LineEquation(w[0], w[1], w[2], ',')));
     QVERIFY2(rows[0].contains(QLatin1Char(',')) && !rows[0].contains(QLatin1Char('.')),
              qPrintable(rows[0]));
     QCOMPARE(rows[1], QStringLiteral("Próbki od inicjalizacji: 11"));
@@ -228,6 +229,8 @@ class TarsilWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) { return RunProgramWindowTests<TarsilWindowTest>(argc, argv, TarsilTable()); }
+int main(int argc, char** argv) {
+  return RunProgramWindowTests<TarsilWindowTest>(argc, argv, TarsilTable());
+}
 
 #include "tarsil_window_test.moc"

@@ -21,7 +21,8 @@ namespace wendor {
 class TpForm final : public DemoForm {
  public:
   // The about box's label in this program.
-  static inline const QString AboutText = QString::fromUtf8(layout::wendor::WendorWindow.aboutLabel);
+  static inline const QString AboutText =
+      QString::fromUtf8(layout::wendor::WendorWindow.aboutLabel);
   // This program's wording of the info button's hint.
   static constexpr const char* InfoHint = layout::Find(layout::wendor::Controls, "btnInfo").hint;
 
@@ -48,7 +49,7 @@ class TpForm final : public DemoForm {
   void btnResetClick();
   void btnInfoClick();
   void btnCloseClick();
-  void imgLClick();             // both plots
+  void imgLClick();  // both plots
   void edtNKeyPress();
   void edtIterCountKeyPress();  // edtEpoch and edtIterCount
 

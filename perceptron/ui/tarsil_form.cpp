@@ -1,9 +1,10 @@
-#include "perceptron/ui/tp_form.h"
+#include "perceptron/ui/tarsil_form.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <string_view>
 
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "common/ui/look/fonts.h"
 #include "common/ui/widgets/bevelled_frame.h"
@@ -11,16 +12,17 @@
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/report_memo.h"
-#include "common/ui/adapters/locale_watcher.h"
 #include "perceptron/core/perceptron_trainer.h"
-#include "perceptron/ui/tarsil_legend.h"
 #include "perceptron/layout/tarsil_layout.h"
+#include "perceptron/ui/tarsil_legend.h"
 
 namespace tarsil {
 
 namespace {
 // Every control stands where the window's layout table puts it.
-constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::tarsil::Controls, name); }
+constexpr const layout::Control& Row(std::string_view name) {
+  return layout::Find(layout::tarsil::Controls, name);
+}
 constexpr const layout::Window& Layout = layout::tarsil::TarsilWindow;
 }  // namespace
 
@@ -111,9 +113,7 @@ void TpForm::btnResetClick() {
   RunAction([this] { trainer_.InitNet(); });
 }
 
-void TpForm::btnInfoClick() {
-  OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText);
-}
+void TpForm::btnInfoClick() { OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText); }
 
 void TpForm::btnCloseClick() { close(); }
 

@@ -22,7 +22,8 @@ namespace tarsil {
 class TpForm final : public DemoForm {
  public:
   // The about box's label in this program.
-  static inline const QString AboutText = QString::fromUtf8(layout::tarsil::TarsilWindow.aboutLabel);
+  static inline const QString AboutText =
+      QString::fromUtf8(layout::tarsil::TarsilWindow.aboutLabel);
 
   // Builds the controls, hands them to the trainer and runs FormCreate.
   explicit TpForm(PerceptronTrainer& trainer);

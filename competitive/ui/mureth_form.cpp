@@ -1,23 +1,25 @@
-#include "competitive/ui/tk_form.h"
+#include "competitive/ui/mureth_form.h"
 
 #include <QLabel>
 #include <string_view>
 
+#include "common/ui/adapters/locale_watcher.h"
+#include "common/ui/adapters/run_progress.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
-#include "common/ui/adapters/locale_watcher.h"
-#include "common/ui/adapters/run_progress.h"
 #include "competitive/core/competitive_demo.h"
-#include "competitive/ui/mureth_legend.h"
 #include "competitive/layout/mureth_layout.h"
+#include "competitive/ui/mureth_legend.h"
 
 namespace mureth {
 
 namespace {
 // Every control stands where the window's layout table puts it.
-constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::mureth::Controls, name); }
+constexpr const layout::Control& Row(std::string_view name) {
+  return layout::Find(layout::mureth::Controls, name);
+}
 constexpr const layout::Window& Layout = layout::mureth::MurethWindow;
 }  // namespace
 
@@ -55,8 +57,8 @@ TkForm::TkForm(CompetitiveDemo& demo)
   // A huge epoch draws nothing for minutes: the prototypes show where they
   // stand at each refresh of the box.
   MarkDuringLongRuns(*imgL, marks_);
-  demo_.Attach({&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_,
-                &Progress()});
+  demo_.Attach(
+      {&epochField_, &classField_, &imgL->Raster(), &imgR->Raster(), &notices_, &Progress()});
   FormCreate();
 }
 
@@ -104,9 +106,7 @@ void TkForm::btnResetClick() {
   RunAction([this] { demo_.InitNet(); });
 }
 
-void TkForm::btnInfoClick() {
-  OpenAboutBox(AboutCaption, AboutText);
-}
+void TkForm::btnInfoClick() { OpenAboutBox(AboutCaption, AboutText); }
 
 void TkForm::btnCloseClick() { close(); }
 

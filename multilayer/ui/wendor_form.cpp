@@ -1,24 +1,26 @@
-#include "multilayer/ui/tp_form.h"
+#include "multilayer/ui/wendor_form.h"
 
 #include <QLabel>
 #include <string_view>
 
 #include "common/core/progress_text.h"
+#include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
-#include "common/ui/adapters/locale_watcher.h"
 #include "multilayer/core/backprop_run.h"
-#include "multilayer/ui/wendor_legend.h"
 #include "multilayer/layout/wendor_layout.h"
+#include "multilayer/ui/wendor_legend.h"
 
 namespace wendor {
 
 namespace {
 // Every control stands where the window's layout table puts it.
-constexpr const layout::Control& Row(std::string_view name) { return layout::Find(layout::wendor::Controls, name); }
+constexpr const layout::Control& Row(std::string_view name) {
+  return layout::Find(layout::wendor::Controls, name);
+}
 constexpr const layout::Window& Layout = layout::wendor::WendorWindow;
 }  // namespace
 
@@ -88,9 +90,7 @@ void TpForm::btnResetClick() {
   RunAction([this] { run_.InitNet(); });
 }
 
-void TpForm::btnInfoClick() {
-  OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText);
-}
+void TpForm::btnInfoClick() { OpenAboutBox(QString::fromUtf8(Layout.aboutCaption), AboutText); }
 
 void TpForm::btnCloseClick() { close(); }
 

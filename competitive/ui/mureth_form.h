@@ -22,8 +22,10 @@ namespace mureth {
 class TkForm final : public DemoForm {
  public:
   // The about box's caption and label in this program.
-  static inline const QString AboutCaption = QString::fromUtf8(layout::mureth::MurethWindow.aboutCaption);
-  static inline const QString AboutText = QString::fromUtf8(layout::mureth::MurethWindow.aboutLabel);
+  static inline const QString AboutCaption =
+      QString::fromUtf8(layout::mureth::MurethWindow.aboutCaption);
+  static inline const QString AboutText =
+      QString::fromUtf8(layout::mureth::MurethWindow.aboutLabel);
 
   // Builds the controls, hands them to the demo and runs FormCreate.
   explicit TkForm(CompetitiveDemo& demo);
