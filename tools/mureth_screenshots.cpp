@@ -8,7 +8,7 @@
 
 bool SaveMurethScreenshots(const QDir& folder) {
   SetApplicationTitle(QStringLiteral("Mureth"));
-  const auto program = mureth::CreateMureth();
+  const auto program = mureth::CreateMureth({.seed = 5});
   mureth::TkForm& form = *program->kForm;
   form.show();
   bool ok = SaveWindow(form, folder, "mureth-start.png");

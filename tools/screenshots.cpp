@@ -1,7 +1,8 @@
 // Saves the programs' windows as PNG files, as a user would see them:
 //   screenshots <output folder> [Tarsil|Wendor|Mureth ...]
 // With no program named, saves all of them. Runs on the offscreen platform
-// unless another one is asked for.
+// unless another one is asked for. Each program starts from a fixed seed,
+// so the same build makes the same pictures, byte for byte (docs/*.png).
 
 #include <QApplication>
 #include <QDir>

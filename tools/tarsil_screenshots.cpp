@@ -8,7 +8,7 @@
 
 bool SaveTarsilScreenshots(const QDir& folder) {
   SetApplicationTitle(QStringLiteral("Tarsil"));
-  const auto program = tarsil::CreateTarsil();
+  const auto program = tarsil::CreateTarsil({.seed = 7});
   tarsil::TpForm& form = *program->pForm;
   form.show();
   bool ok = SaveWindow(form, folder, "tarsil-start.png");

@@ -8,7 +8,7 @@
 
 bool SaveWendorScreenshots(const QDir& folder) {
   SetApplicationTitle(QStringLiteral("Wendor"));
-  const auto program = wendor::CreateWendor();
+  const auto program = wendor::CreateWendor({.seed = 11});
   wendor::TpForm& form = *program->pForm;
   form.show();
   bool ok = SaveWindow(form, folder, "wendor-start.png");
