@@ -17,6 +17,15 @@
 
 namespace {
 
+// Under the sanitizers every conversion runs tens of times slower; there the
+// run looks for memory faults on a tenth of the samples, while the plain
+// build compares every one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SampleShare = 10;
+#else
+constexpr int SampleShare = 1;
+#endif
+
 std::string ToChars(double value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -51,7 +60,7 @@ std::vector<double> Samples() {
                                 1.0 / 3.0,
                                 -0.25};
   std::mt19937_64 bits(20240521);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 200000 / SampleShare; ++i) {
     const double v = std::bit_cast<double>(bits());
     if (std::isfinite(v)) values.push_back(v);
   }
@@ -61,9 +70,9 @@ std::vector<double> Samples() {
   }
   std::uniform_int_distribution<std::int64_t> whole(-(std::int64_t{1} << 62),
                                                     std::int64_t{1} << 62);
-  for (int i = 0; i < 20000; ++i) values.push_back(static_cast<double>(whole(bits)));
+  for (int i = 0; i < 20000 / SampleShare; ++i) values.push_back(static_cast<double>(whole(bits)));
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  for (int i = 0; i < 20000; ++i) values.push_back(unit(bits));
+  for (int i = 0; i < 20000 / SampleShare; ++i) values.push_back(unit(bits));
   return values;
 }
 
