@@ -58,7 +58,7 @@ struct Window {
 void BM_WendorStep(benchmark::State& state) {
   SeededRandom random;
   TwoLayerNetwork net;
-  net.N = static_cast<std::int32_t>(state.range(0));
+  net.SetNeuronCount(static_cast<std::int32_t>(state.range(0)));
   net.InitWeights(random);
   constexpr int Points = 64;
   double points[Points][2];
@@ -70,14 +70,13 @@ void BM_WendorStep(benchmark::State& state) {
   }
   int k = 0;
   for (auto _ : state) {
-    net.x[1] = points[k][0];
-    net.x[2] = points[k][1];
+    net.SetInputs(points[k][0], points[k][1]);
     const double y = net.Forward();
     net.Backward(y, targets[k]);
     benchmark::DoNotOptimize(y);
     k = (k + 1) % Points;
   }
-  benchmark::DoNotOptimize(net.V[0]);
+  benchmark::DoNotOptimize(net.V()[0]);
 }
 BENCHMARK(BM_WendorStep)->Arg(6)->Arg(256);
 

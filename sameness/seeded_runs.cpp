@@ -132,7 +132,7 @@ void Wendor(Text& out) {
     run.Train();
     const std::string at = "wendor run " + std::to_string(++n) + " ";
     out.Line(at + "iterations", iterations.Text());
-    out.Real(at + "output bias", run.Network().V[0]);
+    out.Real(at + "output bias", run.Network().V()[0]);
     out.Raster(at + "samples raster", left);
     out.Raster(at + "map raster", right);
     out.Csv(at + "csv", state);

@@ -123,18 +123,19 @@ int main(int argc, char** argv) {
   for (const std::int32_t n : {6, 256}) {
     BudgetRandom random(11);
     TwoLayerNetwork net;
-    net.N = n;
+    net.SetNeuronCount(n);
     net.InitWeights(random);
     for (int step = 0; step < 3000; ++step) {
-      net.x[1] = 8.0 * random.Uniform() - 4.0;
-      net.x[2] = 8.0 * random.Uniform() - 4.0;
-      const double d = net.x[1] * net.x[1] + net.x[2] * net.x[2] < 4.0 ? 1.0 : 0.0;
+      const double x1 = 8.0 * random.Uniform() - 4.0;
+      const double x2 = 8.0 * random.Uniform() - 4.0;
+      net.SetInputs(x1, x2);
+      const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
       const double y = net.Forward();
       Add(y);
       net.Backward(y, d);
     }
-    Add(net.W);
-    Add(net.V);
+    Add(net.W());
+    Add(net.V());
     Print(n == 6 ? "wendor network, 6 neurons" : "wendor network, 256 neurons");
   }
 

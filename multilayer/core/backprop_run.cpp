@@ -42,9 +42,10 @@ void BackpropRun::Attach(const BackpropIo& io) {
 double BackpropRun::NewSample(char classLabel) {
   const bool inside = classLabel == 'A';
   for (;;) {
-    network_.x[1] = 8.0 * random_.Uniform() - 4.0;
-    network_.x[2] = 8.0 * random_.Uniform() - 4.0;
-    const double squares = network_.x[1] * network_.x[1] + network_.x[2] * network_.x[2];
+    const double x1 = 8.0 * random_.Uniform() - 4.0;
+    const double x2 = 8.0 * random_.Uniform() - 4.0;
+    network_.SetInputs(x1, x2);
+    const double squares = x1 * x1 + x2 * x2;
     if ((squares < Radius2) == inside) return inside ? 1.0 : 0.0;
   }
 }
@@ -53,7 +54,7 @@ void BackpropRun::InitNet() {
   iterTotal_ = 0;
   SetFieldText(*io_.edtIterCount, "0");
   // The values in force, not what may have been typed since the last run.
-  SetFieldText(*io_.edtN, FormatInteger(network_.N));
+  SetFieldText(*io_.edtN, FormatInteger(network_.N()));
   SetFieldText(*io_.edtEpoch, FormatInteger(epochSize_));
   random_.SeedFromClock();
   network_.InitWeights(random_);
@@ -71,7 +72,7 @@ void BackpropRun::Train() {
     n = TwoLayerNetwork::MaxHidden;
     SetFieldText(*io_.edtN, FormatInteger(n));
   }
-  network_.N = n;
+  network_.SetNeuronCount(n);
   epochSize_ = ReadInteger(*io_.edtEpoch, *io_.notices, "100", 100);
 
   counts_.BeginRun();
@@ -85,8 +86,8 @@ void BackpropRun::Train() {
     const double y = network_.Forward();
     counts_.Stepped(d, y);
     network_.Backward(y, d);
-    DrawCross(RoundToEven(SampleScale * network_.x[1]), RoundToEven(SampleScale * network_.x[2]),
-              d == 1.0 ? 'A' : 'B');
+    DrawCross(RoundToEven(SampleScale * network_.x()[1]),
+              RoundToEven(SampleScale * network_.x()[2]), d == 1.0 ? 'A' : 'B');
     ++counts_.runSteps;
     if (i % MapEvery == 0) {
       DrawDecisionMap();
@@ -148,9 +149,8 @@ void BackpropRun::DrawDecisionMap() {
   std::int32_t agreeing = 0;
   constexpr std::int32_t GridHalf = DecisionGrid::GridHalf;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
-    network_.x[2] = DecisionGrid::Coordinate(a);
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
-      network_.x[1] = DecisionGrid::Coordinate(b);
+      network_.SetInputs(DecisionGrid::Coordinate(b), DecisionGrid::Coordinate(a));
       const double y = network_.Forward();
       // The grid offsets are whole pixels already; rounding them again would
       // only cost time.

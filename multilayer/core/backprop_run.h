@@ -79,8 +79,9 @@ class BackpropRun {
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
   const BackpropCounts& Counts() const { return counts_; }
-  TwoLayerNetwork& Network() { return network_; }
   const TwoLayerNetwork& Network() const { return network_; }
+  // For tests that start from a known network.
+  void SetNetwork(const TwoLayerNetwork& network) { network_ = network; }
 
  private:
   void DrawCircleAt(std::int32_t dx, std::int32_t dy, char classLabel);

@@ -15,7 +15,7 @@ void BackpropState::Rows(StateRowSink& sink) const {
   const TwoLayerNetwork& network = run_.Network();
   Row row;
   row[Kind] = StateCell::Text("neurony");
-  row[Index] = StateCell::Integer(network.N);
+  row[Index] = StateCell::Integer(network.N());
   sink.Row(row);
 
   const std::int32_t last = network.LastInUse();
@@ -23,16 +23,16 @@ void BackpropState::Rows(StateRowSink& sink) const {
     row = Row{};
     row[Kind] = StateCell::Text("ukryty");
     row[Index] = StateCell::Integer(j);
-    row[Bias] = StateCell::Real(network.W[0][j]);
-    row[FromX1] = StateCell::Real(network.W[1][j]);
-    row[FromX2] = StateCell::Real(network.W[2][j]);
-    row[ToOutput] = StateCell::Real(network.V[j]);
+    row[Bias] = StateCell::Real(network.W()[0][j]);
+    row[FromX1] = StateCell::Real(network.W()[1][j]);
+    row[FromX2] = StateCell::Real(network.W()[2][j]);
+    row[ToOutput] = StateCell::Real(network.V()[j]);
     sink.Row(row);
   }
 
   row = Row{};
   row[Kind] = StateCell::Text("wyjście");
-  row[Bias] = StateCell::Real(network.V[0]);
+  row[Bias] = StateCell::Real(network.V()[0]);
   sink.Row(row);
 
   // The map's points go through a copy, so the demo's inputs and hidden
@@ -40,13 +40,12 @@ void BackpropState::Rows(StateRowSink& sink) const {
   TwoLayerNetwork probe = network;
   constexpr std::int32_t GridHalf = DecisionGrid::GridHalf;
   for (std::int32_t a = -GridHalf; a <= GridHalf; ++a) {
-    probe.x[2] = DecisionGrid::Coordinate(a);
     for (std::int32_t b = -GridHalf; b <= GridHalf; ++b) {
-      probe.x[1] = DecisionGrid::Coordinate(b);
+      probe.SetInputs(DecisionGrid::Coordinate(b), DecisionGrid::Coordinate(a));
       row = Row{};
       row[Kind] = StateCell::Text("mapa");
-      row[X1] = StateCell::Real(probe.x[1]);
-      row[X2] = StateCell::Real(probe.x[2]);
+      row[X1] = StateCell::Real(probe.x()[1]);
+      row[X2] = StateCell::Real(probe.x()[2]);
       row[Output] = StateCell::Real(probe.Forward());
       sink.Row(row);
     }

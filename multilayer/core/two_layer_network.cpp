@@ -41,7 +41,7 @@ template <class L>
 }
 
 // Neurons from..last one at a time; returns the output sum s carried on.
-[[gnu::always_inline]] inline double ForwardOneByOne(TwoLayerNetwork& net, std::int32_t from,
+[[gnu::always_inline]] inline double ForwardOneByOne(TwoLayerNetwork::State& net, std::int32_t from,
                                                      std::int32_t last, double s) {
   const double x1 = net.x[1];
   const double x2 = net.x[2];
@@ -59,7 +59,8 @@ template <class L>
 // after the other; its chain of additions runs in the shadow of the next
 // block's exponentials.
 template <class L, class B>
-[[gnu::always_inline]] inline double ForwardInBlocks(TwoLayerNetwork& net, std::int32_t last) {
+[[gnu::always_inline]] inline double ForwardInBlocks(TwoLayerNetwork::State& net,
+                                                     std::int32_t last) {
   constexpr std::int32_t Count = sizeof(L) / sizeof(double);
   const double x1 = net.x[1];
   const double x2 = net.x[2];
@@ -107,13 +108,14 @@ template <class L, class B>
 }
 
 #if WENDOR_VECTORS
-__attribute__((target("avx512f"))) double ForwardAvx512(TwoLayerNetwork& net, std::int32_t last) {
+__attribute__((target("avx512f"))) double ForwardAvx512(TwoLayerNetwork::State& net,
+                                                        std::int32_t last) {
   return ForwardInBlocks<Lanes8, LaneBits8>(net, last);
 }
-__attribute__((target("avx2"))) double ForwardAvx2(TwoLayerNetwork& net, std::int32_t last) {
+__attribute__((target("avx2"))) double ForwardAvx2(TwoLayerNetwork::State& net, std::int32_t last) {
   return ForwardInBlocks<Lanes4, LaneBits4>(net, last);
 }
-double ForwardSse2(TwoLayerNetwork& net, std::int32_t last) {
+double ForwardSse2(TwoLayerNetwork::State& net, std::int32_t last) {
   return ForwardInBlocks<Lanes4, LaneBits4>(net, last);
 }
 #endif
@@ -127,11 +129,11 @@ double TwoLayerNetwork::Forward() {
   double s = 0.0;
   switch (vector_paths::InUse()) {
 #if WENDOR_VECTORS
-    case vector_paths::Width::Avx512: s = ForwardAvx512(*this, last); break;
-    case vector_paths::Width::Avx2: s = ForwardAvx2(*this, last); break;
-    case vector_paths::Width::Sse2: s = ForwardSse2(*this, last); break;
+    case vector_paths::Width::Avx512: s = ForwardAvx512(s_, last); break;
+    case vector_paths::Width::Avx2: s = ForwardAvx2(s_, last); break;
+    case vector_paths::Width::Sse2: s = ForwardSse2(s_, last); break;
 #endif
-    default: s = ForwardOneByOne(*this, 1, last, V[0]); break;
+    default: s = ForwardOneByOne(s_, 1, last, s_.V[0]); break;
   }
   return Sigmoid(s);
 }
@@ -139,7 +141,7 @@ double TwoLayerNetwork::Forward() {
 namespace {
 
 // One learning step for entries from..count-1, one at a time.
-[[gnu::always_inline]] inline void BackwardOneByOne(TwoLayerNetwork& net, std::int32_t from,
+[[gnu::always_inline]] inline void BackwardOneByOne(TwoLayerNetwork::State& net, std::int32_t from,
                                                     std::int32_t count, double deltaOut) {
   const double rateDeltaOut = LearningRate * deltaOut;
   for (std::int32_t j = from; j < count; ++j) {
@@ -163,7 +165,7 @@ namespace {
 // The same a vector of entries at a time, the rest one by one.
 // LearningRate * deltaOut * h[j] is (LearningRate * deltaOut) * h[j].
 template <class L>
-[[gnu::always_inline]] inline void BackwardInBlocks(TwoLayerNetwork& net, std::int32_t count,
+[[gnu::always_inline]] inline void BackwardInBlocks(TwoLayerNetwork::State& net, std::int32_t count,
                                                     double deltaOut) {
   constexpr std::int32_t Count = sizeof(L) / sizeof(double);
   const double rateDeltaOut = LearningRate * deltaOut;
@@ -192,15 +194,15 @@ template <class L>
 }
 
 #if WENDOR_VECTORS
-__attribute__((target("avx512f"))) void BackwardAvx512(TwoLayerNetwork& net, std::int32_t count,
-                                                       double deltaOut) {
+__attribute__((target("avx512f"))) void BackwardAvx512(TwoLayerNetwork::State& net,
+                                                       std::int32_t count, double deltaOut) {
   BackwardInBlocks<Lanes8>(net, count, deltaOut);
 }
-__attribute__((target("avx2"))) void BackwardAvx2(TwoLayerNetwork& net, std::int32_t count,
+__attribute__((target("avx2"))) void BackwardAvx2(TwoLayerNetwork::State& net, std::int32_t count,
                                                   double deltaOut) {
   BackwardInBlocks<Lanes4>(net, count, deltaOut);
 }
-void BackwardSse2(TwoLayerNetwork& net, std::int32_t count, double deltaOut) {
+void BackwardSse2(TwoLayerNetwork::State& net, std::int32_t count, double deltaOut) {
   BackwardInBlocks<Lanes4>(net, count, deltaOut);
 }
 #endif
@@ -218,28 +220,28 @@ void TwoLayerNetwork::Backward(double y, double d) {
   // weights before any output weight), with one sweep over the arrays.
   switch (vector_paths::InUse()) {
 #if WENDOR_VECTORS
-    case vector_paths::Width::Avx512: BackwardAvx512(*this, count, deltaOut); return;
-    case vector_paths::Width::Avx2: BackwardAvx2(*this, count, deltaOut); return;
-    case vector_paths::Width::Sse2: BackwardSse2(*this, count, deltaOut); return;
+    case vector_paths::Width::Avx512: BackwardAvx512(s_, count, deltaOut); return;
+    case vector_paths::Width::Avx2: BackwardAvx2(s_, count, deltaOut); return;
+    case vector_paths::Width::Sse2: BackwardSse2(s_, count, deltaOut); return;
 #endif
-    default: BackwardOneByOne(*this, 0, count, deltaOut); return;
+    default: BackwardOneByOne(s_, 0, count, deltaOut); return;
   }
 }
 
 void TwoLayerNetwork::InitWeights(RandomSource& random) {
   // All entries, not only those in use: a neuron switched on later without a
   // reset starts from no history.
-  for (Row& row : Wprev) row.fill(0.0);
-  Vprev.fill(0.0);
+  for (Row& row : s_.Wprev) row.fill(0.0);
+  s_.Vprev.fill(0.0);
 
-  x[0] = 1.0;
-  h[0] = 1.0;
+  s_.x[0] = 1.0;
+  s_.h[0] = 1.0;
 
   const std::int32_t last = LastInUse();
   for (std::int32_t j = 0; j <= last; ++j) {
-    W[0][j] = random.Uniform() - 0.5;
-    W[1][j] = random.Uniform() - 0.5;
-    W[2][j] = random.Uniform() - 0.5;
-    V[j] = random.Uniform() - 0.5;
+    s_.W[0][j] = random.Uniform() - 0.5;
+    s_.W[1][j] = random.Uniform() - 0.5;
+    s_.W[2][j] = random.Uniform() - 0.5;
+    s_.V[j] = random.Uniform() - 0.5;
   }
 }

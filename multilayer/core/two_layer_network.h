@@ -24,6 +24,25 @@ class TwoLayerNetwork {
   struct alignas(64) Row : std::array<double, Width> {};
   using Rows = std::array<Row, 3>;  // one row per input, the bias input first
 
+  // Every value the network holds. Index 0 of each array is the bias unit.
+  struct State {
+    std::int32_t N = 6;
+    std::array<double, 3> x{};
+    Row h{};
+    Rows W{};
+    Row V{};
+    Rows Wprev{};
+    Rows Wprev2{};
+    Row Vprev{};
+    Row Vprev2{};
+    Row deltaHidden{};  // scratch of one Backward
+  };
+
+  TwoLayerNetwork() = default;
+  // A network that starts from given values, e.g. another's with a few
+  // changed, so that a case can begin from a known network.
+  explicit TwoLayerNetwork(const State& values) : s_(values) {}
+
   static double Sigmoid(double z);
 
   // The output for the point in x[1], x[2]; writes h[1..N].
@@ -36,17 +55,28 @@ class TwoLayerNetwork {
   // [-0.5, 0.5) for neurons 0..N.
   void InitWeights(RandomSource& random);
 
-  std::int32_t N = 6;
-  std::array<double, 3> x{};
-  Row h{};
-  Rows W{};
-  Row V{};
-  Rows Wprev{};
-  Rows Wprev2{};
-  Row Vprev{};
-  Row Vprev2{};
-  Row deltaHidden{};  // scratch of one Backward
+  void SetNeuronCount(std::int32_t n) { s_.N = n; }
+  // The point the next Forward sees.
+  void SetInputs(double x1, double x2) {
+    s_.x[1] = x1;
+    s_.x[2] = x2;
+  }
+
+  std::int32_t N() const { return s_.N; }
+  const std::array<double, 3>& x() const { return s_.x; }
+  const Row& h() const { return s_.h; }
+  const Rows& W() const { return s_.W; }
+  const Row& V() const { return s_.V; }
+  const Rows& Wprev() const { return s_.Wprev; }
+  const Rows& Wprev2() const { return s_.Wprev2; }
+  const Row& Vprev() const { return s_.Vprev; }
+  const Row& Vprev2() const { return s_.Vprev2; }
+  const Row& deltaHidden() const { return s_.deltaHidden; }
+  const State& Values() const { return s_; }
 
   // The last neuron index an operation touches: N, but never past MaxHidden.
-  std::int32_t LastInUse() const { return N < MaxHidden ? N : MaxHidden; }
+  std::int32_t LastInUse() const { return s_.N < MaxHidden ? s_.N : MaxHidden; }
+
+ private:
+  State s_;
 };

@@ -58,7 +58,7 @@ TEST_F(BackpropBoundaryTest, NeuronCountsAtTheEndsOfTheRange) {
     run.InitNet();
     TrainWith(c.text, "0");
     EXPECT_TRUE(notices.messages.empty());
-    EXPECT_EQ(run.Network().N, c.inForce);
+    EXPECT_EQ(run.Network().N(), c.inForce);
     EXPECT_EQ(edtN.Text(), c.shown);
     EXPECT_EQ(run.Counts().runSteps, 2);
     EXPECT_EQ(run.Counts().runMaps, 1);
@@ -166,14 +166,14 @@ struct NeuronsAbove {
   explicit NeuronsAbove(const TwoLayerNetwork& net, std::int32_t first) : from(first) {
     for (std::int32_t j = first; j < TwoLayerNetwork::Width; ++j) {
       for (int i = 0; i < 3; ++i) {
-        values.push_back(net.W[i][j]);
-        values.push_back(net.Wprev[i][j]);
-        values.push_back(net.Wprev2[i][j]);
+        values.push_back(net.W()[i][j]);
+        values.push_back(net.Wprev()[i][j]);
+        values.push_back(net.Wprev2()[i][j]);
       }
-      values.push_back(net.V[j]);
-      values.push_back(net.Vprev[j]);
-      values.push_back(net.Vprev2[j]);
-      values.push_back(net.h[j]);
+      values.push_back(net.V()[j]);
+      values.push_back(net.Vprev()[j]);
+      values.push_back(net.Vprev2()[j]);
+      values.push_back(net.h()[j]);
     }
   }
   std::int32_t from;
@@ -186,8 +186,8 @@ struct NeuronsAbove {
 TEST_F(BackpropBoundaryTest, NeuronCountChangesBetweenRunsWithoutAReset) {
   TrainWith("256", "0");  // all 256 neurons learn
   const TwoLayerNetwork& net = run.Network();
-  EXPECT_NE(net.V[256], 0.0);
-  const double lastNeuronWeight = net.W[1][256];
+  EXPECT_NE(net.V()[256], 0.0);
+  const double lastNeuronWeight = net.W()[1][256];
   const NeuronsAbove afterFull(net, 1);
 
   struct Step {
@@ -203,10 +203,10 @@ TEST_F(BackpropBoundaryTest, NeuronCountChangesBetweenRunsWithoutAReset) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.n);
     const NeuronsAbove before(net, s.keptFrom);
-    const double biasBefore = net.V[0];
+    const double biasBefore = net.V()[0];
     TrainWith(s.n, "0");
     EXPECT_EQ(NeuronsAbove(net, s.keptFrom).values, before.values);
-    EXPECT_EQ(net.V[0] != biasBefore, s.keptFrom == 1);  // N = 0 still learns V[0]
+    EXPECT_EQ(net.V()[0] != biasBefore, s.keptFrom == 1);  // N = 0 still learns V[0]
     EXPECT_EQ(run.Counts().runMaps, 1);
     // A constant output paints all 361 circles in one colour.
     const int green = CountColour(imgR, colours::Green);
@@ -220,10 +220,10 @@ TEST_F(BackpropBoundaryTest, NeuronCountChangesBetweenRunsWithoutAReset) {
   // Back up to the capacity (typed beyond it): they learn on from there.
   TrainWith("300", "0");
   EXPECT_EQ(edtN.Text(), "256");
-  EXPECT_EQ(net.N, 256);
+  EXPECT_EQ(net.N(), 256);
   EXPECT_NE(NeuronsAbove(net, 1).values, afterFull.values);
   // Two steps later the older history copy holds the weight of back then.
-  EXPECT_EQ(net.Wprev2[1][256], lastNeuronWeight);
+  EXPECT_EQ(net.Wprev2()[1][256], lastNeuronWeight);
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ TEST_F(DrawingTest, OutputOfExactlyOneHalfCountsAsB) {
   };
   for (const Case c :
        {Case{0.0, colours::Red}, Case{1e-9, colours::Green}, Case{-1e-9, colours::Red}}) {
-    run.Network().V[0] = c.outputBias;
+    TwoLayerNetwork::State values = run.Network().Values();
+    values.V[0] = c.outputBias;
+    run.SetNetwork(TwoLayerNetwork(values));
     run.DrawDecisionMap();
     for (std::int32_t a = -9; a <= 9; ++a) {
       for (std::int32_t b = -9; b <= 9; ++b) {
@@ -144,13 +146,14 @@ TEST_F(DrawingTest, MapIsTheGridOfCirclesRowByRow) {
 TEST_F(DrawingTest, MapColumnsFollowTheFirstInputAndRowsTheSecond) {
   // One neuron that only sees x1, then one that only sees x2: the map is
   // green right of the middle column, then below the middle row.
-  TwoLayerNetwork& net = run.Network();
-  net.N = 1;
-  net.V[0] = -5.0;
-  net.V[1] = 10.0;
+  TwoLayerNetwork::State values = run.Network().Values();
+  values.N = 1;
+  values.V[0] = -5.0;
+  values.V[1] = 10.0;
   for (const int input : {1, 2}) {
-    net.W[1][1] = input == 1 ? 20.0 : 0.0;
-    net.W[2][1] = input == 2 ? 20.0 : 0.0;
+    values.W[1][1] = input == 1 ? 20.0 : 0.0;
+    values.W[2][1] = input == 2 ? 20.0 : 0.0;
+    run.SetNetwork(TwoLayerNetwork(values));
     run.DrawDecisionMap();
     for (std::int32_t a = -9; a <= 9; ++a) {
       for (std::int32_t b = -9; b <= 9; ++b) {
@@ -161,8 +164,8 @@ TEST_F(DrawingTest, MapColumnsFollowTheFirstInputAndRowsTheSecond) {
     }
   }
   // The map leaves the last grid point in the input, a = b = 9.
-  EXPECT_EQ(net.x[1], 9 / 2.5);
-  EXPECT_EQ(net.x[2], 9 / 2.5);
+  EXPECT_EQ(run.Network().x()[1], 9 / 2.5);
+  EXPECT_EQ(run.Network().x()[2], 9 / 2.5);
 }
 
 TEST_F(DrawingTest, MapClearsThePanelFirst) {

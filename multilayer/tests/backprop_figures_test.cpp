@@ -23,9 +23,11 @@ class BackpropFiguresTest : public ::testing::Test {
   // No hidden neuron, and the output's bias weight set to `bias` with no
   // momentum behind it.
   void TrainTwoSteps(double bias) {
-    run.Network().V[0] = bias;
-    run.Network().Vprev[0] = 0.0;
-    run.Network().Vprev2[0] = 0.0;
+    TwoLayerNetwork::State values = run.Network().Values();
+    values.V[0] = bias;
+    values.Vprev[0] = 0.0;
+    values.Vprev2[0] = 0.0;
+    run.SetNetwork(TwoLayerNetwork(values));
     edtN.SetText("0");
     edtEpoch.SetText("0");  // two steps: B, then A
     run.Train();

@@ -32,11 +32,11 @@ struct Rig {
 };
 
 void ExpectSameNetwork(const TwoLayerNetwork& a, const TwoLayerNetwork& b) {
-  EXPECT_EQ(a.N, b.N);
-  EXPECT_EQ(a.x, b.x);
-  EXPECT_TRUE(a.h == b.h && a.W == b.W && a.V == b.V);
-  EXPECT_TRUE(a.Wprev == b.Wprev && a.Wprev2 == b.Wprev2);
-  EXPECT_TRUE(a.Vprev == b.Vprev && a.Vprev2 == b.Vprev2);
+  EXPECT_EQ(a.N(), b.N());
+  EXPECT_EQ(a.x(), b.x());
+  EXPECT_TRUE(a.h() == b.h() && a.W() == b.W() && a.V() == b.V());
+  EXPECT_TRUE(a.Wprev() == b.Wprev() && a.Wprev2() == b.Wprev2());
+  EXPECT_TRUE(a.Vprev() == b.Vprev() && a.Vprev2() == b.Vprev2());
 }
 
 TEST(BackpropProgressTest, SinkThatGoesOnChangesNothingAndIsAskedEvery1024Steps) {

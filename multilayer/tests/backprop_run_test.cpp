@@ -53,7 +53,7 @@ TEST_F(BackpropRunTest, FirstResetShowsTheStartValues) {
   EXPECT_EQ(edtIterCount.Text(), "0");
   EXPECT_EQ(run.IterTotal(), 0);
   EXPECT_EQ(run.EpochSize(), 1000);
-  EXPECT_EQ(run.Network().N, 6);
+  EXPECT_EQ(run.Network().N(), 6);
   // Reseeded first, then the weights of neurons 0..6.
   EXPECT_EQ(random.calls, "S" + std::string(28, 'U'));
   EXPECT_EQ(imgR.PenWidth(), 3);
@@ -71,7 +71,7 @@ TEST_F(BackpropRunTest, ResetPutsTheValuesInForceBackAndClearsBothPanels) {
   EXPECT_EQ(edtEpoch.Text(), "7");
   EXPECT_EQ(edtIterCount.Text(), "0");
   EXPECT_EQ(run.IterTotal(), 0);
-  EXPECT_EQ(run.Network().N, 3);
+  EXPECT_EQ(run.Network().N(), 3);
   EXPECT_EQ(CallsSinceSeed(), std::string(16, 'U'));
   EXPECT_TRUE(notices.messages.empty());
 
@@ -185,7 +185,7 @@ TEST_F(BackpropRunTest, BothFieldsBadGiveTwoMessagesNeuronCountFirst) {
   EXPECT_EQ(watching.seen[1], message + " | 6 | ");
   EXPECT_EQ(edtN.Text(), "6");
   EXPECT_EQ(edtEpoch.Text(), "100");
-  EXPECT_EQ(run.Network().N, 6);
+  EXPECT_EQ(run.Network().N(), 6);
   EXPECT_EQ(run.Counts().runSteps, 102);
 }
 
@@ -199,7 +199,7 @@ TEST_F(BackpropRunTest, NeuronCountAboveCapacityIsClampedAndShown) {
        {Case{"300", "256", 256}, Case{"2147483647", "256", 256}, Case{"$7FFFFFFF", "256", 256},
         Case{"256", "256", 256}, Case{"255", "255", 255}, Case{"-4", "-4", -4}}) {
     TrainWith(c.typed, "0");
-    EXPECT_EQ(run.Network().N, c.inForce) << c.typed;
+    EXPECT_EQ(run.Network().N(), c.inForce) << c.typed;
     EXPECT_EQ(edtN.Text(), c.shown) << c.typed;
   }
   EXPECT_TRUE(notices.messages.empty());
@@ -215,16 +215,16 @@ TEST_F(BackpropRunTest, NeuronsSwitchedOnWithoutAResetStartAlikeAndStayAlike) {
   TrainWith("9", "300");
   const TwoLayerNetwork& net = run.Network();
   for (std::int32_t j = 8; j <= 9; ++j) {
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(net.W[i][j], net.W[i][7]) << i << "," << j;
-    EXPECT_EQ(net.V[j], net.V[7]) << j;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(net.W()[i][j], net.W()[i][7]) << i << "," << j;
+    EXPECT_EQ(net.V()[j], net.V()[7]) << j;
   }
   // They did learn, and the drawn neurons differ from them.
-  EXPECT_NE(net.V[7], 0.0);
-  EXPECT_NE(net.W[1][7], 0.0);
-  EXPECT_NE(net.V[6], net.V[7]);
+  EXPECT_NE(net.V()[7], 0.0);
+  EXPECT_NE(net.W()[1][7], 0.0);
+  EXPECT_NE(net.V()[6], net.V()[7]);
   // Neurons beyond the new count stay untouched.
-  EXPECT_EQ(net.V[10], 0.0);
-  EXPECT_EQ(net.W[0][10], 0.0);
+  EXPECT_EQ(net.V()[10], 0.0);
+  EXPECT_EQ(net.W()[0][10], 0.0);
 }
 
 TEST_F(BackpropRunTest, EveryRunStartsWithBThenAlternates) {
@@ -274,8 +274,8 @@ TEST(NewSample, RejectsPointsOutsideTheClassRegion) {
     random.uniforms.assign(c.uniforms.begin(), c.uniforms.end());
     BackpropRun run(random);
     EXPECT_EQ(run.NewSample(c.classLabel), c.target);
-    EXPECT_EQ(run.Network().x[1], c.x1);
-    EXPECT_EQ(run.Network().x[2], c.x2);
+    EXPECT_EQ(run.Network().x()[1], c.x1);
+    EXPECT_EQ(run.Network().x()[2], c.x2);
     EXPECT_EQ(random.calls, std::string(c.uniforms.size(), 'U'));
   }
 }
@@ -286,8 +286,8 @@ TEST(NewSample, PointsLieInTheirClassRegionOfTheSquare) {
   for (int k = 0; k < 2000; ++k) {
     const char classLabel = (k % 2 != 0) ? 'A' : 'B';
     const double target = run.NewSample(classLabel);
-    const double x1 = run.Network().x[1];
-    const double x2 = run.Network().x[2];
+    const double x1 = run.Network().x()[1];
+    const double x2 = run.Network().x()[2];
     ASSERT_EQ(target, classLabel == 'A' ? 1.0 : 0.0);
     ASSERT_TRUE(x1 >= -4.0 && x1 < 4.0 && x2 >= -4.0 && x2 < 4.0) << x1 << "," << x2;
     ASSERT_EQ(x1 * x1 + x2 * x2 < 4.0, classLabel == 'A') << x1 << "," << x2;

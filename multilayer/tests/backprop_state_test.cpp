@@ -64,15 +64,15 @@ TEST_F(BackpropStateTest, ReadsBackToTheWeightsAndTheMapOfTheNetworkAsItStands) 
       const CsvRecord& row = records[1 + j];
       EXPECT_EQ(row[0], "ukryty");
       EXPECT_EQ(CsvInteger(row[1]), j);
-      EXPECT_TRUE(SameBits(CsvReal(row[2]), net.W[0][j])) << row[2];
-      EXPECT_TRUE(SameBits(CsvReal(row[3]), net.W[1][j])) << row[3];
-      EXPECT_TRUE(SameBits(CsvReal(row[4]), net.W[2][j])) << row[4];
-      EXPECT_TRUE(SameBits(CsvReal(row[5]), net.V[j])) << row[5];
+      EXPECT_TRUE(SameBits(CsvReal(row[2]), net.W()[0][j])) << row[2];
+      EXPECT_TRUE(SameBits(CsvReal(row[3]), net.W()[1][j])) << row[3];
+      EXPECT_TRUE(SameBits(CsvReal(row[4]), net.W()[2][j])) << row[4];
+      EXPECT_TRUE(SameBits(CsvReal(row[5]), net.V()[j])) << row[5];
       EXPECT_EQ(CsvRecord(row.begin() + 6, row.end()), CsvRecord(3, ""));
     }
     const CsvRecord& output = records[2 + c.hidden];
     EXPECT_EQ(output[0], "wyjście");
-    EXPECT_TRUE(SameBits(CsvReal(output[2]), net.V[0])) << output[2];
+    EXPECT_TRUE(SameBits(CsvReal(output[2]), net.V()[0])) << output[2];
 
     TwoLayerNetwork probe = net;
     std::size_t next = 3 + c.hidden;
@@ -80,10 +80,9 @@ TEST_F(BackpropStateTest, ReadsBackToTheWeightsAndTheMapOfTheNetworkAsItStands) 
       for (int b = -9; b <= 9; ++b) {
         const CsvRecord& row = records[next++];
         ASSERT_EQ(row[0], "mapa");
-        probe.x[1] = b / 2.5;
-        probe.x[2] = a / 2.5;
-        EXPECT_TRUE(SameBits(CsvReal(row[6]), probe.x[1])) << row[6];
-        EXPECT_TRUE(SameBits(CsvReal(row[7]), probe.x[2])) << row[7];
+        probe.SetInputs(b / 2.5, a / 2.5);
+        EXPECT_TRUE(SameBits(CsvReal(row[6]), probe.x()[1])) << row[6];
+        EXPECT_TRUE(SameBits(CsvReal(row[7]), probe.x()[2])) << row[7];
         const auto y = CsvReal(row[8]);
         EXPECT_TRUE(SameBits(y, probe.Forward())) << row[8];
         // The painted map agrees: its circle has the colour of the output.
@@ -109,16 +108,16 @@ TEST_F(BackpropStateTest, AskingForTheTableChangesNeitherNetworkNorPanels) {
 
   // Scratch and inputs included.
   const TwoLayerNetwork& after = run.Network();
-  EXPECT_EQ(after.N, before.N);
-  EXPECT_EQ(after.x, before.x);
-  EXPECT_EQ(after.h, before.h);
-  EXPECT_EQ(after.W, before.W);
-  EXPECT_EQ(after.V, before.V);
-  EXPECT_EQ(after.Wprev, before.Wprev);
-  EXPECT_EQ(after.Wprev2, before.Wprev2);
-  EXPECT_EQ(after.Vprev, before.Vprev);
-  EXPECT_EQ(after.Vprev2, before.Vprev2);
-  EXPECT_EQ(after.deltaHidden, before.deltaHidden);
+  EXPECT_EQ(after.N(), before.N());
+  EXPECT_EQ(after.x(), before.x());
+  EXPECT_EQ(after.h(), before.h());
+  EXPECT_EQ(after.W(), before.W());
+  EXPECT_EQ(after.V(), before.V());
+  EXPECT_EQ(after.Wprev(), before.Wprev());
+  EXPECT_EQ(after.Wprev2(), before.Wprev2());
+  EXPECT_EQ(after.Vprev(), before.Vprev());
+  EXPECT_EQ(after.Vprev2(), before.Vprev2());
+  EXPECT_EQ(after.deltaHidden(), before.deltaHidden());
   EXPECT_EQ(RasterOf(imgL), left);
   EXPECT_EQ(RasterOf(imgR), right);
   EXPECT_EQ(random.calls, calls);

@@ -23,17 +23,17 @@ TwoLayerNetwork Trained(std::int32_t n, Width width) {
   const WidthLimit limit(width);
   BudgetRandom random(77 + static_cast<std::uint64_t>(n));
   TwoLayerNetwork net;
-  net.N = n;
+  net.SetNeuronCount(n);
   net.InitWeights(random);
   for (int step = 0; step < 300; ++step) {
-    net.x[1] = 8.0 * random.Uniform() - 4.0;
-    net.x[2] = 8.0 * random.Uniform() - 4.0;
-    const double d = net.x[1] * net.x[1] + net.x[2] * net.x[2] < 4.0 ? 1.0 : 0.0;
+    const double x1 = 8.0 * random.Uniform() - 4.0;
+    const double x2 = 8.0 * random.Uniform() - 4.0;
+    net.SetInputs(x1, x2);
+    const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
     net.Backward(net.Forward(), d);
   }
   // One more forward pass leaves h as the last step's successor sees it.
-  net.x[1] = 0.25;
-  net.x[2] = -1.5;
+  net.SetInputs(0.25, -1.5);
   net.Forward();
   return net;
 }
@@ -45,14 +45,14 @@ TEST(NetworkWidths, EveryWidthGivesTheOneByOneBits) {
       if (width > vector_paths::Widest()) continue;
       const TwoLayerNetwork wide = Trained(n, width);
       // Array comparisons are exact: every double must match.
-      EXPECT_EQ(wide.h, scalar.h) << "N=" << n << " width " << static_cast<int>(width);
-      EXPECT_EQ(wide.W, scalar.W) << "N=" << n;
-      EXPECT_EQ(wide.V, scalar.V) << "N=" << n;
-      EXPECT_EQ(wide.Wprev, scalar.Wprev) << "N=" << n;
-      EXPECT_EQ(wide.Wprev2, scalar.Wprev2) << "N=" << n;
-      EXPECT_EQ(wide.Vprev, scalar.Vprev) << "N=" << n;
-      EXPECT_EQ(wide.Vprev2, scalar.Vprev2) << "N=" << n;
-      EXPECT_EQ(wide.deltaHidden, scalar.deltaHidden) << "N=" << n;
+      EXPECT_EQ(wide.h(), scalar.h()) << "N=" << n << " width " << static_cast<int>(width);
+      EXPECT_EQ(wide.W(), scalar.W()) << "N=" << n;
+      EXPECT_EQ(wide.V(), scalar.V()) << "N=" << n;
+      EXPECT_EQ(wide.Wprev(), scalar.Wprev()) << "N=" << n;
+      EXPECT_EQ(wide.Wprev2(), scalar.Wprev2()) << "N=" << n;
+      EXPECT_EQ(wide.Vprev(), scalar.Vprev()) << "N=" << n;
+      EXPECT_EQ(wide.Vprev2(), scalar.Vprev2()) << "N=" << n;
+      EXPECT_EQ(wide.deltaHidden(), scalar.deltaHidden()) << "N=" << n;
     }
   }
 }

@@ -31,17 +31,17 @@ void CheckCsv(RunningProgram& running, const QByteArray& csv) {
   for (int j = 1; j <= 4; ++j) {
     const CsvRecord& row = (*records)[1 + j];
     QCOMPARE(row[0], std::string("ukryty"));
-    QVERIFY(SameBits(CsvReal(row[2]), net.W[0][j]));
-    QVERIFY(SameBits(CsvReal(row[3]), net.W[1][j]));
-    QVERIFY(SameBits(CsvReal(row[4]), net.W[2][j]));
-    QVERIFY(SameBits(CsvReal(row[5]), net.V[j]));
+    QVERIFY(SameBits(CsvReal(row[2]), net.W()[0][j]));
+    QVERIFY(SameBits(CsvReal(row[3]), net.W()[1][j]));
+    QVERIFY(SameBits(CsvReal(row[4]), net.W()[2][j]));
+    QVERIFY(SameBits(CsvReal(row[5]), net.V()[j]));
   }
   QCOMPARE((*records)[6][0], std::string("wyjście"));
-  QVERIFY(SameBits(CsvReal((*records)[6][2]), net.V[0]));
+  QVERIFY(SameBits(CsvReal((*records)[6][2]), net.V()[0]));
   TwoLayerNetwork probe = net;
-  probe.x[1] = probe.x[2] = -9 / 2.5;
+  probe.SetInputs(-9 / 2.5, -9 / 2.5);
   QVERIFY(SameBits(CsvReal((*records)[7][8]), probe.Forward()));
-  probe.x[1] = probe.x[2] = 9 / 2.5;
+  probe.SetInputs(9 / 2.5, 9 / 2.5);
   QVERIFY(SameBits(CsvReal(records->back()[8]), probe.Forward()));
 }
 

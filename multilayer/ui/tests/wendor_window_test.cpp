@@ -90,8 +90,8 @@ class WendorWindowTest : public QObject {
     QVERIFY(CountPixels(Samples(), colours::Green) > 0);
     QVERIFY(CountPixels(Samples(), colours::Red) > 0);
     const TwoLayerNetwork& net = program->run.Network();
-    const int column = 150 + int(std::nearbyint(35 * net.x[1]));
-    const int row = 150 + int(std::nearbyint(35 * net.x[2]));
+    const int column = 150 + int(std::nearbyint(35 * net.x()[1]));
+    const int row = 150 + int(std::nearbyint(35 * net.x()[2]));
     QCOMPARE(Samples().Pixel(column, row), colours::Green);
     QVERIFY(ShowsWholeMap(Map()));
     form.edtIterCount->setText(QStringLiteral("7"));
@@ -106,7 +106,7 @@ class WendorWindowTest : public QObject {
     form.edtN->selectAll();
     QTest::keyClicks(form.edtN, QStringLiteral("3"));
     QTest::keyClick(form.edtN, Qt::Key_Return);
-    QCOMPARE(program->run.Network().N, 3);
+    QCOMPARE(program->run.Network().N(), 3);
     QCOMPARE(form.edtN->text(), QStringLiteral("3"));
     QCOMPARE(form.edtIterCount->text(), QStringLiteral("1000"));
   }
