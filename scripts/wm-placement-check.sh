@@ -21,87 +21,19 @@
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
 rounds="${WM_CHECK_ROUNDS:-30}"
-for tool in Xvfb metacity openbox xdotool xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-start_x() {  # start_x <width>x<height>; the previous server, if any, ends
-  if [ -n "${xvfb_pid:-}" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  last_check=""
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-  for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-}
+# shellcheck source=x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+need_tools Xvfb metacity openbox xdotool xwininfo xprop
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-start_wm() {  # start_wm <manager>; the previous one is replaced
-  "$1" --replace >"$work/$1.log" 2>&1 &
-  wm_pid=$!
-  pids+=("$wm_pid")
-  local check=""
-  for _ in $(seq 200); do
-    check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p')"
-    # The check window of this manager, not of the one it replaces.
-    [ -n "$check" ] && [ "$check" != "${last_check:-}" ] && break
-    sleep 0.1
-  done
-  last_check="$check"
-  sleep 0.5
-}
-
-# A visible window of process $1 named $2 (a pattern), waited for up to
-# $3 tenths of a second (20 seconds).
-window_of() {
-  local id
-  for _ in $(seq "${3:-200}"); do
-    id="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # Prints "left top width height" of window $1's frame, once the window
 # manager has framed it and it has stopped moving.
 frame_of() {
-  local id="$1" last="" now="" extents left right top bottom x y w h
-  for _ in $(seq 40); do
-    extents="$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
-    if [ -n "$extents" ]; then
-      IFS=, read -r left right top bottom <<<"$extents"
-      x="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')"
-      y="$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')"
-      w="$(xwininfo -id "$id" | sed -n 's/.*Width: *//p')"
-      h="$(xwininfo -id "$id" | sed -n 's/.*Height: *//p')"
-      now="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-      [ "$now" = "$last" ] && { echo "$now"; return 0; }
-      last="$now"
-    fi
-    sleep 0.15
-  done
-  echo "$last"
+  local frame
+  frame="$(frame_and_client_of "$1")"
+  echo "${frame% * *}"
 }
 
 # Prints "x y", where window $1's client area stands on the screen now.

@@ -11,53 +11,14 @@
 # Exits 77 (skipped) when Xvfb, metacity or xdotool is missing.
 set -euo pipefail
 bin="$(cd "$1" && pwd)"
-for tool in Xvfb metacity xdotool xwininfo xprop; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+# shellcheck source=x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+need_tools Xvfb metacity xdotool xwininfo xprop
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A visible window of process $1 named $2 (a pattern), waited for $3 tenths.
-window_of() {
-  local id
-  for _ in $(seq "${3:-200}"); do
-    id="$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# "left top width height" of window $1's frame and of its client, once the
-# window manager has framed it and it has stopped moving or growing.
-frame_of() {
-  local id="$1" last="" now="" extents left right top bottom x y w h
-  for _ in $(seq 40); do
-    extents="$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
-    if [ -n "$extents" ]; then
-      IFS=, read -r left right top bottom <<<"$extents"
-      read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF }
-        /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
-      now="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $w $h"
-      [ "$now" = "$last" ] && { echo "$now"; return 0; }
-      last="$now"
-    fi
-    sleep 0.15
-  done
-  echo "$last"
-}
+frame_of() { frame_and_client_of "$1"; }
 
 # on_screen <what> <frame>: the whole frame inside the screen.
 on_screen() {
@@ -125,22 +86,13 @@ check_program() {
 
 for size in 1024x768 1920x1080; do
   screen_w="${size%x*}" screen_h="${size#*x}"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!; pids+=("$xvfb")
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-  : >"$work/display"
-  for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-  metacity --replace >"$work/metacity.log" 2>&1 &
-  wm=$!; pids+=("$wm")
-  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break; sleep 0.1; done
-  sleep 0.5
+  start_x "$size"
+  start_wm metacity
   check_program Tarsil 'Perceptron' 315 443 "296 136"
   check_program Wendor 'Metoda' 625 356 "223 146"
   check_program Mureth 'Kohonen' 625 353 centred
-  kill "$wm" "$xvfb" 2>/dev/null || true
-  wait "$wm" "$xvfb" 2>/dev/null || true
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -18,6 +18,20 @@
 
 namespace {
 
+// The actions every program has: "run" trains, "reset" draws a new network.
+// False for any other action.
+template <class Core>
+bool RunOrReset(Core& core, const std::string& action) {
+  if (action == "run") {
+    core.Train();
+  } else if (action == "reset") {
+    core.InitNet();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 class Tarsil final : public WebProgram {
  public:
   explicit Tarsil(const Start& start)
@@ -33,16 +47,7 @@ class Tarsil final : public WebProgram {
   void SetSafeColours(bool on) override { trainer_.SetSafeColours(on); }
 
  private:
-  bool Run(const std::string& action) override {
-    if (action == "run") {
-      trainer_.Train();
-    } else if (action == "reset") {
-      trainer_.InitNet();
-    } else {
-      return false;
-    }
-    return true;
-  }
+  bool Run(const std::string& action) override { return RunOrReset(trainer_, action); }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
@@ -68,16 +73,7 @@ class Wendor final : public WebProgram {
   void SetSafeColours(bool on) override { run_.SetSafeColours(on); }
 
  private:
-  bool Run(const std::string& action) override {
-    if (action == "run") {
-      run_.Train();
-    } else if (action == "reset") {
-      run_.InitNet();
-    } else {
-      return false;
-    }
-    return true;
-  }
+  bool Run(const std::string& action) override { return RunOrReset(run_, action); }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
@@ -106,11 +102,10 @@ class Mureth final : public WebProgram {
 
  private:
   bool Run(const std::string& action) override {
-    if (action == "run") {
-      demo_.Train();
-    } else if (action == "reset") {
-      demo_.InitNet();
-    } else if (action == "reset-run") {  // Enter in the class-count field
+    if (RunOrReset(demo_, action)) {
+      return true;
+    }
+    if (action == "reset-run") {  // Enter in the class-count field
       demo_.InitNet();
       demo_.Train();
     } else if (action == "voronoi") {

@@ -75,10 +75,15 @@ void CheckInfoKeyOpensTheAboutBox(QWidget& form, QWidget& focus, const QString& 
 }
 
 void CheckCloseKeyEndsTheProgram(QWidget& form, QWidget& focus) {
-  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
   QVERIFY(PressKey(form, focus, QKeySequence()));  // shown, active, focused
-  QTimer::singleShot(0, &focus,
-                     [&focus] { QTest::keySequence(&focus, QKeySequence(Qt::CTRL | Qt::Key_Q)); });
+  CheckTypedKeyEndsTheProgram(
+      form, focus, [&focus] { QTest::keySequence(&focus, QKeySequence(Qt::CTRL | Qt::Key_Q)); });
+}
+
+void CheckTypedKeyEndsTheProgram(QWidget& form, QObject& context,
+                                 const std::function<void()>& type) {
+  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QTimer::singleShot(0, &context, type);
   QTimer safety;  // in case the loop does not end by itself
   safety.setSingleShot(true);
   QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // Shows `form`, waits until it is the active window, gives `focus` the
@@ -36,3 +37,9 @@ void CheckInfoKeyOpensTheAboutBox(QWidget& form, QWidget& focus, const QString& 
 // Ctrl+Q, typed in `focus`, closes `form`, the last window, so the event
 // loop ends with exit code 0.
 void CheckCloseKeyEndsTheProgram(QWidget& form, QWidget& focus);
+
+// Runs the event loop with `type`, called once the loop runs (in the
+// thread of `context`), typing the key that ends the program: the loop ends
+// by itself with exit code 0, `form` hidden, the last window closed once.
+void CheckTypedKeyEndsTheProgram(QWidget& form, QObject& context,
+                                 const std::function<void()>& type);

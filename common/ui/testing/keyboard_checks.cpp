@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "common/core/csv_writer.h"
 #include "common/core/plot_panel.h"
@@ -17,6 +15,7 @@
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/export/plot_menu.h"
 #include "common/ui/form/demo_form.h"
+#include "common/ui/testing/key_checks.h"
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
@@ -182,13 +181,5 @@ void CheckKeyboardAlone(DemoForm& form, const StateTable& table, const QString& 
   // Reset, then the end of the program.
   Type(QStringLiteral("Ctrl+N"));
   QVERIFY(WindowState(form) != drawn);
-  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-  QTimer::singleShot(0, &form, [] { Type(QStringLiteral("Ctrl+Q")); });
-  QTimer safety;  // in case the loop does not end by itself
-  safety.setSingleShot(true);
-  QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-  safety.start(5000);
-  QCOMPARE(QApplication::exec(), 0);
-  QVERIFY(!form.isVisible());
-  QCOMPARE(lastClosed.count(), 1);
+  CheckTypedKeyEndsTheProgram(form, form, [] { Type(QStringLiteral("Ctrl+Q")); });
 }

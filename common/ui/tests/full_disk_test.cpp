@@ -76,19 +76,11 @@ bool FillUp(const QString& path) {
 
 }  // namespace
 
-class FullDiskTest : public QObject {
+class FullDiskTest : public QObject, private MenuFormFixture {
   Q_OBJECT
 
- private:
-  OneRow table;
-  std::unique_ptr<MenuForm> form;
-
  private slots:
-  void init() {
-    form = std::make_unique<MenuForm>(table);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { ShowForm(); }
   void cleanup() { form.reset(); }
 
   void savingOverAFileOnAFullDiskKeepsItsBytesAndSaysSo() {

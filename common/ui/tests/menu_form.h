@@ -3,7 +3,9 @@
 // A form of its own with one plot and its menu, for the tests of the menu
 // and of saving.
 
+#include <QTest>
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,4 +41,16 @@ class MenuForm final : public DemoForm {
     panel.SetPixel(0, 0, 0xFF0001);
   }
   PlotView* view = nullptr;
+};
+
+// The table and its form, shown, for a test class to derive from: its
+// init() calls ShowForm(), its cleanup() resets `form`.
+struct MenuFormFixture {
+  void ShowForm() {
+    form = std::make_unique<MenuForm>(table);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  OneRow table;
+  std::unique_ptr<MenuForm> form;
 };

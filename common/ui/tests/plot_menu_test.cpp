@@ -80,20 +80,14 @@ QByteArray ReadBytes(const QString& path) {
 
 }  // namespace
 
-class PlotMenuTest : public QObject {
+class PlotMenuTest : public QObject, private MenuFormFixture {
   Q_OBJECT
 
  private:
-  OneRow table;
-  std::unique_ptr<MenuForm> form;
   QTemporaryDir folder;
 
  private slots:
-  void init() {
-    form = std::make_unique<MenuForm>(table);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { ShowForm(); }
   void cleanup() { form.reset(); }
 
   void everyItemWorksAndChangesNothing() {
