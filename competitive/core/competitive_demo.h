@@ -52,8 +52,8 @@ class CompetitiveDemo {
   void DrawVoronoi();
   // The look of the maps painted from now on: the palette (the default) or
   // the colour-safe look of safe_voronoi.h.
-  void SetSafeColours(bool on) { layer_.SafeColours = on; }
-  bool SafeColours() const { return layer_.SafeColours; }
+  void SetSafeColours(bool on) { layer_.SetSafeColours(on); }
+  bool SafeColours() const { return layer_.SafeColours(); }
 
   const PrototypeLayer& Layer() const { return layer_; }
 

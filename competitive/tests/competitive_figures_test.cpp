@@ -27,19 +27,19 @@ class CompetitiveFiguresTest : public LayerFixture {
 // at a squared distance of 0.0625 less what the winner has moved towards
 // it (0.0005 of the way per sample): the sum is 1.5598818, the mean 0.15599.
 TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
-  layer.ClassCount = 2;
-  layer.EpochSize = 0;
-  layer.Wx[0] = -1.0;
-  layer.Wx[1] = 1.0;
+  layer.SetClassCount(2);
+  layer.SetEpochSize(0);
+  Place(0, -1.0, 0.0);
+  Place(1, 1.0, 0.0);
   ScriptSample(0.0, 0.0);
   for (int i = 0; i < 3; ++i) ScriptSample(-0.75, 0.0);
   for (int i = 0; i < 6; ++i) ScriptSample(0.75, 0.0);
 
   layer.RunEpochs(panel);
 
-  EXPECT_EQ(layer.Counts.wins[0], 3);
-  EXPECT_EQ(layer.Counts.wins[1], 7);
-  EXPECT_NEAR(layer.Counts.squaredDistanceSum, 1.5598818324820862, 1e-12);
+  EXPECT_EQ(layer.Counts().wins[0], 3);
+  EXPECT_EQ(layer.Counts().wins[1], 7);
+  EXPECT_NEAR(layer.Counts().squaredDistanceSum, 1.5598818324820862, 1e-12);
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.lines.size(), 3u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
@@ -54,15 +54,15 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
 }
 
 TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
-  layer.ClassCount = 3;
-  layer.EpochSize = 1;  // two samples an epoch
+  layer.SetClassCount(3);
+  layer.SetEpochSize(1);  // two samples an epoch
   layer.RunEpochs(panel);
   std::int64_t wins = 0;
-  for (const std::int64_t w : layer.Counts.wins) wins += w;
+  for (const std::int64_t w : layer.Counts().wins) wins += w;
   EXPECT_EQ(wins, 20);
   EXPECT_TRUE(RecordedFigures(figures)[Figures::DistanceLabel].ends_with(" (20 próbek)"));
 
-  layer.EpochSize = -1;
+  layer.SetEpochSize(-1);
   layer.RunEpochs(panel);
   const RecordedFigures shown(figures);
   EXPECT_EQ(shown[Figures::DistanceLabel], "—");

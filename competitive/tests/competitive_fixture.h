@@ -28,8 +28,10 @@ inline void TrainOneEpoch(PrototypeLayer& layer) {
 class LayerFixture : public ::testing::Test {
  protected:
   void Place(std::int32_t index, double x, double y) {
-    layer.Wx[index] = x;
-    layer.Wy[index] = y;
+    PrototypeLayer::State values = layer.Values();
+    values.Wx[index] = x;
+    values.Wy[index] = y;
+    layer = PrototypeLayer(random, values);
   }
   void ScriptSample(double x, double y) {
     random.uniforms.push_back(UniformFor(x));
