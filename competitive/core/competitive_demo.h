@@ -33,6 +33,10 @@ class CompetitiveDemo {
   static constexpr std::int32_t MaxClassCount = 32;
 
   explicit CompetitiveDemo(RandomSource& random) : random_(random), layer_(random) {}
+  // A demo whose layer starts from given values, so that a case can begin
+  // from a known layer.
+  CompetitiveDemo(RandomSource& random, const PrototypeLayer::State& values)
+      : random_(random), layer_(random, values) {}
 
   // Binds the window's objects; must precede every other operation. Throws
   // std::invalid_argument when one of them but the progress sink is null.

@@ -50,6 +50,12 @@ struct MurethRig {
   explicit MurethRig(RandomSource& random, ProgressSink* progress = nullptr) : demo(random) {
     demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
   }
+  // The same, with the demo's layer starting from `values`.
+  MurethRig(RandomSource& random, const PrototypeLayer::State& values,
+            ProgressSink* progress = nullptr)
+      : demo(random, values) {
+    demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
+  }
 
   FakeField epochField;
   FakeField classField;

@@ -160,7 +160,7 @@ TEST(SafeVoronoi, CellsOutsideThePlatesTakeTheirPrototypesRecordedColour) {
 TEST(SafeVoronoi, SwatchesAndSavedColoursFollowTheMapOnThePanel) {
   SafeSession session(5, 7, 1);
   const SeparatorChar point = '.';
-  const CompetitiveFigures figures(session.demo.Layer(), point);
+  const CompetitiveFigures figures(session.demo, point);
   const CompetitiveState state(session.demo);
   const auto savedColour = [&](std::int32_t row) {
     // The cell's text lives only as long as its row: "" stands for empty.

@@ -149,7 +149,7 @@ ProgramTable MakeTable() {
   t.explanations = {"imgL", "edtNClass",
                     [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
                       return std::make_shared<CompetitiveFigures>(
-                          running.As<MurethProgram>().demo.Layer(),
+                          running.As<MurethProgram>().demo,
                           running.As<MurethProgram>().kForm->Locale().Separator());
                     }};
   // A bad class count is told and the run goes on with the fallback count;
