@@ -70,7 +70,7 @@ void PaintVoronoi(benchmark::State& state) {
   ClockRandom random;
   random.Seed(7);
   PrototypeLayer layer(random);
-  layer.ClassCount = static_cast<std::int32_t>(state.range(0));
+  layer.SetClassCount(static_cast<std::int32_t>(state.range(0)));
   layer.FillPalette();
   layer.InitPrototypes();
   PlotPanel right;

@@ -149,7 +149,7 @@ void Mureth(Text& out) {
   demo.Attach({&epoch, &classes, &left, &right, &notices, nullptr});
   demo.FormCreate();
   const CompetitiveState state(demo);
-  const CompetitiveFigures figures(demo.Layer(), kFullStop);
+  const CompetitiveFigures figures(demo, kFullStop);
   struct Run {
     const char* epoch;
     const char* classes;

@@ -79,13 +79,13 @@ void Mureth(bool print) {
   left.ClearPanel();
   layer.FillPalette();
   for (const std::int32_t classes : {9, 32}) {
-    layer.ClassCount = classes;
+    layer.SetClassCount(classes);
     layer.InitPrototypes();
     for (int run = 0; run < 5; ++run) layer.RunEpochs(left);
     DrawVoronoi(layer, right);
     if (!print) continue;
-    Add(layer.Wx);
-    Add(layer.Wy);
+    Add(layer.Wx());
+    Add(layer.Wy());
     Print(classes == 9 ? "mureth prototypes, 9" : "mureth prototypes, 32");
     for (std::int32_t i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) Add(left.Pixels()[i]);
     Print("mureth trails raster");

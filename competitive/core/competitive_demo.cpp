@@ -25,29 +25,29 @@ void CompetitiveDemo::Attach(const CompetitiveIo& io) {
 }
 
 void CompetitiveDemo::FormCreate() {
-  SetFieldText(*io_.edtNLoop, FormatInteger(layer_.EpochSize));
-  SetFieldText(*io_.edtNClass, FormatInteger(layer_.ClassCount));
+  SetFieldText(*io_.edtNLoop, FormatInteger(layer_.EpochSize()));
+  SetFieldText(*io_.edtNClass, FormatInteger(layer_.ClassCount()));
   random_.SeedFromClock();
   layer_.FillPalette();
   InitNet();
 }
 
 void CompetitiveDemo::ReadParameters() {
-  layer_.EpochSize = ReadInteger(*io_.edtNLoop, *io_.notices, EpochFallbackText, EpochFallback);
+  layer_.SetEpochSize(ReadInteger(*io_.edtNLoop, *io_.notices, EpochFallbackText, EpochFallback));
   std::int32_t count = ReadInteger(*io_.edtNClass, *io_.notices, ClassFallbackText, ClassFallback);
   if (count < MinClassCount || count > MaxClassCount) {
     io_.notices->ShowNotice(std::string(MsgClassCountRange));
     SetFieldText(*io_.edtNClass, ClassFallbackText);
     count = ClassFallback;
   }
-  layer_.ClassCount = count;
+  layer_.SetClassCount(count);
 }
 
 void CompetitiveDemo::InitNet() {
   ReadParameters();
   layer_.InitPrototypes();
-  layer_.Counts = {};
-  layer_.SafeColoured = 0;
+  layer_.ClearCounts();
+  layer_.ForgetSafeMap();
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(TrailPenWidth);
   io_.imgL->SetPenColor(colours::Black);
@@ -60,11 +60,11 @@ void CompetitiveDemo::Train() {
 }
 
 void CompetitiveDemo::DrawVoronoi() {
-  if (layer_.SafeColours) {
+  if (layer_.SafeColours()) {
     DrawSafeVoronoi(layer_, *io_.imgR);
   } else {
-    layer_.SafeColoured = 0;
+    layer_.ForgetSafeMap();
     ::DrawVoronoi(layer_, *io_.imgR);
   }
-  layer_.Counts.MapPainted(layer_.ClassCount);
+  layer_.MapPainted();
 }

@@ -33,6 +33,10 @@ class CompetitiveDemo {
   static constexpr std::int32_t MaxClassCount = 32;
 
   explicit CompetitiveDemo(RandomSource& random) : random_(random), layer_(random) {}
+  // A demo whose layer starts from given values, so that a case can begin
+  // from a known layer.
+  CompetitiveDemo(RandomSource& random, const PrototypeLayer::State& values)
+      : random_(random), layer_(random, values) {}
 
   // Binds the window's objects; must precede every other operation. Throws
   // std::invalid_argument when one of them but the progress sink is null.
@@ -52,8 +56,8 @@ class CompetitiveDemo {
   void DrawVoronoi();
   // The look of the maps painted from now on: the palette (the default) or
   // the colour-safe look of safe_voronoi.h.
-  void SetSafeColours(bool on) { layer_.SafeColours = on; }
-  bool SafeColours() const { return layer_.SafeColours; }
+  void SetSafeColours(bool on) { layer_.SetSafeColours(on); }
+  bool SafeColours() const { return layer_.SafeColours(); }
 
   const PrototypeLayer& Layer() const { return layer_; }
 

@@ -22,17 +22,18 @@ std::string MeanDistance(const PrototypeCounts& counts, std::int64_t samples,
 }  // namespace
 
 void CompetitiveFigures::Figures(FigureSink& sink) const {
-  const PrototypeCounts& counts = layer_.Counts;
+  const PrototypeCounts& counts = demo_.Layer().Counts();
   const std::int64_t samples = RunSamples(counts);
   sink.Figure(DistanceLabel, samples > 0 ? MeanDistance(counts, samples, separator_) : NoFigure);
-  for (std::int32_t i = 0; i < layer_.ClassCount && i < PrototypeLayer::MaxPrototypes; ++i) {
+  for (std::int32_t i = 0; i < demo_.Layer().ClassCount() && i < PrototypeLayer::MaxPrototypes;
+       ++i) {
     const std::string wins = counts.runSinceReset ? FigureCount(counts.wins[i]) : NoFigure;
-    const std::string value = "x = " + FigureReal(layer_.Wx[i], 3, separator_) +
-                              "; y = " + FigureReal(layer_.Wy[i], 3, separator_) +
+    const std::string value = "x = " + FigureReal(demo_.Layer().Wx()[i], 3, separator_) +
+                              "; y = " + FigureReal(demo_.Layer().Wy()[i], 3, separator_) +
                               "; wygrane: " + wins;
     // The safe look's map repeats colours, so each prototype shows its own.
-    if (i < layer_.SafeColoured) {
-      sink.SwatchFigure(PrototypeLabel(i), layer_.SafeMapColours[i], value);
+    if (i < demo_.Layer().SafeColoured()) {
+      sink.SwatchFigure(PrototypeLabel(i), demo_.Layer().SafeMapColours()[i], value);
     } else {
       sink.Figure(PrototypeLabel(i), value);
     }
@@ -40,7 +41,7 @@ void CompetitiveFigures::Figures(FigureSink& sink) const {
 }
 
 std::string CompetitiveFigures::PlotDescription(int plot) const {
-  const PrototypeCounts& counts = layer_.Counts;
+  const PrototypeCounts& counts = demo_.Layer().Counts();
   if (plot == 1) {
     if (counts.mapPrototypes == 0) return "Mapa Voronoia jeszcze nie narysowana.";
     return "Mapa Voronoia " + FigureCount(counts.mapPrototypes) +
@@ -49,7 +50,7 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
   }
   if (!counts.runSinceReset) return "Wykres pusty: nowe prototypy czekają na pierwszy trening.";
   const std::int64_t samples = RunSamples(counts);
-  return "Ślady " + FigureCount(layer_.ClassCount) + " prototypów" +
+  return "Ślady " + FigureCount(demo_.Layer().ClassCount()) + " prototypów" +
          (samples > 0 ? ", błąd kwantyzacji (średni kwadrat odległości próbek od zwycięzców) " +
                             MeanDistance(counts, samples, separator_)
                       : std::string()) +
@@ -57,7 +58,7 @@ std::string CompetitiveFigures::PlotDescription(int plot) const {
 }
 
 std::string CompetitiveFigures::Result() const {
-  const PrototypeCounts& counts = layer_.Counts;
+  const PrototypeCounts& counts = demo_.Layer().Counts();
   if (counts.mapPrototypes > 0 && counts.mapAfterRun)
     return "Mapa Voronoia narysowana: obszary " + FigureCount(counts.mapPrototypes) +
            " prototypów.";

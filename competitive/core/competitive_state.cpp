@@ -21,20 +21,20 @@ std::span<const std::string_view> CompetitiveState::Columns() const { return kCo
 
 void CompetitiveState::Rows(StateRowSink& sink) const {
   const PrototypeLayer& layer = demo_.Layer();
-  const std::int32_t count = layer.ClassCount < PrototypeLayer::MaxPrototypes
-                                 ? layer.ClassCount
+  const std::int32_t count = layer.ClassCount() < PrototypeLayer::MaxPrototypes
+                                 ? layer.ClassCount()
                                  : PrototypeLayer::MaxPrototypes;
   for (std::int32_t i = 0; i < count; ++i) {
     // In the safe look a prototype has a colour once a map has given it one.
-    const bool safelyColoured = i < layer.SafeColoured;
-    const auto colour = HexColour(safelyColoured ? layer.SafeMapColours[i] : layer.Palette[i]);
+    const bool safelyColoured = i < layer.SafeColoured();
+    const auto colour = HexColour(safelyColoured ? layer.SafeMapColours()[i] : layer.Palette()[i]);
     const StateCell colourCell =
-        safelyColoured || !layer.SafeColours
+        safelyColoured || !layer.SafeColours()
             ? StateCell::Text(std::string_view(colour.data(), colour.size()))
             : StateCell{};
     const std::array<StateCell, kColumns.size()> row{StateCell::Integer(i + 1),
-                                                     StateCell::Real(layer.Wx[i]),
-                                                     StateCell::Real(layer.Wy[i]), colourCell};
+                                                     StateCell::Real(layer.Wx()[i]),
+                                                     StateCell::Real(layer.Wy()[i]), colourCell};
     sink.Row(row);
   }
 }

@@ -16,26 +16,26 @@ constexpr std::int32_t CircleRadius = 5;
 // and rounded to double once, where its result is stored.
 
 double PrototypeLayer::RandomCoordinate() {
-  return static_cast<double>((static_cast<Extended>(random_.Uniform()) - 0.5L) * 3.0L);
+  return static_cast<double>((static_cast<Extended>(random_->Uniform()) - 0.5L) * 3.0L);
 }
 
 void PrototypeLayer::InitPrototypes() {
-  for (std::int32_t i = 0; i < ClassCount; ++i) {
-    Wx[i] = RandomCoordinate();
-    Wy[i] = RandomCoordinate();
+  for (std::int32_t i = 0; i < s_.ClassCount; ++i) {
+    s_.Wx[i] = RandomCoordinate();
+    s_.Wy[i] = RandomCoordinate();
   }
 }
 
 std::int32_t PrototypeLayer::FindWinner() {
-  Px = RandomCoordinate();
-  Py = RandomCoordinate();
+  s_.Px = RandomCoordinate();
+  s_.Py = RandomCoordinate();
   // Above every squared distance in the sample square (at most 18), so
   // prototype 1 is always the first candidate.
   double best = 1e38;
   std::int32_t winner = 0;
-  for (std::int32_t k = 1; k <= ClassCount; ++k) {
-    const double dx = static_cast<double>(static_cast<Extended>(Px) - Wx[k - 1]);
-    const double dy = static_cast<double>(static_cast<Extended>(Py) - Wy[k - 1]);
+  for (std::int32_t k = 1; k <= s_.ClassCount; ++k) {
+    const double dx = static_cast<double>(static_cast<Extended>(s_.Px) - s_.Wx[k - 1]);
+    const double dy = static_cast<double>(static_cast<Extended>(s_.Py) - s_.Wy[k - 1]);
     // The squared distance is a stored double: two prototypes whose
     // extended sums differ may tie here, and the later one takes the tie.
     const double d =
@@ -45,7 +45,7 @@ std::int32_t PrototypeLayer::FindWinner() {
       winner = k;
     }
   }
-  WinnerDistance = best;
+  s_.WinnerDistance = best;
   return winner;
 }
 
@@ -54,17 +54,19 @@ std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
 }
 
 bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
-  const std::int64_t samples = SamplesPerEpoch(EpochSize);
+  const std::int64_t samples = SamplesPerEpoch(s_.EpochSize);
   // In stretches between the sink's questions, so that the sample loop
   // itself carries no count of its own.
   for (std::int64_t s = 0; s < samples;) {
     const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
     for (const std::int64_t end = s + stretch; s < end; ++s) {
       const std::int32_t i = FindWinner() - 1;
-      ++Counts.wins[i];
-      Counts.squaredDistanceSum += WinnerDistance;
-      Wx[i] = static_cast<double>((static_cast<Extended>(Px) - Wx[i]) * LearningRate + Wx[i]);
-      Wy[i] = static_cast<double>((static_cast<Extended>(Py) - Wy[i]) * LearningRate + Wy[i]);
+      ++s_.Counts.wins[i];
+      s_.Counts.squaredDistanceSum += s_.WinnerDistance;
+      s_.Wx[i] =
+          static_cast<double>((static_cast<Extended>(s_.Px) - s_.Wx[i]) * LearningRate + s_.Wx[i]);
+      s_.Wy[i] =
+          static_cast<double>((static_cast<Extended>(s_.Py) - s_.Wy[i]) * LearningRate + s_.Wy[i]);
     }
     if (!ticker.Advanced(stretch)) return false;
   }
@@ -78,12 +80,12 @@ void PrototypeLayer::PlotPrototype(PlotPanel& left, double x, double y) {
 }
 
 void PrototypeLayer::DrawPrototypes(PlotPanel& left) const {
-  for (std::int32_t i = 0; i < ClassCount; ++i) PlotPrototype(left, Wx[i], Wy[i]);
+  for (std::int32_t i = 0; i < s_.ClassCount; ++i) PlotPrototype(left, s_.Wx[i], s_.Wy[i]);
 }
 
 Colour PrototypeLayer::RandomColour() {
   const auto level = [this] {
-    return static_cast<Colour>(random_.Below(ColourLevels) * LevelStep);
+    return static_cast<Colour>(random_->Below(ColourLevels) * LevelStep);
   };
   const Colour b = level();
   const Colour g = level();
@@ -92,12 +94,12 @@ Colour PrototypeLayer::RandomColour() {
 }
 
 void PrototypeLayer::FillPalette() {
-  for (Colour& entry : Palette) entry = RandomColour();
+  for (Colour& entry : s_.Palette) entry = RandomColour();
 }
 
 void PrototypeLayer::RunEpochs(PlotPanel& left, ProgressSink* progress) {
-  Counts.BeginRun();
-  ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(EpochSize));
+  s_.Counts.BeginRun();
+  ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(s_.EpochSize));
   for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
     const bool goOn = TrainEpoch(ticker);
     DrawPrototypes(left);

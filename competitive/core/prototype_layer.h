@@ -13,7 +13,7 @@
 // competitive learning on samples spread uniformly over [-1.5, 1.5) on both
 // axes, and the palette that gives each prototype index its map colour.
 // Lives as long as the program. It validates nothing: every operation needs
-// 1 <= ClassCount <= MaxPrototypes, which the demo keeps within 2..32.
+// 1 <= ClassCount() <= MaxPrototypes, which the demo keeps within 2..32.
 // One colour per prototype index.
 using PrototypeColours = std::array<Colour, 100>;
 
@@ -26,7 +26,33 @@ class PrototypeLayer {
   // pixel (ToPixel(PixelsPerUnit, x), ToPixel(PixelsPerUnit, y)).
   static constexpr double PixelsPerUnit = 100.0;
 
-  explicit PrototypeLayer(RandomSource& random) : random_(random) {}
+  // Every value the layer holds.
+  struct State {
+    std::int32_t ClassCount = 9;
+    std::int32_t EpochSize = 200;
+    std::array<double, MaxPrototypes> Wx{};
+    std::array<double, MaxPrototypes> Wy{};
+    double Px = 0.0;  // the most recent sample
+    double Py = 0.0;
+    PrototypeColours Palette{};
+    // The look of the Voronoi map: the palette, or the colour-safe look that
+    // colours neighbouring cells apart and numbers every cell.
+    bool SafeColours = false;
+    // The colour of each of the first SafeColoured prototypes in the last map
+    // painted in the safe look; none since a reset or a map in the palette.
+    PrototypeColours SafeMapColours{};
+    std::int32_t SafeColoured = 0;
+    // The squared distance from the latest sample to its winner.
+    double WinnerDistance = 0.0;
+    // The run in progress, or the last one; RunEpochs starts them afresh.
+    PrototypeCounts Counts;
+  };
+  static_assert(std::tuple_size_v<PrototypeColours> == MaxPrototypes);
+
+  explicit PrototypeLayer(RandomSource& random) : random_(&random) {}
+  // A layer that starts from given values, e.g. another's with a few
+  // changed, so that a case can begin from a known layer.
+  PrototypeLayer(RandomSource& random, const State& values) : s_(values), random_(&random) {}
 
   // Prototypes 0..ClassCount-1 at random positions, x before y; the entries
   // above stay as they are.
@@ -58,28 +84,38 @@ class PrototypeLayer {
   // where the prototypes stand, and the next run's colour is chosen.
   void RunEpochs(PlotPanel& left, ProgressSink* progress = nullptr);
 
-  std::int32_t ClassCount = 9;
-  std::int32_t EpochSize = 200;
-  std::array<double, MaxPrototypes> Wx{};
-  std::array<double, MaxPrototypes> Wy{};
-  double Px = 0.0;  // the most recent sample
-  double Py = 0.0;
-  PrototypeColours Palette{};
-  static_assert(std::tuple_size_v<PrototypeColours> == MaxPrototypes);
-  // The look of the Voronoi map: the palette, or the colour-safe look that
-  // colours neighbouring cells apart and numbers every cell.
-  bool SafeColours = false;
-  // The colour of each of the first SafeColoured prototypes in the last map
-  // painted in the safe look; none since a reset or a map in the palette.
-  PrototypeColours SafeMapColours{};
-  std::int32_t SafeColoured = 0;
-  // The squared distance from the latest sample to its winner.
-  double WinnerDistance = 0.0;
-  // The run in progress, or the last one; RunEpochs starts them afresh.
-  PrototypeCounts Counts;
+  void SetClassCount(std::int32_t count) { s_.ClassCount = count; }
+  void SetEpochSize(std::int32_t size) { s_.EpochSize = size; }
+  void SetSafeColours(bool on) { s_.SafeColours = on; }
+  // The reset's part: no counts and no map in the safe look.
+  void ClearCounts() { s_.Counts = {}; }
+  void ForgetSafeMap() { s_.SafeColoured = 0; }
+  // Records the colours of the first `count` prototypes in a map just
+  // painted in the safe look.
+  void RecordSafeMap(const PrototypeColours& colours, std::int32_t count) {
+    s_.SafeMapColours = colours;
+    s_.SafeColoured = count;
+  }
+  // Counts a map painted of the prototypes in use.
+  void MapPainted() { s_.Counts.MapPainted(s_.ClassCount); }
+
+  std::int32_t ClassCount() const { return s_.ClassCount; }
+  std::int32_t EpochSize() const { return s_.EpochSize; }
+  const std::array<double, MaxPrototypes>& Wx() const { return s_.Wx; }
+  const std::array<double, MaxPrototypes>& Wy() const { return s_.Wy; }
+  double Px() const { return s_.Px; }
+  double Py() const { return s_.Py; }
+  const PrototypeColours& Palette() const { return s_.Palette; }
+  bool SafeColours() const { return s_.SafeColours; }
+  const PrototypeColours& SafeMapColours() const { return s_.SafeMapColours; }
+  std::int32_t SafeColoured() const { return s_.SafeColoured; }
+  double WinnerDistance() const { return s_.WinnerDistance; }
+  const PrototypeCounts& Counts() const { return s_.Counts; }
+  const State& Values() const { return s_; }
 
  private:
   double RandomCoordinate();
 
-  RandomSource& random_;
+  State s_;
+  RandomSource* random_;
 };

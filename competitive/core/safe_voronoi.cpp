@@ -86,12 +86,13 @@ void DrawSafeVoronoi(PrototypeLayer& layer, PlotPanel& right) {
   for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<Colour>(i);
   DrawVoronoiIn(layer, indices, right);
 
-  const std::int32_t count = layer.ClassCount;
-  ColourCells(NeighboursIn(right), count, layer.SafeMapColours);
-  layer.SafeColoured = count;
+  const std::int32_t count = layer.ClassCount();
+  PrototypeColours colours = layer.SafeMapColours();
+  ColourCells(NeighboursIn(right), count, colours);
+  layer.RecordSafeMap(colours, count);
   for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
     for (std::int32_t x = ScanFirst; x <= ScanLast; ++x) {
-      right.SetPixel(x, y, layer.SafeMapColours[right.Pixel(x, y)]);
+      right.SetPixel(x, y, layer.SafeMapColours()[right.Pixel(x, y)]);
     }
   }
 

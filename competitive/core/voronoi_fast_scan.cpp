@@ -82,8 +82,8 @@ constexpr int Slots = FastMaxPrototypes + 3;
 }  // namespace
 
 bool FastScanTakes(const PrototypeLayer& layer, const VoronoiOffsets& offsets) {
-  if (layer.ClassCount > FastMaxPrototypes) return false;
-  for (int i = 0; i < layer.ClassCount; ++i) {
+  if (layer.ClassCount() > FastMaxPrototypes) return false;
+  for (int i = 0; i < layer.ClassCount(); ++i) {
     if (offsets.qx[i] < -OffsetLimit || offsets.qx[i] > OffsetLimit ||
         offsets.qy[i] < -OffsetLimit || offsets.qy[i] > OffsetLimit) {
       return false;
@@ -96,7 +96,7 @@ void FastScan(const PrototypeLayer& layer, const VoronoiOffsets& offsets,
               const PrototypeColours& colours, PlotPanel& right) {
   const auto& qx = offsets.qx;
   const auto& qy = offsets.qy;
-  const int count = layer.ClassCount;
+  const int count = layer.ClassCount();
   const int slots = (count + 3) / 4 * 4;
   // The last group is filled up with copies of prototype 0: equal keys leave
   // every minimum as it is.

@@ -26,7 +26,7 @@ void ScanByRule(const PrototypeLayer& layer, const VoronoiOffsets& offsets,
     for (std::int32_t y = ScanFirst; y <= ScanLast; ++y) {
       std::uint64_t min = std::numeric_limits<std::uint64_t>::max();
       int winner = 0;
-      for (int i = 0; i < layer.ClassCount; ++i) {
+      for (int i = 0; i < layer.ClassCount(); ++i) {
         const std::uint64_t dx = Magnitude(std::int64_t{x} - Centre - offsets.qx[i]);
         const std::uint64_t dy = Magnitude(std::int64_t{y} - Centre - offsets.qy[i]);
         const std::uint64_t d = dx * dx + dy * dy;
@@ -46,20 +46,20 @@ VoronoiOffsets RoundedOffsets(const PrototypeLayer& layer) {
   // The left panel's scale, so that a cell's centre is where its prototype is drawn.
   const Extended Scale = PrototypeLayer::PixelsPerUnit;
   VoronoiOffsets offsets;
-  for (int i = 0; i < layer.ClassCount; ++i) {
-    offsets.qx[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wx[i]));
-    offsets.qy[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wy[i]));
+  for (int i = 0; i < layer.ClassCount(); ++i) {
+    offsets.qx[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wx()[i]));
+    offsets.qy[i] = RoundToEven(Scale * static_cast<Extended>(layer.Wy()[i]));
   }
   return offsets;
 }
 
 void DrawVoronoiByRule(const PrototypeLayer& layer, PlotPanel& right) {
   right.ClearPanel();
-  ScanByRule(layer, RoundedOffsets(layer), layer.Palette, right);
+  ScanByRule(layer, RoundedOffsets(layer), layer.Palette(), right);
 }
 
 void DrawVoronoi(const PrototypeLayer& layer, PlotPanel& right) {
-  DrawVoronoiIn(layer, layer.Palette, right);
+  DrawVoronoiIn(layer, layer.Palette(), right);
 }
 
 void DrawVoronoiIn(const PrototypeLayer& layer, const PrototypeColours& colours, PlotPanel& right) {

@@ -96,7 +96,7 @@ TEST_F(CompetitiveBoundaryTest, ClassCountsAtTheEndsOfTheRangeAndInHex) {
     demo.InitNet();
     EXPECT_EQ(notices.messages, c.messages);
     EXPECT_EQ(classField.Text(), c.shown);
-    EXPECT_EQ(layer().ClassCount, c.classCount);
+    EXPECT_EQ(layer().ClassCount(), c.classCount);
     EXPECT_EQ(random.calls, std::string(2 * c.classCount, 'U'));
   }
 }
@@ -125,7 +125,7 @@ TEST_F(CompetitiveBoundaryTest, HexadecimalAndExtremeEpochSizesReachTheRun) {
     demo.Train();
     EXPECT_TRUE(notices.messages.empty());
     EXPECT_EQ(epochField.Text(), c.text);
-    EXPECT_EQ(layer().EpochSize, c.epochSize);
+    EXPECT_EQ(layer().EpochSize(), c.epochSize);
     EXPECT_EQ(random.calls, std::string(2 * c.samplesPerRun, 'U') + "III");
   }
 }
@@ -145,14 +145,14 @@ TEST(CompetitiveLargestEpoch, FirstEpochStartsAndKeepsDrawing) {
     BudgetRandom random{11};
     MurethRig rig(random);
     rig.demo.FormCreate();
-    const auto wx = rig.demo.Layer().Wx;
+    const auto wx = rig.demo.Layer().Wx();
     rig.epochField.SetText(c.text);
     random.budget = 2 * 10000;
 
     EXPECT_THROW(rig.demo.Train(), DrawBudgetExhausted);
 
-    EXPECT_EQ(rig.demo.Layer().EpochSize, c.epochSize);
-    EXPECT_NE(rig.demo.Layer().Wx, wx);  // the winners moved
+    EXPECT_EQ(rig.demo.Layer().EpochSize(), c.epochSize);
+    EXPECT_NE(rig.demo.Layer().Wx(), wx);  // the winners moved
     EXPECT_EQ(ChangedIn(rig.left, 0, 0, PlotPanel::Size - 1, PlotPanel::Size - 1), 0);
     EXPECT_TRUE(rig.notices.messages.empty());
   }
@@ -173,23 +173,24 @@ TEST_F(CompetitiveBoundaryTest, ThirtyTwoPrototypesJoinWithoutAResetAndShareTheC
   classField.SetText("32");
   demo.Train();
   EXPECT_TRUE(notices.messages.empty());
-  ASSERT_EQ(layer().ClassCount, 32);
+  ASSERT_EQ(layer().ClassCount(), 32);
   for (int i = 9; i < 32; ++i) {
-    EXPECT_EQ(layer().Wx[i], 0.0) << i;
-    EXPECT_EQ(layer().Wy[i], 0.0) << i;
+    EXPECT_EQ(layer().Wx()[i], 0.0) << i;
+    EXPECT_EQ(layer().Wy()[i], 0.0) << i;
   }
   // The newcomers' circles lie around the centre of the left panel.
   EXPECT_GT(ChangedIn(left, 144, 144, 156, 156), 0);
 
   demo.DrawVoronoi();
   const PlotPanel& map = right;
-  EXPECT_EQ(map.Pixel(150, 150), layer().Palette[31]);
+  EXPECT_EQ(map.Pixel(150, 150), layer().Palette()[31]);
   std::vector<int> owned(PrototypeLayer::MaxPrototypes, 0);
   for (std::int32_t y = 10; y <= 290; ++y) {
     for (std::int32_t x = 10; x <= 290; ++x) {
-      const auto it = std::find(layer().Palette.begin(), layer().Palette.end(), map.Pixel(x, y));
-      ASSERT_NE(it, layer().Palette.end()) << x << ", " << y;
-      ++owned[it - layer().Palette.begin()];
+      const auto it =
+          std::find(layer().Palette().begin(), layer().Palette().end(), map.Pixel(x, y));
+      ASSERT_NE(it, layer().Palette().end()) << x << ", " << y;
+      ++owned[it - layer().Palette().begin()];
     }
   }
   for (int i = 0; i < 9; ++i) EXPECT_GT(owned[i], 0) << i;
@@ -210,11 +211,11 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
   random.uniforms = {0.0,           0.0, LargestUniform, 0.0, 0.0, LargestUniform, LargestUniform,
                      LargestUniform};
   demo.InitNet();
-  ASSERT_EQ(layer().ClassCount, 4);
-  EXPECT_EQ(layer().Wx[0], -1.5);
-  EXPECT_LT(layer().Wx[1], 1.5);
+  ASSERT_EQ(layer().ClassCount(), 4);
+  EXPECT_EQ(layer().Wx()[0], -1.5);
+  EXPECT_LT(layer().Wx()[1], 1.5);
 
-  const auto& palette = layer().Palette;
+  const auto& palette = layer().Palette();
   demo.DrawVoronoi();
   const PlotPanel& map = right;
   struct Pixel {
@@ -232,10 +233,10 @@ TEST_F(CompetitiveBoundaryTest, PrototypesInTheCornersOfTheSquare) {
   epochField.SetText("0");  // ten samples: a winner moves at most 0.0015 a step
   demo.Train();
   for (int i = 0; i < 4; ++i) {
-    EXPECT_GE(std::abs(layer().Wx[i]), 1.48) << i;
-    EXPECT_LE(std::abs(layer().Wx[i]), 1.5) << i;
-    EXPECT_GE(std::abs(layer().Wy[i]), 1.48) << i;
-    EXPECT_LE(std::abs(layer().Wy[i]), 1.5) << i;
+    EXPECT_GE(std::abs(layer().Wx()[i]), 1.48) << i;
+    EXPECT_LE(std::abs(layer().Wx()[i]), 1.5) << i;
+    EXPECT_GE(std::abs(layer().Wy()[i]), 1.48) << i;
+    EXPECT_LE(std::abs(layer().Wy()[i]), 1.5) << i;
   }
   // Their circles, centred on the panel's corner pixels, show clipped.
   EXPECT_GT(ChangedIn(left, 0, 0, 6, 6), 0);

@@ -95,15 +95,15 @@ TEST_F(CompetitiveDemoTest, FormCreateFillsTheFieldsSeedsFillsThePaletteAndReset
   // Seed, 100 colours of three levels, then nine prototypes of two draws.
   EXPECT_EQ(random.calls, "S" + std::string(300, 'I') + Uniforms(18));
   const PrototypeLayer& layer = demo.Layer();
-  EXPECT_EQ(layer.ClassCount, 9);
-  EXPECT_EQ(layer.EpochSize, 200);
+  EXPECT_EQ(layer.ClassCount(), 9);
+  EXPECT_EQ(layer.EpochSize(), 200);
   EXPECT_TRUE(SamePixels(left, ClearedPanel()));
   EXPECT_TRUE(SamePixels(right, ClearedPanel()));
   EXPECT_EQ(left.PenWidth(), 2);
   EXPECT_EQ(left.PenColor(), colours::Black);
   for (int i = 0; i < 9; ++i) {
-    EXPECT_LT(std::abs(layer.Wx[i]), 1.5);
-    EXPECT_LT(std::abs(layer.Wy[i]), 1.5);
+    EXPECT_LT(std::abs(layer.Wx()[i]), 1.5);
+    EXPECT_LT(std::abs(layer.Wy()[i]), 1.5);
   }
 }
 
@@ -140,8 +140,8 @@ TEST_F(CompetitiveDemoTest, ReadParametersFallsBackAndKeepsTheClassCountInRange)
     EXPECT_EQ(notices.messages, c.messages);
     EXPECT_EQ(epochField.Text(), c.epochAfter);
     EXPECT_EQ(classField.Text(), c.classAfter);
-    EXPECT_EQ(demo.Layer().EpochSize, c.epochSize);
-    EXPECT_EQ(demo.Layer().ClassCount, c.classCount);
+    EXPECT_EQ(demo.Layer().EpochSize(), c.epochSize);
+    EXPECT_EQ(demo.Layer().ClassCount(), c.classCount);
   }
   EXPECT_TRUE(random.calls.empty());
 }
@@ -153,7 +153,7 @@ TEST_F(CompetitiveDemoTest, BadClassCountBeforeResetAndRunShowsOneMessage) {
   demo.Train();
   EXPECT_EQ(notices.messages, std::vector<std::string>{NotInteger});
   EXPECT_EQ(classField.Text(), "9");
-  EXPECT_EQ(demo.Layer().ClassCount, 9);
+  EXPECT_EQ(demo.Layer().ClassCount(), 9);
   // The reset places nine prototypes; the run draws 10 x 201 samples and a colour.
   EXPECT_EQ(random.calls, Uniforms(18) + Uniforms(4020) + "III");
 }
@@ -172,7 +172,7 @@ TEST_F(CompetitiveDemoTest, RunChecksTheClassCountAndNeverReinitialises) {
     EXPECT_EQ(notices.messages,
               c.rejected ? std::vector<std::string>{ClassRange} : std::vector<std::string>{});
     EXPECT_EQ(classField.Text(), c.rejected ? "9" : c.classText);
-    EXPECT_EQ(demo.Layer().ClassCount, c.classCount);
+    EXPECT_EQ(demo.Layer().ClassCount(), c.classCount);
     EXPECT_EQ(random.calls, Uniforms(4020) + "III");  // samples only, no new positions
     classField.SetText("9");
   }
@@ -187,14 +187,14 @@ TEST_F(CompetitiveDemoTest, RaisedClassCountWithoutResetStartsNewPrototypesAtThe
   demo.Train();
 
   const PrototypeLayer& layer = demo.Layer();
-  EXPECT_EQ(layer.ClassCount, 12);
+  EXPECT_EQ(layer.ClassCount(), 12);
   // Prototype 9 shares its place with 10 (and at first 11), which take every
   // tie, so it never moves.
-  EXPECT_EQ(layer.Wx[9], 0.0);
-  EXPECT_EQ(layer.Wy[9], 0.0);
+  EXPECT_EQ(layer.Wx()[9], 0.0);
+  EXPECT_EQ(layer.Wy()[9], 0.0);
   for (int i = 10; i < 12; ++i) {
-    EXPECT_LT(std::abs(layer.Wx[i]), 0.01);
-    EXPECT_LT(std::abs(layer.Wy[i]), 0.01);
+    EXPECT_LT(std::abs(layer.Wx()[i]), 0.01);
+    EXPECT_LT(std::abs(layer.Wy()[i]), 0.01);
   }
   // Black circles around (150, 150) with a white inside; no circle anywhere
   // but there and around (270, 270).
@@ -238,12 +238,12 @@ TEST_F(CompetitiveDemoTest, ResetClearsBothPanelsAndKeepsThePalette) {
   Start();
   demo.Train();
   demo.DrawVoronoi();
-  const auto palette = demo.Layer().Palette;
+  const auto palette = demo.Layer().Palette();
   random.calls.clear();
 
   demo.InitNet();
 
-  EXPECT_EQ(demo.Layer().Palette, palette);
+  EXPECT_EQ(demo.Layer().Palette(), palette);
   EXPECT_EQ(random.calls, Uniforms(18));  // no seeding, no colours
   EXPECT_TRUE(SamePixels(left, ClearedPanel()));
   EXPECT_TRUE(SamePixels(right, ClearedPanel()));

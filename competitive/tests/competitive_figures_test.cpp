@@ -15,31 +15,35 @@ namespace {
 
 using Figures = CompetitiveFigures;
 
-class CompetitiveFiguresTest : public LayerFixture {
- protected:
-  SeparatorChar comma = ',';
-  CompetitiveFigures figures{layer, comma};
-};
-
 // Two prototypes at (-1, 0) and (1, 0), ten epochs of one sample. The first
 // sample, (0, 0), is 1 from both: the tie goes to prototype 2. Then three
 // at (-0.75, 0) go to prototype 1 and six at (0.75, 0) to prototype 2, each
 // at a squared distance of 0.0625 less what the winner has moved towards
 // it (0.0005 of the way per sample): the sum is 1.5598818, the mean 0.15599.
-TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
-  layer.ClassCount = 2;
-  layer.EpochSize = 0;
-  layer.Wx[0] = -1.0;
-  layer.Wx[1] = 1.0;
-  ScriptSample(0.0, 0.0);
-  for (int i = 0; i < 3; ++i) ScriptSample(-0.75, 0.0);
-  for (int i = 0; i < 6; ++i) ScriptSample(0.75, 0.0);
+TEST(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
+  ScriptedRandom random;
+  PrototypeLayer::State values;
+  values.Wx[0] = -1.0;
+  values.Wx[1] = 1.0;
+  MurethRig rig(random, values);
+  rig.classField.SetText("2");
+  rig.epochField.SetText("0");
+  const auto sample = [&random](double x, double y) {
+    random.uniforms.push_back(UniformFor(x));
+    random.uniforms.push_back(UniformFor(y));
+  };
+  sample(0.0, 0.0);
+  for (int i = 0; i < 3; ++i) sample(-0.75, 0.0);
+  for (int i = 0; i < 6; ++i) sample(0.75, 0.0);
+  SeparatorChar comma = ',';
+  const CompetitiveFigures figures(rig.demo, comma);
 
-  layer.RunEpochs(panel);
+  rig.demo.Train();
+  const PrototypeLayer& layer = rig.demo.Layer();
 
-  EXPECT_EQ(layer.Counts.wins[0], 3);
-  EXPECT_EQ(layer.Counts.wins[1], 7);
-  EXPECT_NEAR(layer.Counts.squaredDistanceSum, 1.5598818324820862, 1e-12);
+  EXPECT_EQ(layer.Counts().wins[0], 3);
+  EXPECT_EQ(layer.Counts().wins[1], 7);
+  EXPECT_NEAR(layer.Counts().squaredDistanceSum, 1.5598818324820862, 1e-12);
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.lines.size(), 3u);
   EXPECT_EQ(shown[Figures::DistanceLabel], "0,1560 (10 próbek)");
@@ -53,17 +57,21 @@ TEST_F(CompetitiveFiguresTest, WinsAndDistancesOfAHandCheckedRun) {
             "0,1560 (10 próbek).");
 }
 
-TEST_F(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
-  layer.ClassCount = 3;
-  layer.EpochSize = 1;  // two samples an epoch
-  layer.RunEpochs(panel);
+TEST(CompetitiveFiguresTest, EachRunCountsAfreshAndARunWithoutSamplesHasNoMean) {
+  ScriptedMureth rig;
+  SeparatorChar comma = ',';
+  const CompetitiveFigures figures(rig.demo, comma);
+  const PrototypeLayer& layer = rig.demo.Layer();
+  rig.classField.SetText("3");
+  rig.epochField.SetText("1");  // two samples an epoch
+  rig.demo.Train();
   std::int64_t wins = 0;
-  for (const std::int64_t w : layer.Counts.wins) wins += w;
+  for (const std::int64_t w : layer.Counts().wins) wins += w;
   EXPECT_EQ(wins, 20);
   EXPECT_TRUE(RecordedFigures(figures)[Figures::DistanceLabel].ends_with(" (20 próbek)"));
 
-  layer.EpochSize = -1;
-  layer.RunEpochs(panel);
+  rig.epochField.SetText("-1");
+  rig.demo.Train();
   const RecordedFigures shown(figures);
   EXPECT_EQ(shown[Figures::DistanceLabel], "—");
   EXPECT_TRUE(shown["Prototyp 3"].ends_with("wygrane: 0")) << shown["Prototyp 3"];
@@ -77,7 +85,7 @@ TEST(CompetitiveDemoFigures, AResetForgetsTheLastRunAndListsThePrototypesInUse) 
   demo.FormCreate();
   demo.Train();
   const SeparatorChar comma = ',';
-  CompetitiveFigures figures(demo.Layer(), comma);
+  CompetitiveFigures figures(demo, comma);
   EXPECT_EQ(RecordedFigures(figures).lines.size(), 1u + 9u);
   EXPECT_TRUE(RecordedFigures(figures)["Prototyp 9"].find("wygrane: —") == std::string::npos);
 
@@ -96,7 +104,7 @@ TEST(CompetitiveDemoFigures, WordsFollowTheMapAndTheLastAction) {
   ScriptedMureth rig;
   CompetitiveDemo& demo = rig.demo;
   const SeparatorChar comma = ',';
-  CompetitiveFigures figures(demo.Layer(), comma);
+  CompetitiveFigures figures(demo, comma);
   const std::string map =
       "Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich";
 

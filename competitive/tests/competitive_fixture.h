@@ -28,8 +28,10 @@ inline void TrainOneEpoch(PrototypeLayer& layer) {
 class LayerFixture : public ::testing::Test {
  protected:
   void Place(std::int32_t index, double x, double y) {
-    layer.Wx[index] = x;
-    layer.Wy[index] = y;
+    PrototypeLayer::State values = layer.Values();
+    values.Wx[index] = x;
+    values.Wy[index] = y;
+    layer = PrototypeLayer(random, values);
   }
   void ScriptSample(double x, double y) {
     random.uniforms.push_back(UniformFor(x));
@@ -46,6 +48,12 @@ class LayerFixture : public ::testing::Test {
 // any write past one.
 struct MurethRig {
   explicit MurethRig(RandomSource& random, ProgressSink* progress = nullptr) : demo(random) {
+    demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
+  }
+  // The same, with the demo's layer starting from `values`.
+  MurethRig(RandomSource& random, const PrototypeLayer::State& values,
+            ProgressSink* progress = nullptr)
+      : demo(random, values) {
     demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
   }
 

@@ -16,10 +16,10 @@
 namespace {
 
 void ExpectSameLayer(const PrototypeLayer& a, const PrototypeLayer& b) {
-  EXPECT_EQ(a.Wx, b.Wx);
-  EXPECT_EQ(a.Wy, b.Wy);
-  EXPECT_EQ(a.Px, b.Px);
-  EXPECT_EQ(a.Py, b.Py);
+  EXPECT_EQ(a.Wx(), b.Wx());
+  EXPECT_EQ(a.Wy(), b.Wy());
+  EXPECT_EQ(a.Px(), b.Px());
+  EXPECT_EQ(a.Py(), b.Py());
 }
 
 // The demo after start-up.
@@ -55,7 +55,7 @@ TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextCo
   ScriptedRandom stoppedRandom;
   PrototypeLayer stopped(stoppedRandom);
   PlotPanel stoppedPanel;
-  stopped.EpochSize = 1000;
+  stopped.SetEpochSize(1000);
   stopped.InitPrototypes();
   stopped.RunEpochs(stoppedPanel, &progress);
   EXPECT_EQ(progress.totals.back(), 10 * 1001);
@@ -65,13 +65,13 @@ TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextCo
   ScriptedRandom wholeRandom;
   PrototypeLayer whole(wholeRandom);
   PlotPanel wholePanel;
-  whole.EpochSize = 1000;
+  whole.SetEpochSize(1000);
   whole.InitPrototypes();
   for (int epoch = 0; epoch < 2; ++epoch) {
     TrainOneEpoch(whole);
     whole.DrawPrototypes(wholePanel);
   }
-  whole.EpochSize = 45;
+  whole.SetEpochSize(45);
   TrainOneEpoch(whole);
   whole.DrawPrototypes(wholePanel);
   wholePanel.SetPenColor(whole.RandomColour());
@@ -80,7 +80,7 @@ TEST(CompetitiveProgressTest, StoppedRunDrawsTheEpochInProgressAndPicksTheNextCo
   EXPECT_EQ(stoppedRandom.calls, wholeRandom.calls);
   EXPECT_EQ(stoppedPanel.PenColor(), wholePanel.PenColor());
   EXPECT_TRUE(SamePixels(stoppedPanel, wholePanel));
-  EXPECT_EQ(stopped.EpochSize, 1000);  // the run's parameters stay
+  EXPECT_EQ(stopped.EpochSize(), 1000);  // the run's parameters stay
 }
 
 }  // namespace

@@ -72,23 +72,23 @@ TEST_F(CompetitiveStateTest, ReadsBackToThePrototypesInUseAndTheirMapColours) {
     const PrototypeLayer& layer = demo.Layer();
     const auto records = ReadCsv(StateTableCsv(state));
     ASSERT_TRUE(records);
-    ASSERT_EQ(records->size(), 1u + static_cast<std::size_t>(layer.ClassCount));
-    EXPECT_EQ(std::to_string(layer.ClassCount), c.classes);
+    ASSERT_EQ(records->size(), 1u + static_cast<std::size_t>(layer.ClassCount()));
+    EXPECT_EQ(std::to_string(layer.ClassCount()), c.classes);
     EXPECT_EQ((*records)[0], (CsvRecord{"prototyp", "x", "y", "kolor"}));
-    for (std::int32_t i = 0; i < layer.ClassCount; ++i) {
+    for (std::int32_t i = 0; i < layer.ClassCount(); ++i) {
       const CsvRecord& row = (*records)[1 + i];
       EXPECT_EQ(CsvInteger(row[0]), i + 1);
-      EXPECT_TRUE(SameBits(CsvReal(row[1]), layer.Wx[i])) << row[1];
-      EXPECT_TRUE(SameBits(CsvReal(row[2]), layer.Wy[i])) << row[2];
+      EXPECT_TRUE(SameBits(CsvReal(row[1]), layer.Wx()[i])) << row[1];
+      EXPECT_TRUE(SameBits(CsvReal(row[2]), layer.Wy()[i])) << row[2];
       const Colour colour = ParseHexColour(row[3]);
-      EXPECT_EQ(colour, layer.Palette[i]) << row[3];
+      EXPECT_EQ(colour, layer.Palette()[i]) << row[3];
       // The map paints the prototype's own pixel in that colour, unless a
       // later prototype shares its pixel.
-      const std::int32_t x = Pixel(layer.Wx[i]);
-      const std::int32_t y = Pixel(layer.Wy[i]);
+      const std::int32_t x = Pixel(layer.Wx()[i]);
+      const std::int32_t y = Pixel(layer.Wy()[i]);
       bool shared = false;
-      for (std::int32_t k = i + 1; k < layer.ClassCount; ++k)
-        shared |= Pixel(layer.Wx[k]) == x && Pixel(layer.Wy[k]) == y;
+      for (std::int32_t k = i + 1; k < layer.ClassCount(); ++k)
+        shared |= Pixel(layer.Wx()[k]) == x && Pixel(layer.Wy()[k]) == y;
       if (!shared && x >= 10 && x <= 290 && y >= 10 && y <= 290) {
         EXPECT_EQ(right.Pixel(x, y), colour);
       }
@@ -100,10 +100,10 @@ TEST_F(CompetitiveStateTest, AskingForTheTableChangesNeitherLayerNorPanels) {
   demo.Train();
   demo.DrawVoronoi();
   const PrototypeLayer& layer = demo.Layer();
-  const auto wx = layer.Wx;
-  const auto wy = layer.Wy;
-  const auto palette = layer.Palette;
-  const double px = layer.Px;
+  const auto wx = layer.Wx();
+  const auto wy = layer.Wy();
+  const auto palette = layer.Palette();
+  const double px = layer.Px();
   const std::vector<Colour> l = RasterOf(left);
   const std::vector<Colour> r = RasterOf(right);
   const Colour pen = left.PenColor();
@@ -112,10 +112,10 @@ TEST_F(CompetitiveStateTest, AskingForTheTableChangesNeitherLayerNorPanels) {
   const std::string first = StateTableCsv(state);
   EXPECT_EQ(StateTableCsv(state), first);
 
-  EXPECT_EQ(layer.Wx, wx);
-  EXPECT_EQ(layer.Wy, wy);
-  EXPECT_EQ(layer.Palette, palette);
-  EXPECT_EQ(layer.Px, px);
+  EXPECT_EQ(layer.Wx(), wx);
+  EXPECT_EQ(layer.Wy(), wy);
+  EXPECT_EQ(layer.Palette(), palette);
+  EXPECT_EQ(layer.Px(), px);
   EXPECT_TRUE(std::equal(l.begin(), l.end(), left.Pixels()));
   EXPECT_TRUE(std::equal(r.begin(), r.end(), right.Pixels()));
   EXPECT_EQ(left.PenColor(), pen);

@@ -102,8 +102,8 @@ TEST(PrototypeArithmetic, TrainingMatchesTheExtendedModelBitForBit) {
     ScriptedRandom random;
     random.uniforms.assign(draws.begin(), draws.end());
     PrototypeLayer layer(random);
-    layer.ClassCount = count;
-    layer.EpochSize = 0;  // one sample an epoch
+    layer.SetClassCount(count);
+    layer.SetEpochSize(0);  // one sample an epoch
     layer.InitPrototypes();
     ExtendedModel model(count);
     model.Place(draws);
@@ -113,11 +113,11 @@ TEST(PrototypeArithmetic, TrainingMatchesTheExtendedModelBitForBit) {
       const std::size_t at = 2 * count + 2 * step;
       const std::int32_t winner = model.Step(draws[at], draws[at + 1]);
       TrainOneEpoch(layer);
-      ASSERT_EQ(Bits(layer.Px), Bits(model.Px())) << "step " << step;
-      ASSERT_EQ(Bits(layer.Py), Bits(model.Py())) << "step " << step;
+      ASSERT_EQ(Bits(layer.Px()), Bits(model.Px())) << "step " << step;
+      ASSERT_EQ(Bits(layer.Py()), Bits(model.Py())) << "step " << step;
       for (std::int32_t i = 0; i < count; ++i) {
-        ASSERT_EQ(Bits(layer.Wx[i]), Bits(model.Wx(i))) << "step " << step << ", prototype " << i;
-        ASSERT_EQ(Bits(layer.Wy[i]), Bits(model.Wy(i))) << "step " << step << ", prototype " << i;
+        ASSERT_EQ(Bits(layer.Wx()[i]), Bits(model.Wx(i))) << "step " << step << ", prototype " << i;
+        ASSERT_EQ(Bits(layer.Wy()[i]), Bits(model.Wy(i))) << "step " << step << ", prototype " << i;
       }
       moved += winner >= 0;
     }
@@ -153,12 +153,13 @@ TEST(PrototypeArithmetic, NearTiesAreDecidedByTheStoredExtendedDistance) {
     SCOPED_TRACE(c.u1);
     ScriptedRandom random;
     random.uniforms = {c.u1, c.u2};
-    PrototypeLayer layer(random);
-    layer.ClassCount = 2;
-    layer.Wx[0] = c.ax;
-    layer.Wy[0] = c.ay;
-    layer.Wx[1] = c.bx;
-    layer.Wy[1] = c.by;
+    PrototypeLayer::State values;
+    values.ClassCount = 2;
+    values.Wx[0] = c.ax;
+    values.Wy[0] = c.ay;
+    values.Wx[1] = c.bx;
+    values.Wy[1] = c.by;
+    PrototypeLayer layer(random, values);
     EXPECT_EQ(layer.FindWinner(), c.winner);
   }
 }

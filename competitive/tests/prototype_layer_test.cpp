@@ -17,31 +17,31 @@ namespace {
 using PrototypeLayerTest = LayerFixture;
 
 TEST_F(PrototypeLayerTest, StartsWithTheDefaultsAtTheOrigin) {
-  EXPECT_EQ(layer.ClassCount, 9);
-  EXPECT_EQ(layer.EpochSize, 200);
+  EXPECT_EQ(layer.ClassCount(), 9);
+  EXPECT_EQ(layer.EpochSize(), 200);
   EXPECT_EQ(PrototypeLayer::LearningRate, 0.0005);
-  EXPECT_TRUE(std::all_of(layer.Wx.begin(), layer.Wx.end(), [](double w) { return w == 0.0; }));
-  EXPECT_TRUE(std::all_of(layer.Wy.begin(), layer.Wy.end(), [](double w) { return w == 0.0; }));
+  EXPECT_TRUE(std::all_of(layer.Wx().begin(), layer.Wx().end(), [](double w) { return w == 0.0; }));
+  EXPECT_TRUE(std::all_of(layer.Wy().begin(), layer.Wy().end(), [](double w) { return w == 0.0; }));
 }
 
 TEST_F(PrototypeLayerTest, InitPrototypesDrawsXThenYAndLeavesTheRestAlone) {
-  layer.ClassCount = 3;
+  layer.SetClassCount(3);
   Place(3, 0.7, -0.7);
   for (const double u : {0.0, 0.25, 0.5, 0.75, 0.125, 0.875}) random.uniforms.push_back(u);
   layer.InitPrototypes();
   EXPECT_EQ(random.calls, "UUUUUU");
-  EXPECT_EQ(layer.Wx[0], -1.5);
-  EXPECT_EQ(layer.Wy[0], -0.75);
-  EXPECT_EQ(layer.Wx[1], 0.0);
-  EXPECT_EQ(layer.Wy[1], 0.75);
-  EXPECT_EQ(layer.Wx[2], -1.125);
-  EXPECT_EQ(layer.Wy[2], 1.125);
-  EXPECT_EQ(layer.Wx[3], 0.7);
-  EXPECT_EQ(layer.Wy[3], -0.7);
+  EXPECT_EQ(layer.Wx()[0], -1.5);
+  EXPECT_EQ(layer.Wy()[0], -0.75);
+  EXPECT_EQ(layer.Wx()[1], 0.0);
+  EXPECT_EQ(layer.Wy()[1], 0.75);
+  EXPECT_EQ(layer.Wx()[2], -1.125);
+  EXPECT_EQ(layer.Wy()[2], 1.125);
+  EXPECT_EQ(layer.Wx()[3], 0.7);
+  EXPECT_EQ(layer.Wy()[3], -0.7);
 }
 
 TEST_F(PrototypeLayerTest, FindWinnerTakesTheNearestAndTheLaterOnATie) {
-  layer.ClassCount = 3;
+  layer.SetClassCount(3);
   Place(0, -0.5, 0.0);
   Place(1, 0.5, 0.0);
   Place(2, 0.0, 1.4);
@@ -56,27 +56,27 @@ TEST_F(PrototypeLayerTest, FindWinnerTakesTheNearestAndTheLaterOnATie) {
   for (const Case& c : cases) {
     ScriptSample(c.x, c.y);
     EXPECT_EQ(layer.FindWinner(), c.winner) << c.x << ", " << c.y;
-    EXPECT_NEAR(layer.Px, c.x, 1e-12);
-    EXPECT_NEAR(layer.Py, c.y, 1e-12);
+    EXPECT_NEAR(layer.Px(), c.x, 1e-12);
+    EXPECT_NEAR(layer.Py(), c.y, 1e-12);
   }
 }
 
 TEST_F(PrototypeLayerTest, OnATieTheLaterPrototypeMovesAndTheEarlierStays) {
-  layer.ClassCount = 2;
-  layer.EpochSize = 0;  // one sample
+  layer.SetClassCount(2);
+  layer.SetEpochSize(0);  // one sample
   Place(0, -0.5, 0.0);
   Place(1, 0.5, 0.0);
   random.uniforms = {0.5, 0.75};  // the sample (0, 0.75)
   TrainOneEpoch(layer);
-  EXPECT_EQ(layer.Wx[0], -0.5);
-  EXPECT_EQ(layer.Wy[0], 0.0);
-  EXPECT_EQ(layer.Wx[1], (0.0 - 0.5) * 0.0005 + 0.5);
-  EXPECT_EQ(layer.Wy[1], (0.75 - 0.0) * 0.0005 + 0.0);
+  EXPECT_EQ(layer.Wx()[0], -0.5);
+  EXPECT_EQ(layer.Wy()[0], 0.0);
+  EXPECT_EQ(layer.Wx()[1], (0.0 - 0.5) * 0.0005 + 0.5);
+  EXPECT_EQ(layer.Wy()[1], (0.75 - 0.0) * 0.0005 + 0.0);
   EXPECT_EQ(random.calls, "UU");
 }
 
 TEST_F(PrototypeLayerTest, OfTwoCoincidingPrototypesTheEarlierNeverWins) {
-  layer.ClassCount = 3;
+  layer.SetClassCount(3);
   Place(0, 0.2, 0.3);
   Place(1, 0.2, 0.3);
   Place(2, -0.6, -0.1);
@@ -109,20 +109,20 @@ TEST_F(PrototypeLayerTest, RunDrawsTenSamplesPerEpochSizeZeroAndNoneBelow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.epochSize);
     random.calls.clear();
-    layer.EpochSize = c.epochSize;
+    layer.SetEpochSize(c.epochSize);
     layer.RunEpochs(panel);
     EXPECT_EQ(random.calls, std::string(c.uniforms, 'U') + "III");
   }
 }
 
 TEST_F(PrototypeLayerTest, RunWithoutSamplesDrawsTheUnchangedPrototypesAndPicksAColour) {
-  layer.ClassCount = 3;
-  layer.EpochSize = -1;
+  layer.SetClassCount(3);
+  layer.SetEpochSize(-1);
   Place(0, -0.8, 0.2);
   Place(1, 0.1, 0.1);
   Place(2, 0.15, 0.05);
-  const auto wx = layer.Wx;
-  const auto wy = layer.Wy;
+  const auto wx = layer.Wx();
+  const auto wy = layer.Wy();
   panel.SetPenWidth(2);
   PlotPanel expected;
   expected.SetPenWidth(2);
@@ -131,8 +131,8 @@ TEST_F(PrototypeLayerTest, RunWithoutSamplesDrawsTheUnchangedPrototypesAndPicksA
   random.integers = {4, 7, 1};
   layer.RunEpochs(panel);
 
-  EXPECT_EQ(layer.Wx, wx);
-  EXPECT_EQ(layer.Wy, wy);
+  EXPECT_EQ(layer.Wx(), wx);
+  EXPECT_EQ(layer.Wy(), wy);
   EXPECT_TRUE(SamePixels(panel, expected));
   EXPECT_EQ(panel.PenColor(), 25u + 256u * 175u + 65536u * 100u);
 }
@@ -162,7 +162,7 @@ TEST_F(PrototypeLayerTest, PlotPrototypeRoundsTheCentreToEven) {
 }
 
 TEST_F(PrototypeLayerTest, DrawPrototypesDrawsTheCountInUseInOrder) {
-  layer.ClassCount = 3;
+  layer.SetClassCount(3);
   Place(0, 0.0, 0.0);
   Place(1, 0.04, 0.0);  // overlaps prototype 0 and covers it
   Place(2, -1.0, 1.0);
@@ -200,7 +200,7 @@ TEST_F(PrototypeLayerTest, PaletteUsesOnlyTheElevenLevels) {
   ASSERT_EQ(random.belowArguments.size(), 300u);
   EXPECT_TRUE(std::all_of(random.belowArguments.begin(), random.belowArguments.end(),
                           [](std::int32_t n) { return n == 11; }));
-  for (const Colour c : layer.Palette) {
+  for (const Colour c : layer.Palette()) {
     EXPECT_EQ(c >> 24, 0u) << std::hex << c;
     for (const int shift : {0, 8, 16}) {
       const Colour level = (c >> shift) & 0xFF;
@@ -211,12 +211,12 @@ TEST_F(PrototypeLayerTest, PaletteUsesOnlyTheElevenLevels) {
 }
 
 TEST_F(PrototypeLayerTest, TrainingNeverLeavesTheSampleSquare) {
-  layer.ClassCount = 32;
+  layer.SetClassCount(32);
   layer.InitPrototypes();
   for (int run = 0; run < 5; ++run) layer.RunEpochs(panel);
   for (int i = 0; i < 32; ++i) {
-    EXPECT_LE(std::abs(layer.Wx[i]), 1.5);
-    EXPECT_LE(std::abs(layer.Wy[i]), 1.5);
+    EXPECT_LE(std::abs(layer.Wx()[i]), 1.5);
+    EXPECT_LE(std::abs(layer.Wy()[i]), 1.5);
   }
 }
 

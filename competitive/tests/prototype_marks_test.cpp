@@ -22,18 +22,19 @@ class RecordedMarks final : public MarkSink {
 
 TEST(PrototypeMarks, EachPrototypeInUseSitsWhereItsCircleIsDrawn) {
   ScriptedRandom random;
-  PrototypeLayer layer(random);
   // The corners of the sample square, pixel ties (12.5 rounds to 12, 37.5
   // to 38) and points just off one.
   const std::pair<double, double> positions[] = {
       {-1.5, -1.5},    {1.4999, 1.4999},    {0.125, -0.125},
       {0.375, -0.375}, {0.0049999, 0.3251}, {0.7, 0.7},
   };
-  layer.ClassCount = 5;
+  PrototypeLayer::State values;
+  values.ClassCount = 5;
   for (std::int32_t i = 0; i < 6; ++i) {
-    layer.Wx[i] = positions[i].first;
-    layer.Wy[i] = positions[i].second;
+    values.Wx[i] = positions[i].first;
+    values.Wy[i] = positions[i].second;
   }
+  const PrototypeLayer layer(random, values);
   RecordedMarks marks;
   PrototypeMarks(layer).Marks(marks);
   // The sixth is not in use.
@@ -55,10 +56,11 @@ TEST(PrototypeMarks, EachPrototypeInUseSitsWhereItsCircleIsDrawn) {
 
 TEST(PrototypeMarks, APrototypeBeyondTheCoordinatesIsLeftOut) {
   ScriptedRandom random;
-  PrototypeLayer layer(random);
-  layer.ClassCount = 3;
-  layer.Wx = {0.1, 2e7, 0.2};
-  layer.Wy = {0.1, 0.0, 1e300};
+  PrototypeLayer::State values;
+  values.ClassCount = 3;
+  values.Wx = {0.1, 2e7, 0.2};
+  values.Wy = {0.1, 0.0, 1e300};
+  const PrototypeLayer layer(random, values);
   RecordedMarks marks;
   PrototypeMarks(layer).Marks(marks);
   EXPECT_EQ(marks.points,

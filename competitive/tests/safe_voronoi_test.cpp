@@ -90,7 +90,7 @@ TEST(SafeVoronoi, NeighbouringCellsStayApartForEveryDichromatAndEveryClassCount)
         const SafeSession session(classes, seed, runs);
         const NeighbourMeasure measure =
             MeasureNeighbours(session.right, Owners(session.demo.Layer()));
-        ASSERT_EQ(session.demo.Layer().ClassCount, classes);
+        ASSERT_EQ(session.demo.Layer().ClassCount(), classes);
         EXPECT_GT(measure.edges, 0) << classes;
         for (std::size_t e = 0; e < overall.size(); ++e) {
           EXPECT_GE(measure.worst[e], 10.0) << classes << " classes, seed " << seed << ", "
@@ -146,12 +146,12 @@ TEST(SafeVoronoi, CellsOutsideThePlatesTakeTheirPrototypesRecordedColour) {
   const SafeSession session(12, 2024);
   const PrototypeLayer& layer = session.demo.Layer();
   const PlotPanel owners = Owners(layer);
-  ASSERT_EQ(layer.SafeColoured, 12);
+  ASSERT_EQ(layer.SafeColoured(), 12);
   for (std::int32_t y = MapFirst; y <= MapLast; ++y) {
     for (std::int32_t x = MapFirst; x <= MapLast; ++x) {
       const Colour c = session.right.Pixel(x, y);
       if (!PlatePixel(c)) {
-        ASSERT_EQ(c, layer.SafeMapColours[owners.Pixel(x, y)]) << x << "," << y;
+        ASSERT_EQ(c, layer.SafeMapColours()[owners.Pixel(x, y)]) << x << "," << y;
       }
     }
   }
@@ -160,7 +160,7 @@ TEST(SafeVoronoi, CellsOutsideThePlatesTakeTheirPrototypesRecordedColour) {
 TEST(SafeVoronoi, SwatchesAndSavedColoursFollowTheMapOnThePanel) {
   SafeSession session(5, 7, 1);
   const SeparatorChar point = '.';
-  const CompetitiveFigures figures(session.demo.Layer(), point);
+  const CompetitiveFigures figures(session.demo, point);
   const CompetitiveState state(session.demo);
   const auto savedColour = [&](std::int32_t row) {
     // The cell's text lives only as long as its row: "" stands for empty.
@@ -178,8 +178,8 @@ TEST(SafeVoronoi, SwatchesAndSavedColoursFollowTheMapOnThePanel) {
   const RecordedFigures shown(figures);
   ASSERT_EQ(shown.swatches.size(), 5u);
   EXPECT_EQ(shown.swatches[2].first, "Prototyp 3");
-  EXPECT_EQ(shown.swatches[2].second, session.demo.Layer().SafeMapColours[2]);
-  const auto hex = HexColour(session.demo.Layer().SafeMapColours[2]);
+  EXPECT_EQ(shown.swatches[2].second, session.demo.Layer().SafeMapColours()[2]);
+  const auto hex = HexColour(session.demo.Layer().SafeMapColours()[2]);
   EXPECT_EQ(savedColour(2), std::string(hex.data(), hex.size()));
 
   // A reset clears the map: no prototype has a safe colour until the next one.
@@ -190,7 +190,7 @@ TEST(SafeVoronoi, SwatchesAndSavedColoursFollowTheMapOnThePanel) {
   session.demo.SetSafeColours(false);
   session.demo.DrawVoronoi();
   EXPECT_TRUE(RecordedFigures(figures).swatches.empty());
-  const auto palette = HexColour(session.demo.Layer().Palette[2]);
+  const auto palette = HexColour(session.demo.Layer().Palette()[2]);
   EXPECT_EQ(savedColour(2), std::string(palette.data(), palette.size()));
 }
 

@@ -32,17 +32,28 @@ class VoronoiMap : public testing::Test {
  protected:
   VoronoiMap() {
     // Distinct, non-white colours, so that every pixel tells its winner.
+    PrototypeLayer::State values = layer.Values();
     for (int i = 0; i < PrototypeLayer::MaxPrototypes; ++i) {
-      layer.Palette[i] = 0x102030 + 0x010101 * static_cast<Colour>(i);
+      values.Palette[i] = 0x102030 + 0x010101 * static_cast<Colour>(i);
     }
+    layer = PrototypeLayer(random, values);
   }
 
   void Place(const std::vector<std::pair<double, double>>& points) {
-    layer.ClassCount = static_cast<std::int32_t>(points.size());
+    PrototypeLayer::State values = layer.Values();
+    values.ClassCount = static_cast<std::int32_t>(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-      layer.Wx[i] = points[i].first;
-      layer.Wy[i] = points[i].second;
+      values.Wx[i] = points[i].first;
+      values.Wy[i] = points[i].second;
     }
+    layer = PrototypeLayer(random, values);
+  }
+  // Places the one prototype `index` at (x, y).
+  void PlaceAt(std::size_t index, double x, double y) {
+    PrototypeLayer::State values = layer.Values();
+    values.Wx[index] = x;
+    values.Wy[index] = y;
+    layer = PrototypeLayer(random, values);
   }
 
   ScriptedRandom random;
@@ -73,9 +84,9 @@ TEST_P(VoronoiPainting, EqualDistanceGoesToTheLaterPrototype) {
     const std::int32_t firstSide = first < 0 ? 149 : 151;
     const std::int32_t secondSide = first < 0 ? 151 : 149;
     for (std::int32_t y = 10; y <= 290; ++y) {
-      ASSERT_EQ(panel.Pixel(150, y), layer.Palette[1]) << "row " << y;
-      ASSERT_EQ(panel.Pixel(firstSide, y), layer.Palette[0]) << "row " << y;
-      ASSERT_EQ(panel.Pixel(secondSide, y), layer.Palette[1]) << "row " << y;
+      ASSERT_EQ(panel.Pixel(150, y), layer.Palette()[1]) << "row " << y;
+      ASSERT_EQ(panel.Pixel(firstSide, y), layer.Palette()[0]) << "row " << y;
+      ASSERT_EQ(panel.Pixel(secondSide, y), layer.Palette()[1]) << "row " << y;
     }
   }
 }
@@ -86,12 +97,12 @@ TEST_P(VoronoiPainting, OfTwoCoincidingPrototypesOnlyTheLaterShows) {
   int second = 0;
   for (std::int32_t y = 10; y <= 290; ++y) {
     for (std::int32_t x = 10; x <= 290; ++x) {
-      ASSERT_NE(panel.Pixel(x, y), layer.Palette[0]) << x << ", " << y;
-      second += panel.Pixel(x, y) == layer.Palette[1];
+      ASSERT_NE(panel.Pixel(x, y), layer.Palette()[0]) << x << ", " << y;
+      second += panel.Pixel(x, y) == layer.Palette()[1];
     }
   }
   EXPECT_GT(second, 0);
-  EXPECT_EQ(panel.Pixel(180, 130), layer.Palette[1]);  // the shared centre
+  EXPECT_EQ(panel.Pixel(180, 130), layer.Palette()[1]);  // the shared centre
 }
 
 TEST_P(VoronoiPainting, OutsideTheScanThePanelKeepsItsClearedLook) {
@@ -107,7 +118,7 @@ TEST_P(VoronoiPainting, OutsideTheScanThePanelKeepsItsClearedLook) {
       const bool scanned = x >= 10 && x <= 290 && y >= 10 && y <= 290;
       if (scanned) {
         const Colour c = panel.Pixel(x, y);
-        ASSERT_TRUE(c == layer.Palette[0] || c == layer.Palette[1] || c == layer.Palette[2])
+        ASSERT_TRUE(c == layer.Palette()[0] || c == layer.Palette()[1] || c == layer.Palette()[2])
             << x << ", " << y;
       } else {
         ASSERT_EQ(panel.Pixel(x, y), cleared.Pixel(x, y)) << x << ", " << y;
@@ -121,9 +132,9 @@ TEST_P(VoronoiPainting, PrototypeBeyondTheScanOwnsTheNearestPixels) {
   // column 100 is at 197.5.
   Place({{1.45, 0.0}, {-0.5, 0.0}});
   Paint();
-  EXPECT_EQ(panel.Pixel(290, 150), layer.Palette[0]);
-  EXPECT_EQ(panel.Pixel(198, 150), layer.Palette[0]);
-  EXPECT_EQ(panel.Pixel(197, 150), layer.Palette[1]);
+  EXPECT_EQ(panel.Pixel(290, 150), layer.Palette()[0]);
+  EXPECT_EQ(panel.Pixel(198, 150), layer.Palette()[0]);
+  EXPECT_EQ(panel.Pixel(197, 150), layer.Palette()[1]);
 }
 
 // Random prototype sets of several kinds against the rule, pixel for pixel.
@@ -168,11 +179,13 @@ TEST_F(VoronoiMap, MatchesTheRuleForRandomPrototypeSets) {
     const std::int32_t count = trial < 49
                                    ? fixedCounts[trial / 7]
                                    : std::uniform_int_distribution<std::int32_t>(1, 64)(engine);
-    layer.ClassCount = count;
+    PrototypeLayer::State values = layer.Values();
+    values.ClassCount = count;
     for (int i = 0; i < count; ++i) {
-      layer.Wx[i] = RandomCoordinate(spread, engine);
-      layer.Wy[i] = RandomCoordinate(spread, engine);
+      values.Wx[i] = RandomCoordinate(spread, engine);
+      values.Wy[i] = RandomCoordinate(spread, engine);
     }
+    layer = PrototypeLayer(random, values);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(count) + " prototypes");
     // The spreads within 2.22 of the centre, up to 64 prototypes, take the
     // fast scan; the test would pass unseen if none did.
@@ -207,15 +220,13 @@ TEST_F(VoronoiMap, ClustersFarOutMatchTheRule) {
 
 TEST_F(VoronoiMap, EntriesAboveTheClassCountTakeNoPart) {
   Place({{-0.5, -0.5}, {0.5, 0.5}});
-  layer.Wx[2] = 0.0;  // would own the centre if it took part
-  layer.Wy[2] = 0.0;
-  layer.Wx[3] = 0.5;
-  layer.Wy[3] = 0.5;
+  PlaceAt(2, 0.0, 0.0);  // would own the centre if it took part
+  PlaceAt(3, 0.5, 0.5);
   DrawVoronoi(layer, panel);
   PlotPanel expected;
   DrawVoronoiByRule(layer, expected);
   EXPECT_TRUE(SameRaster(panel, expected));
-  EXPECT_EQ(panel.Pixel(150, 150), layer.Palette[1]);  // a tie between 0 and 1
+  EXPECT_EQ(panel.Pixel(150, 150), layer.Palette()[1]);  // a tie between 0 and 1
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       btnClose(AddCloseButton(GeometryOf(Row("btnClose")))),
       demo_(demo),
       state_(demo),
-      figures_(demo.Layer(), Locale().Separator()),
+      figures_(demo, Locale().Separator()),
       marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {

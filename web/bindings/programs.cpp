@@ -86,10 +86,7 @@ class Wendor final : public WebProgram {
 class Mureth final : public WebProgram {
  public:
   explicit Mureth(const Start& start)
-      : WebProgram(start, SamplesUnit),
-        demo_(random_),
-        state_(demo_),
-        figures_(demo_.Layer(), separator_) {
+      : WebProgram(start, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_, separator_) {
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();

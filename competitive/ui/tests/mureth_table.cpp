@@ -30,9 +30,9 @@ void CheckCsv(RunningProgram& running, const QByteArray& csv) {
   for (int i = 0; i < 5; ++i) {
     const CsvRecord& row = (*records)[1 + i];
     QCOMPARE(CsvInteger(row[0]), std::optional<std::int64_t>(i + 1));
-    QVERIFY(SameBits(CsvReal(row[1]), layer.Wx[i]));
-    QVERIFY(SameBits(CsvReal(row[2]), layer.Wy[i]));
-    const Colour c = layer.Palette[i];
+    QVERIFY(SameBits(CsvReal(row[1]), layer.Wx()[i]));
+    QVERIFY(SameBits(CsvReal(row[2]), layer.Wy()[i]));
+    const Colour c = layer.Palette()[i];
     const QString hex = QStringLiteral("#%1%2%3")
                             .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
                             .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
@@ -149,7 +149,7 @@ ProgramTable MakeTable() {
   t.explanations = {"imgL", "edtNClass",
                     [](RunningProgram& running) -> std::shared_ptr<const LearningFigures> {
                       return std::make_shared<CompetitiveFigures>(
-                          running.As<MurethProgram>().demo.Layer(),
+                          running.As<MurethProgram>().demo,
                           running.As<MurethProgram>().kForm->Locale().Separator());
                     }};
   // A bad class count is told and the run goes on with the fallback count;

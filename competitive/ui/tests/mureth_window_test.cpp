@@ -112,11 +112,11 @@ class MurethWindowTest : public QObject {
     QCOMPARE(Left().PenColor(), colours::Black);
     QCOMPARE(Left().PenWidth(), 2);
     // The start-up reset placed the nine prototypes and filled the palette.
-    QCOMPARE(Layer().ClassCount, 9);
-    QCOMPARE(Layer().EpochSize, 200);
+    QCOMPARE(Layer().ClassCount(), 9);
+    QCOMPARE(Layer().EpochSize(), 200);
     bool placed = false, painted = false;
-    for (int i = 0; i < 9; ++i) placed = placed || Layer().Wx[i] != 0.0 || Layer().Wy[i] != 0.0;
-    for (Colour colour : Layer().Palette) painted = painted || colour != colours::Black;
+    for (int i = 0; i < 9; ++i) placed = placed || Layer().Wx()[i] != 0.0 || Layer().Wy()[i] != 0.0;
+    for (Colour colour : Layer().Palette()) painted = painted || colour != colours::Black;
     QVERIFY(placed);
     QVERIFY(painted);
   }
@@ -236,8 +236,8 @@ class MurethWindowTest : public QObject {
     }
     QCOMPARE(Form().edtNLoop->text(), epochAfter);
     QCOMPARE(Form().edtNClass->text(), classesAfter);
-    QCOMPARE(Layer().EpochSize, epochUsed);
-    QCOMPARE(Layer().ClassCount, classesUsed);
+    QCOMPARE(Layer().EpochSize(), epochUsed);
+    QCOMPARE(Layer().ClassCount(), classesUsed);
     // The run went on with the values read; only Enter in edtNClass reset first.
     if (enterInClass) {
       QCOMPARE(CountPixels(Left(), nextColour), 0);
@@ -253,8 +253,8 @@ class MurethWindowTest : public QObject {
   void resetClearsBothPanelsAndKeepsThePalette() {
     FirstRunFromFixedPrototypes();
     Form().SpeedButton1->click();
-    const auto palette = Layer().Palette;
-    const auto wx = Layer().Wx;
+    const auto palette = Layer().Palette();
+    const auto wx = Layer().Wx();
     Form().edtNLoop->setText(QStringLiteral("150"));
     Form().edtNClass->setText(QStringLiteral("5"));
     ModalAnswerer answerer;
@@ -264,12 +264,12 @@ class MurethWindowTest : public QObject {
     QVERIFY(SameRaster(Right(), ClearedRaster()));
     QCOMPARE(Left().PenColor(), colours::Black);
     QCOMPARE(Left().PenWidth(), 2);
-    QCOMPARE(Layer().EpochSize, 150);
-    QCOMPARE(Layer().ClassCount, 5);
+    QCOMPARE(Layer().EpochSize(), 150);
+    QCOMPARE(Layer().ClassCount(), 5);
     QCOMPARE(Form().edtNLoop->text(), QStringLiteral("150"));
     QCOMPARE(Form().edtNClass->text(), QStringLiteral("5"));
-    QVERIFY(Layer().Palette == palette);
-    QVERIFY(Layer().Wx != wx);
+    QVERIFY(Layer().Palette() == palette);
+    QVERIFY(Layer().Wx() != wx);
   }
 
   // A huge epoch draws nothing for minutes. At each refresh of its box the
@@ -299,9 +299,9 @@ class MurethWindowTest : public QObject {
       // Painted now, while the run waits for this answer.
       shownDuring = Form().imgL->grab().toImage();
       marked = Form().imgL->MarksShown();
-      for (std::int32_t i = 0; i < Layer().ClassCount; ++i)
-        prototypes << QPoint(ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wx[i]),
-                             ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wy[i]));
+      for (std::int32_t i = 0; i < Layer().ClassCount(); ++i)
+        prototypes << QPoint(ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wx()[i]),
+                             ToPixel(PrototypeLayer::PixelsPerUnit, Layer().Wy()[i]));
       rasterDuring = Left();
       if (auto* przerwij = box->findChild<QPushButton*>())
         QTest::mouseClick(przerwij, Qt::LeftButton);
@@ -323,18 +323,19 @@ class MurethWindowTest : public QObject {
     QVERIFY(Form().imgL->grab().toImage() == RasterImage(Left()));
     QVERIFY(Form().imgL->MarksShown().isEmpty());
     std::int64_t samples = 0;
-    for (const std::int64_t wins : Layer().Counts.wins) samples += wins;
+    for (const std::int64_t wins : Layer().Counts().wins) samples += wins;
     QVERIFY(samples > 0);
     ClockRandom random = randomAtStart;
-    PrototypeLayer replay(random);
-    replay.ClassCount = atStart.ClassCount;
-    replay.EpochSize = 2147483647;
-    replay.Wx = atStart.Wx;
-    replay.Wy = atStart.Wy;
+    PrototypeLayer::State startValues;
+    startValues.ClassCount = atStart.ClassCount();
+    startValues.EpochSize = 2147483647;
+    startValues.Wx = atStart.Wx();
+    startValues.Wy = atStart.Wy();
+    PrototypeLayer replay(random, startValues);
     PlotPanel replayed = afterReset;
     StopAt stop(samples);
     replay.RunEpochs(replayed, &stop);
-    QVERIFY(replay.Wx == Layer().Wx && replay.Wy == Layer().Wy);
+    QVERIFY(replay.Wx() == Layer().Wx() && replay.Wy() == Layer().Wy());
     QVERIFY(SameRaster(Left(), replayed));
     QVERIFY(!SameRaster(Left(), afterReset));
   }
@@ -384,7 +385,7 @@ class MurethWindowTest : public QObject {
     for (int row = 1; row < table->rowCount(); ++row) {
       const QPixmap swatch = table->item(row, 0)->data(Qt::DecorationRole).value<QPixmap>();
       QVERIFY(!swatch.isNull());
-      const Colour c = Layer().SafeMapColours[static_cast<std::size_t>(row - 1)];
+      const Colour c = Layer().SafeMapColours()[static_cast<std::size_t>(row - 1)];
       QCOMPARE(swatch.toImage().pixel(5, 5), qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     }
   }
