@@ -10,23 +10,16 @@
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
 #include "competitive/core/voronoi_map.h"
+#include "competitive/tests/mureth_rig.h"
 #include "watching_sink.h"
 
 namespace {
 
 // The demo as the window holds it, with the default fields.
-struct MurethSetup {
-  explicit MurethSetup(ProgressSink* progress = nullptr) {
-    demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
+struct MurethSetup : MurethRigWith<ClockRandom> {
+  explicit MurethSetup(ProgressSink* progress = nullptr) : RigWith(ClockRandom{}, progress) {
     demo.FormCreate();
   }
-  ClockRandom random;
-  FakeField epochField;
-  FakeField classField;
-  PlotPanel left;
-  PlotPanel right;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
 };
 
 // A default run: 10 epochs of 201 samples over 9 prototypes, drawing included.

@@ -16,7 +16,7 @@ namespace {
 
 // The window's objects with the trainer after a reset.
 struct BenchRig : TarsilRigWith<ClockRandom> {
-  explicit BenchRig(ProgressSink* progress = nullptr) : TarsilRigWith(ClockRandom{}, progress) {
+  explicit BenchRig(ProgressSink* progress = nullptr) : RigWith(ClockRandom{}, progress) {
     trainer.InitNet();
   }
 };
