@@ -36,15 +36,12 @@ BENCHMARK(BM_MurethRun)->Unit(benchmark::kMicrosecond);
 // A run of 10^6 samples (10 epochs of 100000), without (0) and with (1) a
 // sink that is asked every 1024 samples.
 void BM_MurethLongRun(benchmark::State& state) {
-  WatchingSink sink;
-  MurethSetup setup(state.range(0) ? &sink : nullptr);
-  for (auto _ : state) {
+  WatchedOrNot<MurethSetup>(state, [](MurethSetup& setup) {
     setup.epochField.SetText("99999");
     setup.demo.Train();
-    benchmark::DoNotOptimize(setup.left.Pixels());
-  }
+    return setup.left.Pixels();
+  });
   state.SetItemsProcessed(state.iterations() * 1000000);
-  state.counters["questions"] = static_cast<double>(sink.questions);
 }
 BENCHMARK(BM_MurethLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -126,14 +126,11 @@ BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
 // A run of 10^6 steps (epoch size 999998), without (0) and with (1) a sink
 // that is asked every 1024 steps.
 void BM_WendorLongRun(benchmark::State& state) {
-  WatchingSink sink;
-  BenchRig rig(state.range(0) ? &sink : nullptr);
-  for (auto _ : state) {
+  WatchedOrNot<BenchRig>(state, [](BenchRig& rig) {
     rig.edtEpoch.SetText("999998");
     rig.run.Train();
-    benchmark::DoNotOptimize(rig.imgL.Pixels());
-  }
-  state.counters["questions"] = static_cast<double>(sink.questions);
+    return rig.imgL.Pixels();
+  });
 }
 BENCHMARK(BM_WendorLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -84,14 +84,25 @@ class Text {
   std::string text_;
 };
 
-// Numbered runs of one program: `train` sets the fields, trains and writes
+// One run's texts of the program's two fields, and whether the network is
+// reset before it.
+struct Step {
+  const char* first;
+  const char* second;
+  bool reset = false;
+};
+
+// Numbered runs of one program: the fields are set, `train` trains and writes
 // the program's own lines; every run ends with the table and the figures.
-template <class Step, class Train>
-void Runs(Text& out, std::string_view program, std::initializer_list<Step> steps,
-          const StateTable& state, const LearningFigures& figures, Train train) {
+template <class Train>
+void Runs(Text& out, std::string_view program, TextField& first, TextField& second,
+          std::initializer_list<Step> steps, const StateTable& state,
+          const LearningFigures& figures, Train train) {
   int n = 0;
   for (const Step& step : steps) {
     const std::string at = std::string(program) + " run " + std::to_string(++n) + " ";
+    first.SetText(step.first);
+    second.SetText(step.second);
     train(step, at);
     out.Csv(at + "csv", state);
     out.Figures(at + "figure ", figures);
@@ -102,67 +113,44 @@ void Tarsil(Text& out) {
   TarsilRigWith<BudgetRandom> rig(BudgetRandom(7));
   PerceptronTrainer& trainer = rig.trainer;
   trainer.InitNet();
-  struct Run {
-    const char* epoch;
-    const char* rate;
-  };
-  Runs<Run>(out, "tarsil", {{"11", "0.1"}, {"11", "0.1"}, {"2001", "0.5"}, {"15", "3"}},
-            PerceptronState(trainer), PerceptronFigures(trainer, rig.separator),
-            [&](const Run& run, const std::string& at) {
-              rig.epochField.SetText(run.epoch);
-              rig.rateField.SetText(run.rate);
-              trainer.Train();
-              for (std::size_t i = 0; i < 3; ++i) {
-                out.Real(at + "w" + std::to_string(i), trainer.w()[i]);
-              }
-              for (const std::string& line : rig.report.lines) out.Line(at + "report", line);
-              out.Raster(at + "raster", rig.plot);
-            });
+  Runs(out, "tarsil", rig.epochField, rig.rateField,
+       {{"11", "0.1"}, {"11", "0.1"}, {"2001", "0.5"}, {"15", "3"}}, PerceptronState(trainer),
+       PerceptronFigures(trainer, rig.separator), [&](const Step&, const std::string& at) {
+         trainer.Train();
+         for (std::size_t i = 0; i < 3; ++i) out.Real(at + "w" + std::to_string(i), trainer.w()[i]);
+         for (const std::string& line : rig.report.lines) out.Line(at + "report", line);
+         out.Raster(at + "raster", rig.plot);
+       });
 }
 
 void Wendor(Text& out) {
   WendorRigWith<BudgetRandom> rig(BudgetRandom(11));
   BackpropRun& run = rig.run;
   run.InitNet();
-  struct Step {
-    const char* neurons;
-    const char* epoch;
-    bool reset;
-  };
-  Runs<Step>(
-      out, "wendor",
-      {{"6", "1000", false}, {"6", "1000", false}, {"256", "400", true}, {"13", "250", false}},
-      BackpropState(run), BackpropFigures(run, kFullStop),
-      [&](const Step& step, const std::string& at) {
-        rig.edtN.SetText(step.neurons);
-        rig.edtEpoch.SetText(step.epoch);
-        if (step.reset) run.InitNet();
-        run.Train();
-        out.Line(at + "iterations", rig.edtIterCount.Text());
-        out.Real(at + "output bias", run.Network().V()[0]);
-        out.Raster(at + "samples raster", rig.imgL);
-        out.Raster(at + "map raster", rig.imgR);
-      });
+  Runs(out, "wendor", rig.edtN, rig.edtEpoch,
+       {{"6", "1000"}, {"6", "1000"}, {"256", "400", true}, {"13", "250"}}, BackpropState(run),
+       BackpropFigures(run, kFullStop), [&](const Step& step, const std::string& at) {
+         if (step.reset) run.InitNet();
+         run.Train();
+         out.Line(at + "iterations", rig.edtIterCount.Text());
+         out.Real(at + "output bias", run.Network().V()[0]);
+         out.Raster(at + "samples raster", rig.imgL);
+         out.Raster(at + "map raster", rig.imgR);
+       });
 }
 
 void Mureth(Text& out) {
   MurethRigWith<BudgetRandom> rig(BudgetRandom(5));
   CompetitiveDemo& demo = rig.demo;
   demo.FormCreate();
-  struct Run {
-    const char* epoch;
-    const char* classes;
-  };
-  Runs<Run>(out, "mureth", {{"200", "9"}, {"200", "9"}, {"5000", "32"}, {"50", "2"}},
-            CompetitiveState(demo), CompetitiveFigures(demo, kFullStop),
-            [&](const Run& run, const std::string& at) {
-              rig.epochField.SetText(run.epoch);
-              rig.classField.SetText(run.classes);
-              demo.Train();
-              demo.DrawVoronoi();
-              out.Raster(at + "trails raster", rig.left);
-              out.Raster(at + "voronoi raster", rig.right);
-            });
+  Runs(out, "mureth", rig.epochField, rig.classField,
+       {{"200", "9"}, {"200", "9"}, {"5000", "32"}, {"50", "2"}}, CompetitiveState(demo),
+       CompetitiveFigures(demo, kFullStop), [&](const Step&, const std::string& at) {
+         demo.Train();
+         demo.DrawVoronoi();
+         out.Raster(at + "trails raster", rig.left);
+         out.Raster(at + "voronoi raster", rig.right);
+       });
 }
 
 // The functions themselves over a grid of arguments, so that a difference
