@@ -10,23 +10,16 @@
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/prototype_layer.h"
 #include "competitive/core/voronoi_map.h"
+#include "competitive/tests/mureth_rig.h"
 #include "watching_sink.h"
 
 namespace {
 
 // The demo as the window holds it, with the default fields.
-struct MurethSetup {
-  explicit MurethSetup(ProgressSink* progress = nullptr) {
-    demo.Attach({&epochField, &classField, &left, &right, &notices, progress});
+struct MurethSetup : MurethRigWith<ClockRandom> {
+  explicit MurethSetup(ProgressSink* progress = nullptr) : RigWith(ClockRandom{}, progress) {
     demo.FormCreate();
   }
-  ClockRandom random;
-  FakeField epochField;
-  FakeField classField;
-  PlotPanel left;
-  PlotPanel right;
-  RecordingNotices notices;
-  CompetitiveDemo demo{random};
 };
 
 // A default run: 10 epochs of 201 samples over 9 prototypes, drawing included.
@@ -43,15 +36,12 @@ BENCHMARK(BM_MurethRun)->Unit(benchmark::kMicrosecond);
 // A run of 10^6 samples (10 epochs of 100000), without (0) and with (1) a
 // sink that is asked every 1024 samples.
 void BM_MurethLongRun(benchmark::State& state) {
-  WatchingSink sink;
-  MurethSetup setup(state.range(0) ? &sink : nullptr);
-  for (auto _ : state) {
+  WatchedOrNot<MurethSetup>(state, [](MurethSetup& setup) {
     setup.epochField.SetText("99999");
     setup.demo.Train();
-    benchmark::DoNotOptimize(setup.left.Pixels());
-  }
+    return setup.left.Pixels();
+  });
   state.SetItemsProcessed(state.iterations() * 1000000);
-  state.counters["questions"] = static_cast<double>(sink.questions);
 }
 BENCHMARK(BM_MurethLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ namespace {
 
 // The window's objects with the trainer after a reset.
 struct BenchRig : TarsilRigWith<ClockRandom> {
-  explicit BenchRig(ProgressSink* progress = nullptr) : TarsilRigWith(ClockRandom{}, progress) {
+  explicit BenchRig(ProgressSink* progress = nullptr) : RigWith(ClockRandom{}, progress) {
     trainer.InitNet();
   }
 };
@@ -44,14 +44,11 @@ BENCHMARK(BM_TarsilReset);
 // A run of 10^6 samples (the epoch 1000000 runs 1000001), without (0) and
 // with (1) a sink that is asked every 1024 samples.
 void BM_TarsilLongRun(benchmark::State& state) {
-  WatchingSink sink;
-  const auto rig = std::make_unique<BenchRig>(state.range(0) ? &sink : nullptr);
-  for (auto _ : state) {
-    rig->epochField.SetText("1000000");
-    rig->trainer.Train();
-    benchmark::DoNotOptimize(rig->plot.Pixels());
-  }
-  state.counters["questions"] = static_cast<double>(sink.questions);
+  WatchedOrNot<BenchRig>(state, [](BenchRig& rig) {
+    rig.epochField.SetText("1000000");
+    rig.trainer.Train();
+    return rig.plot.Pixels();
+  });
 }
 BENCHMARK(BM_TarsilLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

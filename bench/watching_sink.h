@@ -1,7 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "common/core/progress_sink.h"
 
@@ -19,3 +22,14 @@ class WatchingSink final : public ProgressSink {
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
+
+// A long-run benchmark: a rig made with the sink or without one, as the
+// argument says, `run` on it every iteration (returning the pixels it drew),
+// and the count of the sink's questions.
+template <class Rig, class Run>
+void WatchedOrNot(benchmark::State& state, Run run) {
+  WatchingSink sink;
+  const auto rig = std::make_unique<Rig>(state.range(0) ? &sink : nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(run(*rig));
+  state.counters["questions"] = static_cast<double>(sink.questions);
+}

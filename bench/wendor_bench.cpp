@@ -12,6 +12,7 @@
 #include "common/core/portable_math.h"
 #include "common/core/random_source.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/tests/wendor_rig.h"
 #include "watching_sink.h"
 
 namespace {
@@ -29,28 +30,11 @@ class SeededRandom final : public RandomSource {
   std::mt19937_64 engine_{2024};
 };
 
-class BenchField final : public TextField {
- public:
-  explicit BenchField(std::string text = {}) : text_(std::move(text)) {}
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
-class NoNotices final : public NoticeSink {
- public:
-  void ShowNotice(const std::string&) override {}
-};
-
-// The window's objects, kept alive across iterations like the real panels.
-struct Window {
-  BenchField edtN{"6"}, edtEpoch{"1000"}, edtIterCount;
-  PlotPanel imgL, imgR;
-  NoNotices notices;
-  BackpropIo Io(ProgressSink* progress = nullptr) {
-    return {&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices, progress};
+// The window's objects with the run after a reset, kept alive across
+// iterations like the real panels.
+struct BenchRig : WendorRigWith<SeededRandom> {
+  explicit BenchRig(ProgressSink* progress = nullptr) : RigWith(SeededRandom{}, progress) {
+    run.InitNet();
   }
 };
 
@@ -110,61 +94,43 @@ void BM_PortableExp256(benchmark::State& state) {
 BENCHMARK(BM_PortableExp256);
 
 void BM_WendorReset(benchmark::State& state) {
-  SeededRandom random;
-  Window window;
-  BackpropRun run(random);
-  run.Attach(window.Io());
+  BenchRig rig;
   for (auto _ : state) {
-    run.InitNet();
-    benchmark::DoNotOptimize(window.imgL.Pixels());
+    rig.run.InitNet();
+    benchmark::DoNotOptimize(rig.imgL.Pixels());
   }
 }
 BENCHMARK(BM_WendorReset);
 
 void BM_WendorMap(benchmark::State& state) {
-  SeededRandom random;
-  Window window;
-  BackpropRun run(random);
-  run.Attach(window.Io());
-  run.InitNet();
+  BenchRig rig;
   for (auto _ : state) {
-    run.DrawDecisionMap();
-    benchmark::DoNotOptimize(window.imgR.Pixels());
+    rig.run.DrawDecisionMap();
+    benchmark::DoNotOptimize(rig.imgR.Pixels());
   }
 }
 BENCHMARK(BM_WendorMap)->Unit(benchmark::kMicrosecond);
 
 // A default run: 1002 steps with a cross each and 11 maps.
 void BM_WendorRun(benchmark::State& state) {
-  SeededRandom random;
-  Window window;
-  BackpropRun run(random);
-  run.Attach(window.Io());
-  run.InitNet();
+  BenchRig rig;
   for (auto _ : state) {
-    window.edtEpoch.SetText("1000");
-    run.Train();
-    benchmark::DoNotOptimize(window.imgL.Pixels());
+    rig.edtEpoch.SetText("1000");
+    rig.run.Train();
+    benchmark::DoNotOptimize(rig.imgL.Pixels());
   }
-  state.counters["steps"] = static_cast<double>(run.Counts().runSteps);
+  state.counters["steps"] = static_cast<double>(rig.run.Counts().runSteps);
 }
 BENCHMARK(BM_WendorRun)->Unit(benchmark::kMillisecond);
 
 // A run of 10^6 steps (epoch size 999998), without (0) and with (1) a sink
 // that is asked every 1024 steps.
 void BM_WendorLongRun(benchmark::State& state) {
-  SeededRandom random;
-  Window window;
-  WatchingSink sink;
-  BackpropRun run(random);
-  run.Attach(window.Io(state.range(0) ? &sink : nullptr));
-  run.InitNet();
-  for (auto _ : state) {
-    window.edtEpoch.SetText("999998");
-    run.Train();
-    benchmark::DoNotOptimize(window.imgL.Pixels());
-  }
-  state.counters["questions"] = static_cast<double>(sink.questions);
+  WatchedOrNot<BenchRig>(state, [](BenchRig& rig) {
+    rig.edtEpoch.SetText("999998");
+    rig.run.Train();
+    return rig.imgL.Pixels();
+  });
 }
 BENCHMARK(BM_WendorLongRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -30,22 +30,23 @@ NUMBER = r"−?\d+(?:[.,]\d+)?"  # figure texts write a minus as U+2212
 EQUATION = rf"{NUMBER}(?: [+−] {NUMBER}·x[₁₂]){{2}} = 0"
 EXPLANATIONS_OPENED = "Otwarte okno Objaśnienia: legenda i statystyki uczenia."
 
+NAME_CHANGE = "object:property-change:accessible-name"
+DESCRIPTION_CHANGE = "object:property-change:accessible-description"
+TEXT_INSERT = "object:text-changed:insert"
+QUANTISATION_ERROR = r"błąd kwantyzacji \(średni kwadrat odległości próbek od zwycięzców\)"
+
 # Per program: its window's title, the plots' names (left to right), and
-# per key the events that must follow, each as (event type, role, name
-# pattern, pattern of the text the event brings: the name, the description
-# or the inserted text, whichever the type changes).
+# per key what must follow: the announcement, the plots' new descriptions
+# and the texts inserted into fields, each as a pattern of the text.
 PROGRAMS = {
     "Tarsil": {
         "title": "Perceptron demo",
         "plots": ["Wykres"],
         "keys": [
-            ("F5", [
-                ("object:property-change:accessible-name", "notification", None,
-                 rf"Trening: błędnie sklasyfikowane (\d+) z 11 próbek, prosta decyzyjna {EQUATION}\."),
-                ("object:property-change:accessible-description", "image", "Wykres",
-                 rf"11 próbek od inicjalizacji i ostatnia prosta decyzyjna {EQUATION}\."),
-                ("object:text-changed:insert", "text", "Raport", r"Wejście: [AB],  Wyjście: [AB]"),
-            ]),
+            {"key": "F5",
+             "announced": rf"Trening: błędnie sklasyfikowane (\d+) z 11 próbek, prosta decyzyjna {EQUATION}\.",
+             "described": {"Wykres": rf"11 próbek od inicjalizacji i ostatnia prosta decyzyjna {EQUATION}\."},
+             "inserted": {"Raport": r"Wejście: [AB],  Wyjście: [AB]"}},
         ],
         # The announced count is the one Objaśnienia shows.
         "figure": ("Błędnie sklasyfikowane w ostatnim treningu", r"{0} z 11"),
@@ -54,16 +55,14 @@ PROGRAMS = {
         "title": "Metoda wstecznej propagacji błędu",
         "plots": ["Próbki", "Mapa decyzyjna"],
         "keys": [
-            ("F5", [
-                ("object:property-change:accessible-name", "notification", None,
-                 rf"Trening: licznik iteracji 1000, średni błąd kwadratowy {NUMBER}, "
-                 r"mapa: (\d+) z 361 pól zgodnych z kołem\."),
-                ("object:property-change:accessible-description", "image", "Mapa decyzyjna",
-                 r"Mapa decyzyjna sieci, mapa: \d+ z 361 pól zgodnych z kołem o promieniu 2\."),
-                ("object:property-change:accessible-description", "image", "Próbki",
-                 r"Próbki uczące od inicjalizacji: 1002 kroki nauki\."),
-                ("object:text-changed:insert", "text", "Licznik iteracji", r"1000"),
-            ]),
+            {"key": "F5",
+             "announced": rf"Trening: licznik iteracji 1000, średni błąd kwadratowy {NUMBER}, "
+                          r"mapa: (\d+) z 361 pól zgodnych z kołem\.",
+             "described": {
+                 "Mapa decyzyjna": r"Mapa decyzyjna sieci, mapa: \d+ z 361 pól zgodnych z kołem o promieniu 2\.",
+                 "Próbki": r"Próbki uczące od inicjalizacji: 1002 kroki nauki\.",
+             },
+             "inserted": {"Licznik iteracji": r"1000"}},
         ],
         "figure": ("Zgodność mapy z kołem o promieniu 2", r"{NUMBER} % \({0} z 361\)"),
     },
@@ -71,34 +70,36 @@ PROGRAMS = {
         "title": "Sieć Kohonena",
         "plots": ["Ślady prototypów", "Wykres Voronoia"],
         "keys": [
-            ("F5", [
-                ("object:property-change:accessible-name", "notification", None,
-                 rf"Koniec treningu: błąd kwantyzacji \(średni kwadrat odległości próbek od zwycięzców\) ({NUMBER}) "
-                 r"\(2010 próbek\)\."),
-                ("object:property-change:accessible-description", "image", "Ślady prototypów",
-                 rf"Ślady 9 prototypów, błąd kwantyzacji \(średni kwadrat odległości próbek od zwycięzców\) {NUMBER} "
-                 r"\(2010 próbek\)\."),
-            ]),
-            ("F6", [
-                ("object:property-change:accessible-name", "notification", None,
-                 r"Mapa Voronoia narysowana: obszary 9 prototypów\."),
-                ("object:property-change:accessible-description", "image", "Wykres Voronoia",
-                 r"Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich\."),
-            ]),
+            {"key": "F5",
+             "announced": rf"Koniec treningu: {QUANTISATION_ERROR} ({NUMBER}) \(2010 próbek\)\.",
+             "described": {"Ślady prototypów": rf"Ślady 9 prototypów, {QUANTISATION_ERROR} {NUMBER} \(2010 próbek\)\."}},
+            {"key": "F6",
+             "announced": r"Mapa Voronoia narysowana: obszary 9 prototypów\.",
+             "described": {"Wykres Voronoia":
+                           r"Mapa Voronoia 9 prototypów: każdy kolor to obszar najbliższy jednemu z nich\."}},
             # The same result again is announced again.
-            ("F6", [
-                ("object:property-change:accessible-name", "notification", None,
-                 r"Mapa Voronoia narysowana: obszary 9 prototypów\."),
-            ]),
+            {"key": "F6", "announced": r"Mapa Voronoia narysowana: obszary 9 prototypów\."},
         ],
         "figure": ("Błąd kwantyzacji ostatniego treningu", r"{0} \(2010 próbek\)"),
     },
 }
 
+
+def expected_events(step):
+    """The events a key must bring, as (event type, role, name, pattern of the
+    text the event brings: the name, the description or the inserted text,
+    whichever the type changes); the announcement first."""
+    yield NAME_CHANGE, "notification", None, step["announced"]
+    for plot, pattern in step.get("described", {}).items():
+        yield DESCRIPTION_CHANGE, "image", plot, pattern
+    for field, pattern in step.get("inserted", {}).items():
+        yield TEXT_INSERT, "text", field, pattern
+
+
 EVENT_TYPES = [
-    "object:property-change:accessible-name",
-    "object:property-change:accessible-description",
-    "object:text-changed:insert",
+    NAME_CHANGE,
+    DESCRIPTION_CHANGE,
+    TEXT_INSERT,
     "object:state-changed:showing",
     "window:activate",
     "window:create",
@@ -255,10 +256,11 @@ def check(pid, program):
         fail("no window:activate event for the main window")
 
     announced = None
-    for key, expected in program["keys"]:
+    for step in program["keys"]:
+        key = step["key"]
         since = len(events)
         xdotool("key", key)
-        for type_, role, name, pattern in expected:
+        for type_, role, name, pattern in expected_events(step):
             seen = wait_for(lambda: find_event(since, pid, type_, role, name, pattern))
             if not seen:
                 texts = [e["text"] for e in events[since:] if e["type"] == type_ and e["role"] == role]
@@ -269,8 +271,8 @@ def check(pid, program):
     # Objaśnienia: its opening is announced, and its frame shows.
     since = len(events)
     xdotool("key", "shift+F1")
-    if not wait_for(lambda: find_event(since, pid, "object:property-change:accessible-name",
-                                       "notification", None, re.escape(EXPLANATIONS_OPENED))):
+    if not wait_for(lambda: find_event(since, pid, NAME_CHANGE, "notification", None,
+                                       re.escape(EXPLANATIONS_OPENED))):
         fail("Shift+F1: the opening of Objaśnienia was not announced")
     if not wait_for(lambda: find_event(since, pid, "object:state-changed:showing", "frame", "Objaśnienia",
                                        "Objaśnienia")):

@@ -22,15 +22,20 @@ constexpr Rgb kPanelEdge{0x40, 0x40, 0x40};
 constexpr double kPanelLo = 30.0;
 constexpr double kPanelHi = 226.0;
 
-Shape Circle(Point centre, double radius, Rgb fill, double strokeWidth = 0.0, Rgb stroke = {}) {
-  Shape s{ShapeKind::Circle, {}};
-  s.origin = centre;
-  s.radius = radius;
+// `s` filled with `fill`, outlined `strokeWidth` wide (not at all at 0).
+Shape Filled(Shape s, Rgb fill, double strokeWidth, Rgb stroke) {
   s.filled = true;
   s.fill = fill;
   s.strokeWidth = strokeWidth;
   s.stroke = stroke;
   return s;
+}
+
+Shape Circle(Point centre, double radius, Rgb fill, double strokeWidth = 0.0, Rgb stroke = {}) {
+  Shape s{ShapeKind::Circle, {}};
+  s.origin = centre;
+  s.radius = radius;
+  return Filled(s, fill, strokeWidth, stroke);
 }
 
 Shape Line(Point from, Point to, double width, Rgb colour) {
@@ -41,12 +46,7 @@ Shape Line(Point from, Point to, double width, Rgb colour) {
 }
 
 Shape Polygon(std::vector<Point> corners, Rgb fill, double strokeWidth, Rgb stroke) {
-  Shape s{ShapeKind::Polygon, std::move(corners)};
-  s.filled = true;
-  s.fill = fill;
-  s.strokeWidth = strokeWidth;
-  s.stroke = stroke;
-  return s;
+  return Filled({ShapeKind::Polygon, std::move(corners)}, fill, strokeWidth, stroke);
 }
 
 Shape RoundedRect(double lo, double hi, double cornerRadius, Rgb fill, double strokeWidth,
@@ -56,11 +56,7 @@ Shape RoundedRect(double lo, double hi, double cornerRadius, Rgb fill, double st
   s.width = hi - lo;
   s.height = hi - lo;
   s.radius = cornerRadius;
-  s.filled = true;
-  s.fill = fill;
-  s.strokeWidth = strokeWidth;
-  s.stroke = stroke;
-  return s;
+  return Filled(s, fill, strokeWidth, stroke);
 }
 
 void AddFace(Scene& scene) {

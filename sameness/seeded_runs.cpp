@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "common/core/csv_writer.h"
@@ -14,12 +16,15 @@
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
+#include "competitive/tests/mureth_rig.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/core/backprop_state.h"
+#include "multilayer/tests/wendor_rig.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 namespace {
 
@@ -79,93 +84,73 @@ class Text {
   std::string text_;
 };
 
-void Tarsil(Text& out) {
-  BudgetRandom random(7);
-  FakeField epoch, rate;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  PerceptronTrainer trainer(random);
-  trainer.Attach({&epoch, &rate, &plot, &report, &notices, nullptr, &kFullStop});
-  trainer.InitNet();
-  const PerceptronState state(trainer);
-  const PerceptronFigures figures(trainer, kFullStop);
-  struct Run {
-    const char* epoch;
-    const char* rate;
-  };
+// One run's texts of the program's two fields, and whether the network is
+// reset before it.
+struct Step {
+  const char* first;
+  const char* second;
+  bool reset = false;
+};
+
+// Numbered runs of one program: the fields are set, `train` trains and writes
+// the program's own lines; every run ends with the table and the figures.
+template <class Train>
+void Runs(Text& out, std::string_view program, TextField& first, TextField& second,
+          std::initializer_list<Step> steps, const StateTable& state,
+          const LearningFigures& figures, Train train) {
   int n = 0;
-  for (const Run run : {Run{"11", "0.1"}, Run{"11", "0.1"}, Run{"2001", "0.5"}, Run{"15", "3"}}) {
-    epoch.SetText(run.epoch);
-    rate.SetText(run.rate);
-    trainer.Train();
-    const std::string at = "tarsil run " + std::to_string(++n) + " ";
-    for (std::size_t i = 0; i < 3; ++i) out.Real(at + "w" + std::to_string(i), trainer.w()[i]);
-    for (const std::string& line : report.lines) out.Line(at + "report", line);
-    out.Raster(at + "raster", plot);
+  for (const Step& step : steps) {
+    const std::string at = std::string(program) + " run " + std::to_string(++n) + " ";
+    first.SetText(step.first);
+    second.SetText(step.second);
+    train(step, at);
     out.Csv(at + "csv", state);
     out.Figures(at + "figure ", figures);
   }
+}
+
+void Tarsil(Text& out) {
+  TarsilRigWith<BudgetRandom> rig(BudgetRandom(7));
+  PerceptronTrainer& trainer = rig.trainer;
+  trainer.InitNet();
+  Runs(out, "tarsil", rig.epochField, rig.rateField,
+       {{"11", "0.1"}, {"11", "0.1"}, {"2001", "0.5"}, {"15", "3"}}, PerceptronState(trainer),
+       PerceptronFigures(trainer, rig.separator), [&](const Step&, const std::string& at) {
+         trainer.Train();
+         for (std::size_t i = 0; i < 3; ++i) out.Real(at + "w" + std::to_string(i), trainer.w()[i]);
+         for (const std::string& line : rig.report.lines) out.Line(at + "report", line);
+         out.Raster(at + "raster", rig.plot);
+       });
 }
 
 void Wendor(Text& out) {
-  BudgetRandom random(11);
-  FakeField neurons("6"), epoch("1000"), iterations;
-  PlotPanel left, right;
-  RecordingNotices notices;
-  BackpropRun run(random);
-  run.Attach({&neurons, &epoch, &iterations, &left, &right, &notices, nullptr});
+  WendorRigWith<BudgetRandom> rig(BudgetRandom(11));
+  BackpropRun& run = rig.run;
   run.InitNet();
-  const BackpropState state(run);
-  const BackpropFigures figures(run, kFullStop);
-  struct Step {
-    const char* neurons;
-    const char* epoch;
-    bool reset;
-  };
-  int n = 0;
-  for (const Step step : {Step{"6", "1000", false}, Step{"6", "1000", false},
-                          Step{"256", "400", true}, Step{"13", "250", false}}) {
-    neurons.SetText(step.neurons);
-    epoch.SetText(step.epoch);
-    if (step.reset) run.InitNet();
-    run.Train();
-    const std::string at = "wendor run " + std::to_string(++n) + " ";
-    out.Line(at + "iterations", iterations.Text());
-    out.Real(at + "output bias", run.Network().V()[0]);
-    out.Raster(at + "samples raster", left);
-    out.Raster(at + "map raster", right);
-    out.Csv(at + "csv", state);
-    out.Figures(at + "figure ", figures);
-  }
+  Runs(out, "wendor", rig.edtN, rig.edtEpoch,
+       {{"6", "1000"}, {"6", "1000"}, {"256", "400", true}, {"13", "250"}}, BackpropState(run),
+       BackpropFigures(run, kFullStop), [&](const Step& step, const std::string& at) {
+         if (step.reset) run.InitNet();
+         run.Train();
+         out.Line(at + "iterations", rig.edtIterCount.Text());
+         out.Real(at + "output bias", run.Network().V()[0]);
+         out.Raster(at + "samples raster", rig.imgL);
+         out.Raster(at + "map raster", rig.imgR);
+       });
 }
 
 void Mureth(Text& out) {
-  BudgetRandom random(5);
-  FakeField epoch, classes;
-  PlotPanel left, right;
-  RecordingNotices notices;
-  CompetitiveDemo demo(random);
-  demo.Attach({&epoch, &classes, &left, &right, &notices, nullptr});
+  MurethRigWith<BudgetRandom> rig(BudgetRandom(5));
+  CompetitiveDemo& demo = rig.demo;
   demo.FormCreate();
-  const CompetitiveState state(demo);
-  const CompetitiveFigures figures(demo, kFullStop);
-  struct Run {
-    const char* epoch;
-    const char* classes;
-  };
-  int n = 0;
-  for (const Run run : {Run{"200", "9"}, Run{"200", "9"}, Run{"5000", "32"}, Run{"50", "2"}}) {
-    epoch.SetText(run.epoch);
-    classes.SetText(run.classes);
-    demo.Train();
-    demo.DrawVoronoi();
-    const std::string at = "mureth run " + std::to_string(++n) + " ";
-    out.Raster(at + "trails raster", left);
-    out.Raster(at + "voronoi raster", right);
-    out.Csv(at + "csv", state);
-    out.Figures(at + "figure ", figures);
-  }
+  Runs(out, "mureth", rig.epochField, rig.classField,
+       {{"200", "9"}, {"200", "9"}, {"5000", "32"}, {"50", "2"}}, CompetitiveState(demo),
+       CompetitiveFigures(demo, kFullStop), [&](const Step&, const std::string& at) {
+         demo.Train();
+         demo.DrawVoronoi();
+         out.Raster(at + "trails raster", rig.left);
+         out.Raster(at + "voronoi raster", rig.right);
+       });
 }
 
 // The functions themselves over a grid of arguments, so that a difference

@@ -20,7 +20,9 @@
 #include "competitive/core/prototype_layer.h"
 #include "competitive/core/voronoi_map.h"
 #include "multilayer/core/two_layer_network.h"
+#include "multilayer/tests/circle_step.h"
 #include "perceptron/core/perceptron_trainer.h"
+#include "perceptron/tests/tarsil_rig.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ void AddExtended(Extended x) {
   Add(bytes);
 }
 
+void AddRaster(const PlotPanel& panel) {
+  for (std::int32_t i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) Add(panel.Pixels()[i]);
+}
+
 void Print(const char* label) {
   std::printf("%s: %016llx\n", label, static_cast<unsigned long long>(hash));
   hash = 0xcbf29ce484222325u;
@@ -47,27 +53,21 @@ void Print(const char* label) {
 // Seeded Tarsil runs as the golden file's: weights, the raster of samples
 // and lines. Printing only on the first of repeated runs.
 void Tarsil(bool print) {
-  BudgetRandom random(7);
-  FakeField epoch, rate;
-  PlotPanel plot;
-  VectorReport report;
-  RecordingNotices notices;
-  PerceptronTrainer trainer(random);
-  static constexpr SeparatorChar FullStop = '.';
-  trainer.Attach({&epoch, &rate, &plot, &report, &notices, nullptr, &FullStop});
+  TarsilRigWith<BudgetRandom> rig(BudgetRandom(7));
+  PerceptronTrainer& trainer = rig.trainer;
   trainer.InitNet();
   int n = 0;
   for (const auto& [size, eta] : {std::pair{"11", "0.1"}, std::pair{"11", "0.1"},
                                   std::pair{"2001", "0.5"}, std::pair{"15", "3"}}) {
-    epoch.SetText(size);
-    rate.SetText(eta);
+    rig.epochField.SetText(size);
+    rig.rateField.SetText(eta);
     trainer.Train();
     ++n;
     if (!print) continue;
     Add(trainer.w());
     std::printf("tarsil run %d weights: %a %a %a\n", n, trainer.w()[0], trainer.w()[1],
                 trainer.w()[2]);
-    for (std::int32_t i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) Add(plot.Pixels()[i]);
+    AddRaster(rig.plot);
     Print(("tarsil run " + std::to_string(n) + " raster").c_str());
   }
 }
@@ -87,9 +87,9 @@ void Mureth(bool print) {
     Add(layer.Wx());
     Add(layer.Wy());
     Print(classes == 9 ? "mureth prototypes, 9" : "mureth prototypes, 32");
-    for (std::int32_t i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) Add(left.Pixels()[i]);
+    AddRaster(left);
     Print("mureth trails raster");
-    for (std::int32_t i = 0; i < PlotPanel::Size * PlotPanel::Size; ++i) Add(right.Pixels()[i]);
+    AddRaster(right);
     Print("mureth voronoi raster");
   }
 }
@@ -125,15 +125,7 @@ int main(int argc, char** argv) {
     TwoLayerNetwork net;
     net.SetNeuronCount(n);
     net.InitWeights(random);
-    for (int step = 0; step < 3000; ++step) {
-      const double x1 = 8.0 * random.Uniform() - 4.0;
-      const double x2 = 8.0 * random.Uniform() - 4.0;
-      net.SetInputs(x1, x2);
-      const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
-      const double y = net.Forward();
-      Add(y);
-      net.Backward(y, d);
-    }
+    for (int step = 0; step < 3000; ++step) Add(CircleStep(net, random));
     Add(net.W());
     Add(net.V());
     Print(n == 6 ? "wendor network, 6 neurons" : "wendor network, 256 neurons");

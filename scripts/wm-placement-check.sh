@@ -263,20 +263,20 @@ check_over() {
     END { exit !(pb && pa && pa > pb) }' <<<"$stacking" || fail "$what lies behind the main window"
 }
 
-"$bin/Wendor" >"$work/wendor-768.log" 2>&1 &
-pid=$!; pids+=("$pid")
-wendor="$(window_of "$pid" 'propagacji')"
-frame_of "$wendor" >/dev/null
-xdotool key --clearmodifiers shift+F1
-check_over "Wendor's Objaśnienia at 1024 x 768" "$wendor" "$(window_of "$pid" 'Objaśnienia')" 6 315
-kill "$pid"
-
-"$bin/Mureth" >"$work/mureth-768.log" 2>&1 &
-pid=$!; pids+=("$pid")
-mureth="$(window_of "$pid" 'Kohonen')"
-frame_of "$mureth" >/dev/null
-xdotool key --clearmodifiers shift+F1
-check_over "Mureth's Objaśnienia at 1024 x 768" "$mureth" "$(window_of "$pid" 'Objaśnienia')" 6 316
-kill "$pid"
+# explanations_over <program> <part of its title> <plot panels' left edges...>:
+# the program's Objaśnienia, opened with its key, checked by check_over.
+explanations_over() {
+  local program="$1" title="$2" pid main
+  shift 2
+  "$bin/$program" >"$work/${program,,}-768.log" 2>&1 &
+  pid=$!; pids+=("$pid")
+  main="$(window_of "$pid" "$title")"
+  frame_of "$main" >/dev/null
+  xdotool key --clearmodifiers shift+F1
+  check_over "$program's Objaśnienia at 1024 x 768" "$main" "$(window_of "$pid" 'Objaśnienia')" "$@"
+  kill "$pid"
+}
+explanations_over Wendor 'propagacji' 6 315
+explanations_over Mureth 'Kohonen' 6 316
 
 [ "$failures" -eq 0 ]

@@ -27,7 +27,8 @@ rm -rf "$site"
 mkdir -p "$site/fonts"
 cp web/static/*.html web/static/site.css "$site/"
 cp build-web/wasm/bin/demos.js build-web/ui/*.js "$site/"
-build/bin/site_data "$site/site-data.js"
+# site-data.js and the programs' pages, from the layout tables and the one template.
+build/bin/site_data "$site" web/static/program.html.in
 
 # The stand-in fonts of the desktop, from their Debian packages, inside the
 # style sheet: a page opened from a folder may not fetch a font file.

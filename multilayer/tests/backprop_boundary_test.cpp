@@ -140,15 +140,11 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
       {"2147483647", Int32Max}, {"$7FFFFFFF", Int32Max}, {"2147483646", Int32Max - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    BudgetRandom random{7};
-    FakeField edtN("6"), edtEpoch, edtIterCount;
-    HeapPanels panels;
-    RecordingNotices notices;
-    BackpropRun run(random);
-    run.Attach({&edtN, &edtEpoch, &edtIterCount, panels.left.get(), panels.right.get(), &notices});
+    WendorRigWith<BudgetRandom> rig(BudgetRandom{7});
+    BackpropRun& run = rig.run;
     run.InitNet();
-    edtEpoch.SetText(c.text);
-    random.budget = 20000;
+    rig.edtEpoch.SetText(c.text);
+    rig.random.budget = 20000;
 
     EXPECT_THROW(run.Train(), DrawBudgetExhausted);
 
@@ -156,8 +152,8 @@ TEST(BackpropLargestEpoch, RunStartsAndKeepsGoingAtTheTopOfTheRange) {
     EXPECT_GT(run.Counts().runSteps, 2000);
     EXPECT_GT(run.Counts().runMaps, 20);
     EXPECT_EQ(run.IterTotal(), 0);  // the run did not get to its end
-    EXPECT_EQ(edtIterCount.Text(), "0");
-    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(rig.edtIterCount.Text(), "0");
+    EXPECT_TRUE(rig.notices.messages.empty());
   }
 }
 

@@ -11,24 +11,18 @@
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/tests/wendor_rig.h"
 
 namespace {
 
-struct Rig {
-  explicit Rig(ProgressSink* progress = nullptr) {
-    run.Attach({&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices, progress});
+struct Rig : WendorRigWith<ScriptedRandom> {
+  explicit Rig(ProgressSink* progress = nullptr) : RigWith(ScriptedRandom{}, progress) {
     run.InitNet();
   }
   void Train(const std::string& epoch) {
     edtEpoch.SetText(epoch);
     run.Train();
   }
-
-  ScriptedRandom random;
-  FakeField edtN{"6"}, edtEpoch, edtIterCount;
-  PlotPanel imgL, imgR;
-  RecordingNotices notices;
-  BackpropRun run{random};
 };
 
 void ExpectSameNetwork(const TwoLayerNetwork& a, const TwoLayerNetwork& b) {

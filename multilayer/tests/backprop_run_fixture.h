@@ -5,29 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "common/core/plot_panel.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/raster.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/tests/wendor_rig.h"
 
-// The panels live on the heap, so that the address sanitizer sees any write
-// past their ends.
-struct HeapPanels {
-  std::unique_ptr<PlotPanel> left = std::make_unique<PlotPanel>();
-  std::unique_ptr<PlotPanel> right = std::make_unique<PlotPanel>();
-};
-
-class BackpropRunFixture : public ::testing::Test {
+class BackpropRunFixture : public ::testing::Test,
+                           protected OwnRandom<ScriptedRandom>,
+                           protected WendorRig {
  protected:
-  void SetUp() override {
-    run.Attach(Io());
-    run.InitNet();
-  }
+  BackpropRunFixture() : WendorRig(random) {}
 
-  BackpropIo Io() { return {&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices}; }
+  void SetUp() override { run.InitNet(); }
 
   void TrainWith(const std::string& n, const std::string& epoch) {
     edtN.SetText(n);
@@ -37,12 +28,4 @@ class BackpropRunFixture : public ::testing::Test {
 
   // Draws made since the latest reseed.
   std::string CallsSinceSeed() const { return random.calls.substr(random.calls.rfind('S') + 1); }
-
-  ScriptedRandom random;
-  FakeField edtN, edtEpoch, edtIterCount;
-  HeapPanels panels;
-  PlotPanel& imgL = *panels.left;
-  PlotPanel& imgR = *panels.right;
-  RecordingNotices notices;
-  BackpropRun run{random};
 };

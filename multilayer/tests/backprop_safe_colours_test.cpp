@@ -7,32 +7,23 @@
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/picture_colours.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/tests/wendor_rig.h"
 
 namespace {
 
 // A seeded session as the program runs it, with the safe look switched on.
-struct SafeWendor {
-  explicit SafeWendor(bool safe) {
+struct SafeWendor : WendorRigWith<ClockRandom> {
+  explicit SafeWendor(bool safe) : RigWith(ClockRandom{}) {
     random.FixSeed(7);
-    run.Attach({&neurons, &epoch, &iterations, &left, &right, &notices});
     run.InitNet();
     run.SetSafeColours(safe);
   }
-
-  ClockRandom random;
-  FakeField neurons{"6"};
-  FakeField epoch{"1000"};
-  FakeField iterations;
-  PlotPanel left;
-  PlotPanel right;
-  RecordingNotices notices;
-  BackpropRun run{random};
 };
 
 TEST(WendorSafeColours, TheTwoClassesStayApartOnBothPanelsForEveryDichromat) {
   SafeWendor wendor(true);
   for (int i = 0; i < 3; ++i) wendor.run.Train();
-  for (const PlotPanel* panel : {&wendor.left, &wendor.right}) {
+  for (const PlotPanel* panel : {&wendor.imgL, &wendor.imgR}) {
     const auto found = CommonestColours(*panel);
     // Only the two class colours are drawn.
     ASSERT_EQ(found.size(), 2u);
@@ -54,8 +45,8 @@ TEST(WendorSafeColours, EveryMapCellShowsItsClassByShape) {
       // The corner of a cell's box: inked by a square, white beside a circle.
       const std::int32_t x = 144 + 15 * b;
       const std::int32_t y = 144 + 15 * a;
-      const Colour top = wendor.right.Pixel(x + 6, y);
-      const Colour corner = wendor.right.Pixel(x, y);
+      const Colour top = wendor.imgR.Pixel(x + 6, y);
+      const Colour corner = wendor.imgR.Pixel(x, y);
       if (top == safe_colours::ClassB) {
         EXPECT_EQ(corner, safe_colours::ClassB) << a << "," << b;
         ++squares;
@@ -78,9 +69,9 @@ TEST(WendorSafeColours, ClassBCrossesStandUpright) {
     wendor.run.DrawCross(20, 0, 'B');
     // The diagonal cross fills its corner; the upright one leaves it white
     // and reaches a pixel further along its arms.
-    EXPECT_NE(wendor.left.Pixel(148, 148), colours::White);
-    EXPECT_EQ(wendor.left.Pixel(168, 148) == colours::White, safe) << safe;
-    EXPECT_EQ(wendor.left.Pixel(170, 147) == colours::White, !safe) << safe;
+    EXPECT_NE(wendor.imgL.Pixel(148, 148), colours::White);
+    EXPECT_EQ(wendor.imgL.Pixel(168, 148) == colours::White, safe) << safe;
+    EXPECT_EQ(wendor.imgL.Pixel(170, 147) == colours::White, !safe) << safe;
   }
 }
 

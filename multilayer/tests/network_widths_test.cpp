@@ -8,6 +8,7 @@
 #include "common/core/testing/fakes.h"
 #include "common/core/vector_paths.h"
 #include "multilayer/core/two_layer_network.h"
+#include "multilayer/tests/circle_step.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ TwoLayerNetwork Trained(std::int32_t n, Width width) {
   TwoLayerNetwork net;
   net.SetNeuronCount(n);
   net.InitWeights(random);
-  for (int step = 0; step < 300; ++step) {
-    const double x1 = 8.0 * random.Uniform() - 4.0;
-    const double x2 = 8.0 * random.Uniform() - 4.0;
-    net.SetInputs(x1, x2);
-    const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
-    net.Backward(net.Forward(), d);
-  }
+  for (int step = 0; step < 300; ++step) CircleStep(net, random);
   // One more forward pass leaves h as the last step's successor sees it.
   net.SetInputs(0.25, -1.5);
   net.Forward();

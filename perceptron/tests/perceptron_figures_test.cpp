@@ -14,20 +14,28 @@ using Figures = PerceptronFigures;
 // the B is wrong (s = 0.1625; w becomes (-0.1, 0.18, -0.165)), the second A
 // is wrong too (s = -0.05125; w becomes (0.1, 0.17, -0.235)). The next run's
 // B is wrong again (s = 0.1125).
-TEST_F(TrainerTest, FiguresCountTheWrongSamplesOfTheLastRun) {
+class FiguresTest : public TrainerTest {
+ protected:
+  // The run of three samples worked out above, with a decimal comma.
+  void TrainHandCheckedRun() {
+    separator = ',';
+    epochField.SetText("3");
+    rateField.SetText("0,1");
+    trainer.SetWeights({0.1, 0.25, -0.125});
+    ScriptSample(Offset::Plus, Offset::Minus);
+    ScriptSample(Offset::Plus, Offset::None);
+    ScriptSample(Offset::Plus, Offset::Minus);
+    trainer.Train();
+  }
+};
+
+TEST_F(FiguresTest, FiguresCountTheWrongSamplesOfTheLastRun) {
   Reset();
   PerceptronFigures figures(trainer, separator);
   EXPECT_EQ(RecordedFigures(figures)[Figures::SamplesLabel], "0");
   EXPECT_EQ(RecordedFigures(figures)[Figures::WrongLabel], "—");
 
-  separator = ',';
-  epochField.SetText("3");
-  rateField.SetText("0,1");
-  trainer.SetWeights({0.1, 0.25, -0.125});
-  ScriptSample(Offset::Plus, Offset::Minus);
-  ScriptSample(Offset::Plus, Offset::None);
-  ScriptSample(Offset::Plus, Offset::Minus);
-  trainer.Train();
+  TrainHandCheckedRun();
 
   RecordedFigures after(figures);
   ASSERT_EQ(after.lines.size(), 3u);
@@ -51,7 +59,7 @@ TEST_F(TrainerTest, FiguresCountTheWrongSamplesOfTheLastRun) {
   EXPECT_EQ(RecordedFigures(figures)[Figures::WrongLabel], "—");
 }
 
-TEST_F(TrainerTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
+TEST_F(FiguresTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
   ScriptedProgress progress;
   progress.stopAfter = 1024;
   Attach(epochField, rateField, plot, &progress);
@@ -66,7 +74,7 @@ TEST_F(TrainerTest, FiguresOfARunStoppedByItsSinkCountOnlyItsSamples) {
 
 // The same hand-checked run, in the words a screen reader gets: the plot
 // and the result follow the counts, with the plural forms the counts take.
-TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
+TEST_F(FiguresTest, WordsTellThePlotAndTheRunsWrongAnswers) {
   Reset();
   PerceptronFigures figures(trainer, separator);
   EXPECT_EQ(figures.PlotDescription(0),
@@ -74,14 +82,7 @@ TEST_F(TrainerTest, WordsTellThePlotAndTheRunsWrongAnswers) {
   EXPECT_TRUE(figures.Result().starts_with("Inicjalizacja: nowe wagi ")) << figures.Result();
   EXPECT_TRUE(figures.Result().ends_with(" = 0, wykres pusty.")) << figures.Result();
 
-  separator = ',';
-  epochField.SetText("3");
-  rateField.SetText("0,1");
-  trainer.SetWeights({0.1, 0.25, -0.125});
-  ScriptSample(Offset::Plus, Offset::Minus);
-  ScriptSample(Offset::Plus, Offset::None);
-  ScriptSample(Offset::Plus, Offset::Minus);
-  trainer.Train();
+  TrainHandCheckedRun();
   const std::string line = "0,100 + 0,170·x₁ − 0,235·x₂ = 0";
   EXPECT_EQ(figures.Result(),
             "Trening: błędnie sklasyfikowane 2 z 3 próbek, prosta decyzyjna " + line + ".");

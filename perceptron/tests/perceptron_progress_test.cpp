@@ -19,7 +19,7 @@ namespace {
 
 // One trainer with its window objects and a fixed-seed random source.
 struct Rig : TarsilRigWith<BudgetRandom> {
-  explicit Rig(ProgressSink* progress = nullptr) : TarsilRigWith(BudgetRandom{77}, progress) {
+  explicit Rig(ProgressSink* progress = nullptr) : RigWith(BudgetRandom{77}, progress) {
     trainer.InitNet();
   }
   std::vector<Colour> Raster() const { return RasterOf(plot); }

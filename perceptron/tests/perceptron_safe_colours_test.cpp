@@ -15,7 +15,7 @@ namespace {
 
 // A seeded session as the program runs it, the safe look on from the start.
 struct SafeTarsil : TarsilRigWith<ClockRandom> {
-  explicit SafeTarsil(bool safe, const char* epochSize = "101") : TarsilRigWith(ClockRandom{}) {
+  explicit SafeTarsil(bool safe, const char* epochSize = "101") : RigWith(ClockRandom{}) {
     random.FixSeed(7);
     trainer.SetSafeColours(safe);
     epochField.SetText(epochSize);

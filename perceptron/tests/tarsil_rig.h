@@ -3,8 +3,6 @@
 // Tarsil's window objects in memory with a trainer attached to them: the rig
 // of the tests and the benchmarks.
 
-#include <utility>
-
 #include "common/core/plot_panel.h"
 #include "common/core/progress_sink.h"
 #include "common/core/random_source.h"
@@ -27,7 +25,4 @@ struct TarsilRig {
 
 // The rig drawing from a source of its own.
 template <class Random>
-struct TarsilRigWith : OwnRandom<Random>, TarsilRig {
-  explicit TarsilRigWith(Random random, ProgressSink* progress = nullptr)
-      : OwnRandom<Random>{std::move(random)}, TarsilRig(this->random, progress) {}
-};
+using TarsilRigWith = RigWith<Random, TarsilRig>;

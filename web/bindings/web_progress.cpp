@@ -3,30 +3,13 @@
 #include "common/core/progress_text.h"
 #include "web/bindings/browser_hooks.h"
 
-void WebProgress::Begin() {
-  stopRequested_ = false;
-  shown_ = false;
-  start_ = Clock::now();
+void WebProgress::Refresh(std::int64_t done, std::int64_t total) {
+  ShowRunProgress(done, total, Line(done, total), plots_);
 }
 
-bool WebProgress::GoOn(std::int64_t done, std::int64_t total) {
-  if (stopRequested_) return false;
-  const Clock::time_point now = Clock::now();
-  if (!shown_) {
-    if (now - start_ < ShowAfter) return true;
-    shown_ = true;
-    nextRefresh_ = now;
-    nextYield_ = now;
-  }
-  if (now >= nextRefresh_) {
-    nextRefresh_ = now + RefreshEvery;
-    ShowRunProgress(done, total, Line(done, total), plots_);
-  }
-  if (now >= nextYield_) {
-    if (YieldToBrowser()) stopRequested_ = true;
-    nextYield_ = Clock::now() + YieldEvery;
-  }
-  return !stopRequested_;
+// Przerwij, pressed while the browser had its turn, ends the run.
+void WebProgress::Turn() {
+  if (YieldToBrowser()) RequestStop();
 }
 
 std::string WebProgress::Line(std::int64_t done, std::int64_t total) const {

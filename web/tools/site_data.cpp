@@ -1,7 +1,8 @@
 // Writes what the web pages are built from as one script, site-data.js:
 // each window's layout table and the about box's, and the desktop's own
 // button and about pictures as PNG, so that no fact or picture is written
-// twice. Run at build time:  site_data <output file>
+// twice; and each program's page from the one page template, titled with
+// its window's caption. Run at build time:  site_data <site folder> <template>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <span>
 
 #include "common/layout/about_layout.h"
 #include "common/ui/about/about_picture.h"
@@ -90,6 +92,39 @@ QJsonObject WindowOf(const layout::Window& w) {
           {"aboutLabel", Text(w.aboutLabel)}};
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "site_data: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+// Each program's page, <program>.html: the template with @PAGE@ standing for
+// the page's name and @CAPTION@ for the window's caption.
+bool WritePages(const QString& folder, const QString& templatePath,
+                std::span<const layout::Window* const> windows) {
+  QFile in(templatePath);
+  if (!in.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "site_data: cannot read %s\n", qPrintable(templatePath));
+    return false;
+  }
+  const QString page = QString::fromUtf8(in.readAll());
+  if (!page.contains(QStringLiteral("@PAGE@")) || !page.contains(QStringLiteral("@CAPTION@"))) {
+    std::fprintf(stderr, "site_data: %s lacks @PAGE@ or @CAPTION@\n", qPrintable(templatePath));
+    return false;
+  }
+  for (const layout::Window* w : windows) {
+    const QString name = QString::fromUtf8(w->program).toLower();
+    QString text = page;
+    text.replace(QStringLiteral("@PAGE@"), name);
+    text.replace(QStringLiteral("@CAPTION@"), Text(w->caption).toHtmlEscaped());
+    if (!WriteFile(folder + "/" + name + ".html", text.toUtf8())) return false;
+  }
+  return true;
+}
+
 QString Png(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -101,8 +136,8 @@ QString Png(const QImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: site_data OUTPUT\n", stderr);
+  if (argc != 3) {
+    std::fputs("usage: site_data SITE_FOLDER PAGE_TEMPLATE\n", stderr);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -120,21 +155,18 @@ int main(int argc, char** argv) {
                              {"close", Png(CloseCrossPicture())},
                              {"check", Png(CheckMarkPicture())},
                              {"about", Png(TransparentByLowerLeft(AboutPicture()).toImage())}};
-  const QJsonObject data{
-      {"windows", QJsonObject{{"Tarsil", WindowOf(layout::tarsil::TarsilWindow)},
-                              {"Wendor", WindowOf(layout::wendor::WendorWindow)},
-                              {"Mureth", WindowOf(layout::mureth::MurethWindow)}}},
-      {"about", about},
-      {"hintDelayMs", layout::HintDelayMs},
-      {"hintDurationMs", layout::HintDurationMs},
-      {"pictures", pictures}};
-  QFile out(QString::fromLocal8Bit(argv[1]));
-  if (!out.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "site_data: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  out.write("var SITE_DATA = ");
-  out.write(QJsonDocument(data).toJson(QJsonDocument::Compact));
-  out.write(";\n");
-  return 0;
+  const layout::Window* const windows[] = {
+      &layout::tarsil::TarsilWindow, &layout::wendor::WendorWindow, &layout::mureth::MurethWindow};
+  QJsonObject windowData;
+  for (const layout::Window* w : windows) windowData.insert(w->program, WindowOf(*w));
+  const QJsonObject data{{"windows", windowData},
+                         {"about", about},
+                         {"hintDelayMs", layout::HintDelayMs},
+                         {"hintDurationMs", layout::HintDurationMs},
+                         {"pictures", pictures}};
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  const QByteArray script =
+      "var SITE_DATA = " + QJsonDocument(data).toJson(QJsonDocument::Compact) + ";\n";
+  if (!WriteFile(folder + "/site-data.js", script)) return 1;
+  return WritePages(folder, QString::fromLocal8Bit(argv[2]), windows) ? 0 : 1;
 }

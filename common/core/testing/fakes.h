@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/param_field.h"
@@ -132,4 +133,13 @@ class ScriptedProgress final : public ProgressSink {
 template <class Random>
 struct OwnRandom {
   Random random;
+};
+
+// A program's rig drawing from a source of its own: the rest of the
+// arguments go to the rig after the source.
+template <class Random, class Rig>
+struct RigWith : OwnRandom<Random>, Rig {
+  template <class... Args>
+  explicit RigWith(Random random, Args&&... args)
+      : OwnRandom<Random>{std::move(random)}, Rig(this->random, std::forward<Args>(args)...) {}
 };

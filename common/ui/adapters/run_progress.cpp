@@ -18,18 +18,21 @@ constexpr int BarSteps = 10000;
 }  // namespace
 
 RunProgress::RunProgress(QWidget& window, Views views, QString unit)
-    : window_(window), views_(std::move(views)), unit_(std::move(unit)) {}
+    : PacedProgress(EventsEvery),
+      window_(window),
+      views_(std::move(views)),
+      unit_(std::move(unit)) {}
 
 RunProgress::~RunProgress() = default;
 
 void RunProgress::Begin() {
   running_ = true;
-  stopRequested_ = false;
-  start_ = Clock::now();
+  StartAfresh();
 }
 
 void RunProgress::End() {
   running_ = false;
+  StartAfresh();
   if (!box_) return;
   box_.reset();
   window_.setEnabled(true);
@@ -41,26 +44,7 @@ QString RunProgress::ProgressText(std::int64_t done, std::int64_t total) const {
   return QString::fromStdString(ProgressLine(unit_.toStdString(), done, total));
 }
 
-bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
-  if (stopRequested_) return false;
-  const Clock::time_point now = Clock::now();
-  if (!box_) {
-    // Until the second has passed nothing but the clock is looked at.
-    if (now - start_ < ShowAfter) return true;
-    OpenBox(total);
-    nextRefresh_ = now;
-    nextEvents_ = now;
-  }
-  if (now >= nextRefresh_) {
-    nextRefresh_ = now + RefreshEvery;
-    ShowProgress(done, total);
-  }
-  if (now >= nextEvents_) {
-    nextEvents_ = now + EventsEvery;
-    QCoreApplication::processEvents();
-  }
-  return !stopRequested_;
-}
+void RunProgress::Turn() { QCoreApplication::processEvents(); }
 
 QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plotsBottom, int gap) {
   const auto within = [](int value, int low, int high) {
@@ -85,7 +69,7 @@ QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plots
           box};
 }
 
-void RunProgress::OpenBox(std::int64_t total) {
+void RunProgress::Show(std::int64_t total) {
   // The window stops taking input before the box exists, so the box, its
   // child, stays enabled. The window's close request still reaches it and
   // stops the run, which a modal box would swallow.
@@ -130,7 +114,7 @@ void RunProgress::PlaceBox(std::int64_t total) {
   box_->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), box_->size()));
 }
 
-void RunProgress::ShowProgress(std::int64_t done, std::int64_t total) {
+void RunProgress::Refresh(std::int64_t done, std::int64_t total) {
   box_->setLabelText(ProgressText(done, total));
   box_->setValue(total > 0 ? static_cast<int>(done * BarSteps / total) : 0);
   views_.refresh();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/core/progress_sink.h"
+#include "common/core/paced_progress.h"
 #include "common/core/progress_text.h"
 
 class QProgressDialog;
@@ -22,11 +22,8 @@ class QWidget;
 // ("Próbki: 5 120 z …" with a bar and "Przerwij"), never over a plot; keeps
 // the window from taking input, lets the plots show what the run has drawn
 // so far and ends the run when asked.
-class RunProgress final : public ProgressSink {
+class RunProgress final : public PacedProgress {
  public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration ShowAfter = std::chrono::seconds(1);
-  static constexpr Clock::duration RefreshEvery = std::chrono::milliseconds(100);
   static constexpr Clock::duration EventsEvery = std::chrono::milliseconds(20);
 
   // What the box needs of the window's views: `refresh` shows what the run
@@ -58,10 +55,8 @@ class RunProgress final : public ProgressSink {
   // only shows what the run does); `window` must outlive this.
   void KeepEnabled(QWidget& window) { keptEnabled_ = &window; }
   bool Running() const { return running_; }
-  // Ends the run at its next question (Przerwij, Escape, a close request).
-  void RequestStop() { stopRequested_ = true; }
-
-  bool GoOn(std::int64_t done, std::int64_t total) override;
+  // RequestStop ends the run at its next question (Przerwij, Escape, a
+  // close request).
 
   // The line the box shows, e.g. "Próbki: 2048 z 2147483647".
   QString ProgressText(std::int64_t done, std::int64_t total) const;
@@ -75,18 +70,15 @@ class RunProgress final : public ProgressSink {
  private:
   void Begin();
   void End();
-  void OpenBox(std::int64_t total);
+  void Show(std::int64_t total) override;
+  void Refresh(std::int64_t done, std::int64_t total) override;
+  void Turn() override;
   void PlaceBox(std::int64_t total);
-  void ShowProgress(std::int64_t done, std::int64_t total);
 
   QWidget& window_;
   Views views_;
   QString unit_;
   bool running_ = false;
-  bool stopRequested_ = false;
-  Clock::time_point start_{};
-  Clock::time_point nextRefresh_{};
-  Clock::time_point nextEvents_{};
   std::unique_ptr<QProgressDialog> box_;
   QPointer<QWidget> focus_;  // the window's focus before the box took it
   QPointer<QWidget> keptEnabled_;
