@@ -4,16 +4,28 @@
 // The pixels are the core's rasters, copied without scaling.
 
 // The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
-// canvas order once the zero becomes an opaque alpha.
-function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
-  const bytes = new Uint8ClampedArray(pixels.length * 4);
-  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
-  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
-  return new ImageData(bytes, width, height);
+// canvas order once the zero becomes an opaque alpha. Whole words at a time,
+// which every browser's little-endian layout allows.
+function fillImage(image: ImageData, pixels: Uint32Array): ImageData {
+  const words = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+  for (let i = 0; i < words.length; ++i) words[i] = pixels[i] | 0xff000000;
+  return image;
 }
 
+function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
+  return fillImage(new ImageData(width, height), pixels);
+}
+
+// Each canvas keeps its image, so a refresh allocates nothing.
+const canvasImages = new WeakMap<HTMLCanvasElement, ImageData>();
+
 function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
-  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
+  let image = canvasImages.get(canvas);
+  if (!image) {
+    image = new ImageData(canvas.width, canvas.height);
+    canvasImages.set(canvas, image);
+  }
+  canvas.getContext("2d")!.putImageData(fillImage(image, pixels), 0, 0);
 }
 
 // The given square rasters of `side` pixels left to right on one canvas.
