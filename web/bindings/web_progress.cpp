@@ -1,5 +1,7 @@
 #include "web/bindings/web_progress.h"
 
+#include <utility>
+
 #include "common/core/progress_text.h"
 #include "web/bindings/browser_hooks.h"
 
@@ -20,13 +22,46 @@ bool WebProgress::GoOn(std::int64_t done, std::int64_t total) {
   }
   if (now >= nextRefresh_) {
     nextRefresh_ = now + RefreshEvery;
-    ShowRunProgress(done, total, Line(done, total), plots_);
+    Show(done, total);
   }
   if (now >= nextYield_) {
     if (YieldToBrowser()) stopRequested_ = true;
     nextYield_ = Clock::now() + YieldEvery;
   }
   return !stopRequested_;
+}
+
+namespace {
+
+class MarkList final : public MarkSink {
+ public:
+  explicit MarkList(std::vector<std::int32_t>& points) : points_(points) {}
+  void Mark(std::int32_t x, std::int32_t y) override {
+    points_.push_back(x);
+    points_.push_back(y);
+  }
+
+ private:
+  std::vector<std::int32_t>& points_;
+};
+
+}  // namespace
+
+// Everything is read here, between two samples, where the run's state is
+// whole: the page may not ask the core while the run waits.
+void WebProgress::Show(std::int64_t done, std::int64_t total) const {
+  RunView view{done, total, Line(done, total), plots_, {}, {}};
+  if (figures_) {
+    FigureList list;
+    figures_->Figures(list);
+    view.figures = std::move(list.lines);
+  }
+  for (const PlotMarks* marks : marks_) {
+    std::vector<std::int32_t>& points = view.marks.emplace_back();
+    MarkList sink(points);
+    if (marks) marks->Marks(sink);
+  }
+  ShowRunProgress(view);
 }
 
 std::string WebProgress::Line(std::int64_t done, std::int64_t total) const {

@@ -282,6 +282,14 @@ async function testLongRuns(page, base) {
       window.ticksFrom = performance.now();
       window.ticker = setInterval(() => window.ticks.push(performance.now()), 50);
     });
+    // Objaśnienia open through the run: their figures follow it.
+    await page.focus(`#${run.field}`);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+    const figureRows = () => page.$$eval("#Explanations .figures tr",
+      (rows) => rows.map((row) => `${row.cells[0].textContent}=${row.cells[1].textContent}`).join("|"));
+    const figuresAtStart = await figureRows();
     const plotsAtStart = await canvasHashes(page);
     const started = Date.now();
     await page.keyboard.press("F5");
@@ -309,6 +317,30 @@ async function testLongRuns(page, base) {
       box.worstGap > 0 && box.worstGap < 250);
     check(`${run.file}: the window takes no input during the run`, box.inert === true);
     const plotsBefore = await canvasHashes(page);
+    const figuresDuring = await figureRows();
+    await sleep(400);
+    const figuresLater = await figureRows();
+    check(`${run.file}: Objaśnienia's figures are refreshed during the run`,
+      figuresDuring !== figuresAtStart && figuresLater !== figuresDuring && figuresDuring.length > 0,
+      JSON.stringify([figuresAtStart, figuresDuring, figuresLater]));
+    // Where the prototypes stand, marked over the left plot (magenta centres).
+    const marks = await page.evaluate(() => {
+      const canvas = document.querySelector("canvas.plot");
+      const points = (canvas.dataset.marks ?? "").split(" ").filter(Boolean).map((p) => p.split(",").map(Number));
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const magenta = points.filter(([x, y]) => {
+        const at = 4 * (y * canvas.width + x);
+        return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height &&
+          data[at] === 255 && data[at + 1] === 0 && data[at + 2] === 255;
+      });
+      return { points: points.length, magenta: magenta.length };
+    });
+    if (run.file === "mureth") {
+      check("mureth: the prototypes are marked over the left plot during the run",
+        marks.points === 9 && marks.magenta === marks.points, JSON.stringify(marks));
+    } else {
+      check(`${run.file}: nothing is marked over the plots`, marks.points === 0, JSON.stringify(marks));
+    }
     await page.click("#RunProgress button");
     await page.waitForSelector("#RunProgress", { hidden: true, timeout: 3000 }).catch(() => {});
     await sleep(100);
@@ -323,11 +355,15 @@ async function testLongRuns(page, base) {
     if (run.file === "tarsil") {
       check("tarsil: the stopped run reports as a whole run does", /^Wejście: [AB],/.test(ended.memo), ended.memo);
     }
-    // Mureth draws its prototypes at an epoch's end only; its overlay of
-    // where they are now is not in the web edition yet.
-    if (run.file !== "mureth") {
-      check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
-    }
+    // Mureth draws its prototypes at an epoch's end only: its plot changes
+    // by the marks over it.
+    check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
+    const afterRun = await page.evaluate(() => ({
+      marked: [...document.querySelectorAll("canvas.plot")].some((canvas) => canvas.dataset.marks !== undefined),
+      hashes: [...document.querySelectorAll("canvas.plot")].map((_, i) => window.demoPage.program.plotHash(i)),
+    }));
+    check(`${run.file}: after the run the plots are the core's rasters, unmarked`,
+      !afterRun.marked && (await canvasHashes(page)).join() === afterRun.hashes.join(), JSON.stringify(afterRun));
   }
 }
 

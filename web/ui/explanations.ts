@@ -72,9 +72,11 @@ class Explanations {
   // Set by the page: where the keyboard goes when the window closes under it.
   onClosedWithFocus: () => void = () => {};
 
-  refresh(): void {
+  // With `lines` during a long run, which the core handed over with its
+  // progress; otherwise asked of the core.
+  refresh(lines?: FigureLine[]): void {
     if (!this.open) return;
-    const rows = this.figures().map((figure) => {
+    const rows = (lines ?? this.figures()).map((figure) => {
       const row = document.createElement("tr");
       const label = document.createElement("th");
       label.scope = "row";

@@ -26,6 +26,40 @@ function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
     canvasImages.set(canvas, image);
   }
   canvas.getContext("2d")!.putImageData(fillImage(image, pixels), 0, 0);
+  delete canvas.dataset.marks;
+}
+
+// Marks over a painted raster, never in it: a magenta cross on a white
+// outline for each x, y pair, as the desktop's view draws them; the points
+// drawn stay in the canvas's data-marks until the next plain paint.
+const MarkArm = 4;
+
+function paintMarks(canvas: HTMLCanvasElement, points: number[]): void {
+  if (points.length === 0) {
+    delete canvas.dataset.marks;
+    return;
+  }
+  const context = canvas.getContext("2d")!;
+  context.lineCap = "square";
+  const shown: string[] = [];
+  for (let i = 0; i + 1 < points.length; i += 2) {
+    const [px, py] = [points[i], points[i + 1]];
+    if (px < -MarkArm || py < -MarkArm || px > canvas.width + MarkArm || py > canvas.height + MarkArm) continue;
+    // Pixel centres, so that the one-pixel line stays crisp.
+    const [x, y] = [px + 0.5, py + 0.5];
+    for (const [colour, width] of [["#ffffff", 3], ["#ff00ff", 1]] as const) {
+      context.strokeStyle = colour;
+      context.lineWidth = width;
+      context.beginPath();
+      context.moveTo(x - MarkArm, y - MarkArm);
+      context.lineTo(x + MarkArm, y + MarkArm);
+      context.moveTo(x - MarkArm, y + MarkArm);
+      context.lineTo(x + MarkArm, y - MarkArm);
+      context.stroke();
+    }
+    shown.push(`${px},${py}`);
+  }
+  canvas.dataset.marks = shown.join(" ");
 }
 
 // The given square rasters of `side` pixels left to right on one canvas.

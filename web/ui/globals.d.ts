@@ -14,6 +14,17 @@ interface FigureLine {
   swatch: number;
 }
 
+// One refresh of a long run: the box's line, the rasters, the figures, and
+// per plot the points to mark over it (x, y pairs).
+interface RunView {
+  done: number;
+  total: number;
+  line: string;
+  plots: Uint32Array[];
+  figures: FigureLine[];
+  marks: number[][];
+}
+
 interface CoreProgram {
   field(name: string): string;
   setField(name: string, text: string): void;
@@ -38,7 +49,7 @@ interface CoreProgram {
 interface Core {
   // Set by the page: a long run's progress (the page may not call the core
   // until the run is over), and the request to stop it.
-  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[]) => void;
+  onRunProgress?: (view: RunView) => void;
   stopRequested?: boolean;
   startProgram(name: string, seed: string, separator: string): CoreProgram;
   replay(name: string, seed: string, script: string): string;

@@ -412,10 +412,14 @@ class ProgramPage {
     const focus = document.activeElement as HTMLElement | null;
     this.running = true;
     this.core.stopRequested = false;
-    this.core.onRunProgress = (done, total, line, plots) => {
+    this.core.onRunProgress = (view) => {
       this.window.inert = true;
-      this.progress.show(this.window, line, done, total);
-      this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, plots[index]));
+      this.progress.show(this.window, view.line, view.done, view.total);
+      this.plotCanvases().forEach((canvas, index) => {
+        paintRaster(canvas, view.plots[index]);
+        paintMarks(canvas, view.marks[index]);
+      });
+      this.explanations.refresh(view.figures);
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
