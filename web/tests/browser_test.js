@@ -472,6 +472,36 @@ async function testPlotMenu(page, base, downloads) {
   check("Ctrl+Shift+S downloads the native core's CSV byte for byte",
     file.bytes.equals(Buffer.from(wendorCsv, "utf8")), file.bytes.toString("utf8").slice(0, 120));
 
+  // Mureth's: its CSV, the Voronoi map's plot alone from its own menu, and
+  // both plots from the window's key.
+  await open(page, base, "mureth", "?seed=5");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await page.keyboard.press("F6");
+  await sleep(50);
+  await page.click("#imgL", { button: "right" });
+  await chooseItem(page, "Zapisz dane…");
+  file = await downloads.take();
+  const murethCsv = nativeCsv("Mureth", "5", "act run\nact voronoi\n");
+  check("Mureth's Zapisz dane… downloads the native core's CSV byte for byte",
+    /^mureth-\d{8}-\d{4}\.csv$/.test(file.name) && file.bytes.equals(Buffer.from(murethCsv, "utf8")),
+    `${file.name}: ${file.bytes.toString("utf8").slice(0, 120)} != ${murethCsv.slice(0, 120)}`);
+  await page.click("#imgR", { button: "right" });
+  await chooseItem(page, "Zapisz obraz…");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [1]);
+  check("Mureth's right plot menu saves the Voronoi map's exact pixels",
+    /^mureth-\d{8}-\d{4}\.png$/.test(file.name) && png.wrong === 0, `${file.name} ${JSON.stringify(png)}`);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("s");
+  await page.keyboard.up("Control");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [0, 1]);
+  const murethHashes = nativePlotHashes("Mureth", "5", "act run\nact voronoi\n");
+  const murethGot = await page.evaluate(() => [0, 1].map((i) => window.demoPage.program.plotHash(i)));
+  check("Mureth's Ctrl+S saves both plots side by side, the native rasters' pixels",
+    png.wrong === 0 && png.width === 600 && murethGot.join() === murethHashes.join(), `${JSON.stringify(png)} ${murethGot} ${murethHashes}`);
+
   // Copying needs the browser's leave: granted over HTTP, the clipboard
   // then holds both plots' pixels.
   if (base.startsWith("http")) {
