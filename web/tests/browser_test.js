@@ -308,6 +308,10 @@ async function testLongRuns(page, base) {
         role: document.querySelector("#RunProgress")?.getAttribute("role"),
         worstGap: Math.max(0, ...late),
         inert: document.querySelector(".window").inert,
+        // The buttons whose pictures show the disabled look.
+        disabled: Object.values(SITE_DATA.windows).find((w) => w.caption === document.title).controls
+          .filter((c) => c.kind === "button" && document.querySelector(`#${c.name} img`).src === SITE_DATA.pictures[`${c.picture}Disabled`])
+          .map((c) => c.name),
       };
     });
     check(`${run.file}: the box shows the core's line, a bar and Przerwij`,
@@ -315,7 +319,9 @@ async function testLongRuns(page, base) {
       box.role === "dialog", JSON.stringify(box));
     check(`${run.file}: the page answers during the run (longest pause ${box.worstGap.toFixed(0)} ms)`,
       box.worstGap > 0 && box.worstGap < 250);
-    check(`${run.file}: the window takes no input during the run`, box.inert === true);
+    check(`${run.file}: the window takes no input during the run, its buttons' pictures disabled`,
+      box.inert === true && box.disabled.join() === (run.file === "mureth" ? "btnRun,SpeedButton1" : "btnRun"),
+      JSON.stringify(box.disabled));
     const plotsBefore = await canvasHashes(page);
     const figuresDuring = await figureRows();
     await sleep(400);
@@ -348,9 +354,10 @@ async function testLongRuns(page, base) {
       open: document.getElementById("RunProgress") !== null,
       inert: document.querySelector(".window").inert,
       memo: document.getElementById("Memo1")?.value ?? "",
+      enabledLook: document.querySelector("#btnRun img").src === SITE_DATA.pictures.calculator,
     }));
     await page.evaluate(() => clearInterval(window.ticker));
-    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert,
+    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert && ended.enabledLook,
       JSON.stringify(ended));
     if (run.file === "tarsil") {
       check("tarsil: the stopped run reports as a whole run does", /^Wejście: [AB],/.test(ended.memo), ended.memo);
@@ -595,6 +602,20 @@ async function testExplanationsAndAccess(page, base) {
     const outline = getComputedStyle(button).outlineStyle;
     return { wrong, outline };
   });
+  // Tab from the first field: the table's order, then the buttons.
+  const tabRound = await page.evaluate(() => {
+    const table = SITE_DATA.windows.Wendor;
+    return [...table.tabOrder, ...table.controls.filter((c) => c.kind === "button").map((c) => c.name)];
+  });
+  await page.focus(`#${tabRound[0]}`);
+  const visited = [tabRound[0]];
+  for (let i = 1; i < tabRound.length; ++i) {
+    await page.keyboard.press("Tab");
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  check("Tab follows the layout table's order (edtN, edtIterCount, edtEpoch), then the buttons",
+    visited.join() === tabRound.join() && tabRound.slice(0, 3).join() === "edtN,edtIterCount,edtEpoch", visited.join());
+  await page.focus("#btnRun");
   await page.keyboard.press("Tab");
   const focusStyle = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   check("every field is labelled, every button named by its hint, the keyboard's focus visible",

@@ -80,6 +80,12 @@ QJsonArray Controls(std::span<const layout::Control> controls) {
   return list;
 }
 
+QJsonArray TabOrder(std::span<const char* const> names) {
+  QJsonArray list;
+  for (const char* name : names) list.append(QString::fromLatin1(name));
+  return list;
+}
+
 QJsonObject WindowOf(const layout::Window& w) {
   return {{"program", w.program},
           {"caption", Text(w.caption)},
@@ -87,7 +93,8 @@ QJsonObject WindowOf(const layout::Window& w) {
           {"height", w.clientHeight},
           {"controls", Controls(w.controls)},
           {"aboutCaption", Text(w.aboutCaption)},
-          {"aboutLabel", Text(w.aboutLabel)}};
+          {"aboutLabel", Text(w.aboutLabel)},
+          {"tabOrder", TabOrder(w.tabOrder)}};
 }
 
 QString Png(const QImage& image) {

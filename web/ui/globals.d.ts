@@ -86,6 +86,7 @@ interface LayoutWindow {
   controls: LayoutControl[];
   aboutCaption: string;
   aboutLabel: string;
+  tabOrder: string[];
 }
 
 declare const SITE_DATA: {
