@@ -66,9 +66,6 @@ class ExplanationsWindow final : public QWidget {
   // The figure labels' column, where the window is wide enough.
   static constexpr int LabelColumn = 190;
 
-  // A corner of the desktop where a frame of `size`, or of a smaller
-  // size down to SmallestFrame, covers the least of `plots`.
-  static QRect OverFewestPlots(QSize size, QRect desktop, QRect plots);
   void PlaceBesideMainWindow();
   void Fill();
 
