@@ -540,6 +540,7 @@ async function testPlotMenu(page, base, downloads) {
 // Objaśnienia beside the window, refreshed after every action, and what a
 // screen reader gets: the names, the live region's sentence, the roles.
 async function testExplanationsAndAccess(page, base) {
+  await page.setViewport({ width: 1280, height: 800 });
   await open(page, base, "wendor", "?seed=11");
   const aboutRole = await page.$eval("#InfoForm", (box) => box.getAttribute("role"));
   await closeAbout(page);
@@ -587,6 +588,38 @@ async function testExplanationsAndAccess(page, base) {
     spoken.plots.every((text) => text.length > 0), JSON.stringify(spoken));
   await page.keyboard.press("Escape");
   check("Escape in the window closes Objaśnienia", (await page.$("#Explanations")) === null);
+
+  // Where the page has no room to the right: below the window; where it has
+  // room nowhere, in the corner that hides the least of the plots.
+  const placed = async (width, height) => {
+    await page.setViewport({ width, height });
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+    const place = await page.evaluate(() => {
+      const box = document.getElementById("Explanations").getBoundingClientRect();
+      const win = document.querySelector(".window").getBoundingClientRect();
+      const panels = [...document.querySelectorAll("canvas.plot")].map((c) => c.parentElement.getBoundingClientRect());
+      const over = panels.reduce((sum, p) => sum +
+        Math.max(0, Math.min(box.right, p.right) - Math.max(box.left, p.left)) *
+        Math.max(0, Math.min(box.bottom, p.bottom) - Math.max(box.top, p.top)), 0);
+      const view = document.documentElement;
+      return { box: [box.left, box.top, box.width, box.height], win: [win.left, win.top, win.right, win.bottom],
+        over, inside: box.left >= 0 && box.top >= 0 && box.right <= view.clientWidth && box.bottom <= view.clientHeight,
+        corner: (box.left === 0 || box.right === view.clientWidth) && (box.top === 0 || box.bottom === view.clientHeight) };
+    });
+    await page.keyboard.press("Escape");
+    return place;
+  };
+  const below = await placed(700, 1100);
+  check("without room to the right Objaśnienia go below the window, at full size",
+    below.inside && below.box[0] === below.win[0] && below.box[1] >= below.win[3] + 8 && below.box[2] === 440 &&
+    below.box[3] === 560, JSON.stringify(below));
+  const cramped = await placed(700, 500);
+  check("without room anywhere they go to a corner of the page, over as little of the plots as they can",
+    cramped.inside && cramped.corner && cramped.box[2] >= 280 && cramped.box[3] >= 300 &&
+    cramped.over < cramped.box[2] * cramped.box[3] / 2, JSON.stringify(cramped));
+  await page.setViewport({ width: 900, height: 700 });
 
   // Every field named by its caption, every button by its hint, the focus visible.
   const names = await page.evaluate(() => {

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "common/layout/about_layout.h"
+#include "common/layout/explanations_layout.h"
 #include "common/ui/about/about_picture.h"
 #include "common/ui/look/button_pictures.h"
 #include "competitive/layout/mureth_layout.h"
@@ -132,6 +133,11 @@ int main(int argc, char** argv) {
                               {"Wendor", WindowOf(layout::wendor::WendorWindow)},
                               {"Mureth", WindowOf(layout::mureth::MurethWindow)}}},
       {"about", about},
+      {"explanations", QJsonObject{{"width", layout::explanations::Width},
+                                   {"height", layout::explanations::Height},
+                                   {"gap", layout::explanations::Gap},
+                                   {"smallestWidth", layout::explanations::SmallestWidth},
+                                   {"smallestHeight", layout::explanations::SmallestHeight}}},
       {"hintDelayMs", layout::HintDelayMs},
       {"hintDurationMs", layout::HintDurationMs},
       {"pictures", pictures}};

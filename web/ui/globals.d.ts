@@ -52,8 +52,23 @@ interface Core {
   onRunProgress?: (view: RunView) => void;
   stopRequested?: boolean;
   startProgram(name: string, seed: string, separator: string): CoreProgram;
+  placeBeside: PlaceBeside;
   replay(name: string, seed: string, script: string): string;
 }
+
+interface ScreenSize {
+  width: number;
+  height: number;
+}
+
+interface ScreenRect extends ScreenSize {
+  left: number;
+  top: number;
+}
+
+// The core's placement of a helper window beside the main window.
+type PlaceBeside = (main: ScreenRect, size: ScreenSize, desktop: ScreenRect, gap: number, plots: ScreenRect,
+  smallest: ScreenSize) => ScreenRect;
 
 declare function createDemos(): Promise<Core>;
 
@@ -92,6 +107,7 @@ interface LayoutWindow {
 declare const SITE_DATA: {
   windows: Record<string, LayoutWindow>;
   about: { width: number; height: number; timerMs: number; controls: LayoutControl[] };
+  explanations: { width: number; height: number; gap: number; smallestWidth: number; smallestHeight: number };
   hintDelayMs: number;
   hintDurationMs: number;
   pictures: Record<string, string>;
