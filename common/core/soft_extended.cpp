@@ -104,6 +104,36 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
   return quieted(pa.negative ? b : a);
 }
 
+// (high 2^64 + low) / divisor for high < divisor and a divisor with its top
+// bit set, in two steps of long division by 32-bit digits (Knuth's
+// algorithm D) with 64-bit arithmetic alone: a 128-bit division is a slow
+// library call, in WebAssembly above all.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
+  constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32, d0 = divisor & 0xffffffffu;
+  const std::uint64_t n1 = low >> 32, n0 = low & 0xffffffffu;
+  // Each digit estimated from the divisor's upper digit, then corrected
+  // (at most twice) against the lower one.
+  std::uint64_t q1 = high / d1;
+  std::uint64_t rest = high - q1 * d1;
+  while (q1 >= Digit || q1 * d0 > (rest << 32) + n1) {
+    --q1;
+    rest += d1;
+    if (rest >= Digit) break;
+  }
+  const std::uint64_t middle = (high << 32) + n1 - q1 * divisor;  // exact modulo 2^64
+  std::uint64_t q0 = middle / d1;
+  rest = middle - q0 * d1;
+  while (q0 >= Digit || q0 * d0 > (rest << 32) + n0) {
+    --q0;
+    rest += d1;
+    if (rest >= Digit) break;
+  }
+  remainder = (middle << 32) + n0 - q0 * divisor;
+  return q1 << 32 | q0;
+}
+
 // The significand moved up to its top bit, for subnormal operands.
 void Normalize(std::uint64_t& significand, int& low) {
   const int shift = std::countl_zero(significand);
@@ -166,9 +196,11 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   Normalize(sa, la);
   Normalize(sb, lb);
   // A quotient of 64 or 65 bits, then two more by long division.
-  const U128 numerator = U128{sa} << 64;
-  U128 quotient = numerator / sb;
-  U128 remainder = numerator % sb;
+  // sa 2^64 / sb, whose quotient has a 65th bit when sa >= sb.
+  std::uint64_t rest = 0;
+  U128 quotient =
+      sa < sb ? DivideWide(sa, 0, sb, rest) : U128{1} << 64 | DivideWide(sa - sb, 0, sb, rest);
+  U128 remainder = rest;
   for (int i = 0; i < 2; ++i) {
     remainder <<= 1;
     quotient <<= 1;

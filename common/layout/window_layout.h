@@ -52,6 +52,8 @@ struct Window {
   std::span<const Control> controls;
   const char* aboutCaption;  // the about box's title when this window opens it
   const char* aboutLabel;    // the about box's label
+  // The controls the Tab key visits, in its order (the buttons take no focus).
+  std::span<const char* const> tabOrder;
 };
 
 // Hints appear after the pointer rests this long, and stay this long.

@@ -28,12 +28,15 @@ inline constexpr std::array<Control, 13> Controls{{
      Picture::CloseCross},
 }};
 
+inline constexpr std::array<const char*, 2> TabOrder{"edtNLoop", "edtNClass"};
+
 inline constexpr Window MurethWindow{"Mureth",
                                      "Sieć Kohonena",
                                      625,
                                      353,
                                      Controls,
                                      "Learning Vector Quantizer",
-                                     "Program Mureth, wersja 1.0"};
+                                     "Program Mureth, wersja 1.0",
+                                     TabOrder};
 
 }  // namespace layout::mureth

@@ -37,6 +37,7 @@ inline constexpr Window WendorWindow{"Wendor",
                                      356,
                                      Controls,
                                      "Według Borkena '87",
-                                     "Program Wendor, wersja 1.0"};
+                                     "Program Wendor, wersja 1.0",
+                                     TabOrder};
 
 }  // namespace layout::wendor

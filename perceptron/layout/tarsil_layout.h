@@ -25,12 +25,16 @@ inline constexpr std::array<Control, 11> Controls{{
     {"Memo1", Kind::Memo, nullptr, 5, 352, 305, 87, nullptr, {Face::Mono, 16, true, Navy}, nullptr},
 }};
 
+// The Tab key's order: the report first, as the window opens with it focused.
+inline constexpr std::array<const char*, 3> TabOrder{"Memo1", "edtNLoop", "edtEta"};
+
 inline constexpr Window TarsilWindow{"Tarsil",
                                      "Perceptron demo",
                                      315,
                                      443,
                                      Controls,
                                      "Według Borkena '87",
-                                     "Program Tarsil, wersja 1.0"};
+                                     "Program Tarsil, wersja 1.0",
+                                     TabOrder};
 
 }  // namespace layout::tarsil

@@ -1,26 +1,45 @@
 #include <emscripten.h>
+#include <emscripten/val.h>
 
 #include "common/core/plot_panel.h"
 #include "web/bindings/browser_hooks.h"
 
+using emscripten::val;
+
 // Module's hook and flag are set by the page before an action starts.
-EM_JS(void, web_show_progress,
-      (double done, double total, const char* line, const void* plots, int count, int size), {
-        if (!Module["onRunProgress"]) return;
-        const rasters = [];
-        for (let i = 0; i < count; ++i) {
-          const at = HEAPU32[(plots >> 2) + i] >> 2;
-          rasters.push(HEAPU32.subarray(at, at + size));
-        }
-        Module["onRunProgress"](done, total, UTF8ToString(line), rasters);
-      });
 EM_JS(int, web_stop_requested, (), { return Module["stopRequested"] ? 1 : 0; });
 
-void ShowRunProgress(std::int64_t done, std::int64_t total, const std::string& line,
-                     const std::vector<const std::uint32_t*>& plots) {
-  web_show_progress(static_cast<double>(done), static_cast<double>(total), line.c_str(),
-                    plots.data(), static_cast<int>(plots.size()),
-                    PlotPanel::Size * PlotPanel::Size);
+// The rasters as views of the module's memory, valid until the run goes on
+// (the page paints them at once); figures and marks as plain values.
+void ShowRunProgress(const RunView& view) {
+  const val hook = val::module_property("onRunProgress");
+  if (hook.isUndefined()) return;
+  val report = val::object();
+  report.set("done", static_cast<double>(view.done));
+  report.set("total", static_cast<double>(view.total));
+  report.set("line", view.line);
+  val plots = val::array();
+  for (const std::uint32_t* pixels : view.plots)
+    plots.call<void>("push",
+                     val(emscripten::typed_memory_view(PlotPanel::Size * PlotPanel::Size, pixels)));
+  report.set("plots", plots);
+  val figures = val::array();
+  for (const FigureLine& figure : view.figures) {
+    val line = val::object();
+    line.set("label", figure.label);
+    line.set("value", figure.value);
+    line.set("swatch", figure.swatch);
+    figures.call<void>("push", line);
+  }
+  report.set("figures", figures);
+  val marks = val::array();
+  for (const std::vector<std::int32_t>& points : view.marks) {
+    val list = val::array();
+    for (const std::int32_t point : points) list.call<void>("push", point);
+    marks.call<void>("push", list);
+  }
+  report.set("marks", marks);
+  hook(report);
 }
 
 bool YieldToBrowser() {

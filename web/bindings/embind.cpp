@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "common/core/beside_place.h"
 #include "web/bindings/replay.h"
 #include "web/bindings/web_program.h"
 
@@ -66,6 +67,15 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("spokenResult", &WebProgram::Result)
       .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);
+  emscripten::value_object<ScreenRect>("ScreenRect")
+      .field("left", &ScreenRect::left)
+      .field("top", &ScreenRect::top)
+      .field("width", &ScreenRect::width)
+      .field("height", &ScreenRect::height);
+  emscripten::value_object<ScreenSize>("ScreenSize")
+      .field("width", &ScreenSize::width)
+      .field("height", &ScreenSize::height);
+  emscripten::function("placeBeside", &PlaceBeside);
   emscripten::function("startProgram", &Start);
   emscripten::function("replay", &Replay);
 }

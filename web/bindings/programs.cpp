@@ -3,6 +3,7 @@
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/mureth_legend.h"
+#include "competitive/core/prototype_marks.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/core/backprop_state.h"
@@ -41,6 +42,7 @@ class Tarsil final : public WebProgram {
         figures_(trainer_, separator_) {
     trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
                      &progress_, &separator_});
+    progress_.ShowFigures(figures_);
     Guarded([this] { trainer_.InitNet(); });
   }
   const char* Legend() const override { return TarsilLegendHtml(); }
@@ -67,6 +69,7 @@ class Wendor final : public WebProgram {
     PlotPanel& left = AddPlot();
     PlotPanel& right = AddPlot();
     run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, &progress_});
+    progress_.ShowFigures(figures_);
     Guarded([this] { run_.InitNet(); });
   }
   const char* Legend() const override { return WendorLegendHtml(); }
@@ -86,12 +89,20 @@ class Wendor final : public WebProgram {
 class Mureth final : public WebProgram {
  public:
   explicit Mureth(const Start& start)
-      : WebProgram(start, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_, separator_) {
+      : WebProgram(start, SamplesUnit),
+        demo_(random_),
+        state_(demo_),
+        figures_(demo_, separator_),
+        marks_(demo_.Layer()) {
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();
     PlotPanel& right = AddPlot();
     demo_.Attach({&epoch, &classes, &left, &right, &notices_, &progress_});
+    progress_.ShowFigures(figures_);
+    // A huge epoch draws nothing for minutes: the prototypes are marked
+    // where they stand at each refresh.
+    progress_.MarkPlot(0, marks_);
     Guarded([this] { demo_.FormCreate(); });
   }
   const char* Legend() const override { return MurethLegendHtml(); }
@@ -119,6 +130,7 @@ class Mureth final : public WebProgram {
   CompetitiveDemo demo_;
   CompetitiveState state_;
   CompetitiveFigures figures_;
+  PrototypeMarks marks_;
 };
 
 }  // namespace

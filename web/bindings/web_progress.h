@@ -1,15 +1,19 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/core/learning_figures.h"
 #include "common/core/paced_progress.h"
+#include "common/core/plot_marks.h"
 
 // The page's side of a long run, as the desktop's: for the first second only
-// the clock is looked at; then the page is told how far the run is (its box
-// and plots refreshed every RefreshEvery) and the browser gets its turn every
+// the clock is looked at; then the page is told how far the run is (its box,
+// plots, marks and figures refreshed every RefreshEvery, as the desktop's
+// window refreshes them) and the browser gets its turn every
 // YieldEvery, so the page never freezes and Przerwij can end the run after
 // the sample in progress.
 class WebProgress final : public PacedProgress {
@@ -20,7 +24,14 @@ class WebProgress final : public PacedProgress {
 
   void Begin() { StartAfresh(); }
   // The rasters the page refreshes with the box.
-  void ShowPlot(const std::uint32_t* pixels) { plots_.push_back(pixels); }
+  void ShowPlot(const std::uint32_t* pixels) {
+    plots_.push_back(pixels);
+    marks_.push_back(nullptr);
+  }
+  // The figures the page refreshes with the box; must outlive this.
+  void ShowFigures(const LearningFigures& figures) { figures_ = &figures; }
+  // What the page marks over plot `plot` during the run; must outlive this.
+  void MarkPlot(std::size_t plot, const PlotMarks& marks) { marks_.at(plot) = &marks; }
   std::string Line(std::int64_t done, std::int64_t total) const;
 
  private:
@@ -30,4 +41,6 @@ class WebProgress final : public PacedProgress {
 
   std::string unit_;
   std::vector<const std::uint32_t*> plots_;
+  std::vector<const PlotMarks*> marks_;
+  const LearningFigures* figures_ = nullptr;
 };

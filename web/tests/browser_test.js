@@ -282,6 +282,14 @@ async function testLongRuns(page, base) {
       window.ticksFrom = performance.now();
       window.ticker = setInterval(() => window.ticks.push(performance.now()), 50);
     });
+    // Objaśnienia open through the run: their figures follow it.
+    await page.focus(`#${run.field}`);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+    const figureRows = () => page.$$eval("#Explanations .figures tr",
+      (rows) => rows.map((row) => `${row.cells[0].textContent}=${row.cells[1].textContent}`).join("|"));
+    const figuresAtStart = await figureRows();
     const plotsAtStart = await canvasHashes(page);
     const started = Date.now();
     await page.keyboard.press("F5");
@@ -300,6 +308,10 @@ async function testLongRuns(page, base) {
         role: document.querySelector("#RunProgress")?.getAttribute("role"),
         worstGap: Math.max(0, ...late),
         inert: document.querySelector(".window").inert,
+        // The buttons whose pictures show the disabled look.
+        disabled: Object.values(SITE_DATA.windows).find((w) => w.caption === document.title).controls
+          .filter((c) => c.kind === "button" && document.querySelector(`#${c.name} img`).src === SITE_DATA.pictures[`${c.picture}Disabled`])
+          .map((c) => c.name),
       };
     });
     check(`${run.file}: the box shows the core's line, a bar and Przerwij`,
@@ -307,8 +319,34 @@ async function testLongRuns(page, base) {
       box.role === "dialog", JSON.stringify(box));
     check(`${run.file}: the page answers during the run (longest pause ${box.worstGap.toFixed(0)} ms)`,
       box.worstGap > 0 && box.worstGap < 250);
-    check(`${run.file}: the window takes no input during the run`, box.inert === true);
+    check(`${run.file}: the window takes no input during the run, its buttons' pictures disabled`,
+      box.inert === true && box.disabled.join() === (run.file === "mureth" ? "btnRun,SpeedButton1" : "btnRun"),
+      JSON.stringify(box.disabled));
     const plotsBefore = await canvasHashes(page);
+    const figuresDuring = await figureRows();
+    await sleep(400);
+    const figuresLater = await figureRows();
+    check(`${run.file}: Objaśnienia's figures are refreshed during the run`,
+      figuresDuring !== figuresAtStart && figuresLater !== figuresDuring && figuresDuring.length > 0,
+      JSON.stringify([figuresAtStart, figuresDuring, figuresLater]));
+    // Where the prototypes stand, marked over the left plot (magenta centres).
+    const marks = await page.evaluate(() => {
+      const canvas = document.querySelector("canvas.plot");
+      const points = (canvas.dataset.marks ?? "").split(" ").filter(Boolean).map((p) => p.split(",").map(Number));
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const magenta = points.filter(([x, y]) => {
+        const at = 4 * (y * canvas.width + x);
+        return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height &&
+          data[at] === 255 && data[at + 1] === 0 && data[at + 2] === 255;
+      });
+      return { points: points.length, magenta: magenta.length };
+    });
+    if (run.file === "mureth") {
+      check("mureth: the prototypes are marked over the left plot during the run",
+        marks.points === 9 && marks.magenta === marks.points, JSON.stringify(marks));
+    } else {
+      check(`${run.file}: nothing is marked over the plots`, marks.points === 0, JSON.stringify(marks));
+    }
     await page.click("#RunProgress button");
     await page.waitForSelector("#RunProgress", { hidden: true, timeout: 3000 }).catch(() => {});
     await sleep(100);
@@ -316,18 +354,23 @@ async function testLongRuns(page, base) {
       open: document.getElementById("RunProgress") !== null,
       inert: document.querySelector(".window").inert,
       memo: document.getElementById("Memo1")?.value ?? "",
+      enabledLook: document.querySelector("#btnRun img").src === SITE_DATA.pictures.calculator,
     }));
     await page.evaluate(() => clearInterval(window.ticker));
-    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert,
+    check(`${run.file}: Przerwij ends the run and gives the window back`, !ended.open && !ended.inert && ended.enabledLook,
       JSON.stringify(ended));
     if (run.file === "tarsil") {
       check("tarsil: the stopped run reports as a whole run does", /^Wejście: [AB],/.test(ended.memo), ended.memo);
     }
-    // Mureth draws its prototypes at an epoch's end only; its overlay of
-    // where they are now is not in the web edition yet.
-    if (run.file !== "mureth") {
-      check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
-    }
+    // Mureth draws its prototypes at an epoch's end only: its plot changes
+    // by the marks over it.
+    check(`${run.file}: the plots were refreshed during the run`, plotsBefore.join() !== plotsAtStart.join());
+    const afterRun = await page.evaluate(() => ({
+      marked: [...document.querySelectorAll("canvas.plot")].some((canvas) => canvas.dataset.marks !== undefined),
+      hashes: [...document.querySelectorAll("canvas.plot")].map((_, i) => window.demoPage.program.plotHash(i)),
+    }));
+    check(`${run.file}: after the run the plots are the core's rasters, unmarked`,
+      !afterRun.marked && (await canvasHashes(page)).join() === afterRun.hashes.join(), JSON.stringify(afterRun));
   }
 }
 
@@ -436,6 +479,36 @@ async function testPlotMenu(page, base, downloads) {
   check("Ctrl+Shift+S downloads the native core's CSV byte for byte",
     file.bytes.equals(Buffer.from(wendorCsv, "utf8")), file.bytes.toString("utf8").slice(0, 120));
 
+  // Mureth's: its CSV, the Voronoi map's plot alone from its own menu, and
+  // both plots from the window's key.
+  await open(page, base, "mureth", "?seed=5");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await page.keyboard.press("F6");
+  await sleep(50);
+  await page.click("#imgL", { button: "right" });
+  await chooseItem(page, "Zapisz dane…");
+  file = await downloads.take();
+  const murethCsv = nativeCsv("Mureth", "5", "act run\nact voronoi\n");
+  check("Mureth's Zapisz dane… downloads the native core's CSV byte for byte",
+    /^mureth-\d{8}-\d{4}\.csv$/.test(file.name) && file.bytes.equals(Buffer.from(murethCsv, "utf8")),
+    `${file.name}: ${file.bytes.toString("utf8").slice(0, 120)} != ${murethCsv.slice(0, 120)}`);
+  await page.click("#imgR", { button: "right" });
+  await chooseItem(page, "Zapisz obraz…");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [1]);
+  check("Mureth's right plot menu saves the Voronoi map's exact pixels",
+    /^mureth-\d{8}-\d{4}\.png$/.test(file.name) && png.wrong === 0, `${file.name} ${JSON.stringify(png)}`);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("s");
+  await page.keyboard.up("Control");
+  file = await downloads.take();
+  png = await pngAgainstRasters(page, file.bytes, [0, 1]);
+  const murethHashes = nativePlotHashes("Mureth", "5", "act run\nact voronoi\n");
+  const murethGot = await page.evaluate(() => [0, 1].map((i) => window.demoPage.program.plotHash(i)));
+  check("Mureth's Ctrl+S saves both plots side by side, the native rasters' pixels",
+    png.wrong === 0 && png.width === 600 && murethGot.join() === murethHashes.join(), `${JSON.stringify(png)} ${murethGot} ${murethHashes}`);
+
   // Copying needs the browser's leave: granted over HTTP, the clipboard
   // then holds both plots' pixels.
   if (base.startsWith("http")) {
@@ -467,6 +540,7 @@ async function testPlotMenu(page, base, downloads) {
 // Objaśnienia beside the window, refreshed after every action, and what a
 // screen reader gets: the names, the live region's sentence, the roles.
 async function testExplanationsAndAccess(page, base) {
+  await page.setViewport({ width: 1280, height: 800 });
   await open(page, base, "wendor", "?seed=11");
   const aboutRole = await page.$eval("#InfoForm", (box) => box.getAttribute("role"));
   await closeAbout(page);
@@ -515,6 +589,38 @@ async function testExplanationsAndAccess(page, base) {
   await page.keyboard.press("Escape");
   check("Escape in the window closes Objaśnienia", (await page.$("#Explanations")) === null);
 
+  // Where the page has no room to the right: below the window; where it has
+  // room nowhere, in the corner that hides the least of the plots.
+  const placed = async (width, height) => {
+    await page.setViewport({ width, height });
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+    const place = await page.evaluate(() => {
+      const box = document.getElementById("Explanations").getBoundingClientRect();
+      const win = document.querySelector(".window").getBoundingClientRect();
+      const panels = [...document.querySelectorAll("canvas.plot")].map((c) => c.parentElement.getBoundingClientRect());
+      const over = panels.reduce((sum, p) => sum +
+        Math.max(0, Math.min(box.right, p.right) - Math.max(box.left, p.left)) *
+        Math.max(0, Math.min(box.bottom, p.bottom) - Math.max(box.top, p.top)), 0);
+      const view = document.documentElement;
+      return { box: [box.left, box.top, box.width, box.height], win: [win.left, win.top, win.right, win.bottom],
+        over, inside: box.left >= 0 && box.top >= 0 && box.right <= view.clientWidth && box.bottom <= view.clientHeight,
+        corner: (box.left === 0 || box.right === view.clientWidth) && (box.top === 0 || box.bottom === view.clientHeight) };
+    });
+    await page.keyboard.press("Escape");
+    return place;
+  };
+  const below = await placed(700, 1100);
+  check("without room to the right Objaśnienia go below the window, at full size",
+    below.inside && below.box[0] === below.win[0] && below.box[1] >= below.win[3] + 8 && below.box[2] === 440 &&
+    below.box[3] === 560, JSON.stringify(below));
+  const cramped = await placed(700, 500);
+  check("without room anywhere they go to a corner of the page, over as little of the plots as they can",
+    cramped.inside && cramped.corner && cramped.box[2] >= 280 && cramped.box[3] >= 300 &&
+    cramped.over < cramped.box[2] * cramped.box[3] / 2, JSON.stringify(cramped));
+  await page.setViewport({ width: 900, height: 700 });
+
   // Every field named by its caption, every button by its hint, the focus visible.
   const names = await page.evaluate(() => {
     const table = SITE_DATA.windows.Wendor;
@@ -529,6 +635,20 @@ async function testExplanationsAndAccess(page, base) {
     const outline = getComputedStyle(button).outlineStyle;
     return { wrong, outline };
   });
+  // Tab from the first field: the table's order, then the buttons.
+  const tabRound = await page.evaluate(() => {
+    const table = SITE_DATA.windows.Wendor;
+    return [...table.tabOrder, ...table.controls.filter((c) => c.kind === "button").map((c) => c.name)];
+  });
+  await page.focus(`#${tabRound[0]}`);
+  const visited = [tabRound[0]];
+  for (let i = 1; i < tabRound.length; ++i) {
+    await page.keyboard.press("Tab");
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  check("Tab follows the layout table's order (edtN, edtIterCount, edtEpoch), then the buttons",
+    visited.join() === tabRound.join() && tabRound.slice(0, 3).join() === "edtN,edtIterCount,edtEpoch", visited.join());
+  await page.focus("#btnRun");
   await page.keyboard.press("Tab");
   const focusStyle = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   check("every field is labelled, every button named by its hint, the keyboard's focus visible",

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "common/layout/about_layout.h"
 #include "common/ui/about/info_form.h"
@@ -90,6 +91,18 @@ void ExpectWindow(const QWidget& window, const layout::Window& table) {
   EXPECT_EQ(window.windowTitle().toStdString(), table.caption);
   EXPECT_EQ(window.size(), QSize(table.clientWidth, table.clientHeight));
   ExpectControls(window, table.controls);
+  // The Tab key's round from the first of the table's controls, which has
+  // the focus when the window opens.
+  const auto* first = window.findChild<QWidget*>(QString::fromLatin1(table.tabOrder.front()));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(window.focusWidget(), first);
+  std::vector<std::string> round{first->objectName().toStdString()};
+  for (QWidget* next = first->nextInFocusChain(); next != first && round.size() <= 50;
+       next = next->nextInFocusChain()) {
+    if (next->window() == &window && next->focusPolicy() & Qt::TabFocus && next->isEnabled())
+      round.push_back(next->objectName().toStdString());
+  }
+  EXPECT_EQ(round, std::vector<std::string>(table.tabOrder.begin(), table.tabOrder.end()));
 }
 
 // Each program's window, started as its main starts it.

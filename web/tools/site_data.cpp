@@ -14,6 +14,7 @@
 #include <span>
 
 #include "common/layout/about_layout.h"
+#include "common/layout/explanations_layout.h"
 #include "common/ui/about/about_picture.h"
 #include "common/ui/look/button_pictures.h"
 #include "competitive/layout/mureth_layout.h"
@@ -82,6 +83,12 @@ QJsonArray Controls(std::span<const layout::Control> controls) {
   return list;
 }
 
+QJsonArray TabOrder(std::span<const char* const> names) {
+  QJsonArray list;
+  for (const char* name : names) list.append(QString::fromLatin1(name));
+  return list;
+}
+
 QJsonObject WindowOf(const layout::Window& w) {
   return {{"program", w.program},
           {"caption", Text(w.caption)},
@@ -89,7 +96,8 @@ QJsonObject WindowOf(const layout::Window& w) {
           {"height", w.clientHeight},
           {"controls", Controls(w.controls)},
           {"aboutCaption", Text(w.aboutCaption)},
-          {"aboutLabel", Text(w.aboutLabel)}};
+          {"aboutLabel", Text(w.aboutLabel)},
+          {"tabOrder", TabOrder(w.tabOrder)}};
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -159,11 +167,17 @@ int main(int argc, char** argv) {
       &layout::tarsil::TarsilWindow, &layout::wendor::WendorWindow, &layout::mureth::MurethWindow};
   QJsonObject windowData;
   for (const layout::Window* w : windows) windowData.insert(w->program, WindowOf(*w));
-  const QJsonObject data{{"windows", windowData},
-                         {"about", about},
-                         {"hintDelayMs", layout::HintDelayMs},
-                         {"hintDurationMs", layout::HintDurationMs},
-                         {"pictures", pictures}};
+  const QJsonObject data{
+      {"windows", windowData},
+      {"about", about},
+      {"explanations", QJsonObject{{"width", layout::explanations::Width},
+                                   {"height", layout::explanations::Height},
+                                   {"gap", layout::explanations::Gap},
+                                   {"smallestWidth", layout::explanations::SmallestWidth},
+                                   {"smallestHeight", layout::explanations::SmallestHeight}}},
+      {"hintDelayMs", layout::HintDelayMs},
+      {"hintDurationMs", layout::HintDurationMs},
+      {"pictures", pictures}};
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const QByteArray script =
       "var SITE_DATA = " + QJsonDocument(data).toJson(QJsonDocument::Compact) + ";\n";

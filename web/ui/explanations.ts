@@ -5,7 +5,11 @@ class Explanations {
   private readonly box = document.createElement("section");
   private readonly figureTable = document.createElement("table");
 
-  constructor(legendHtml: string, private readonly figures: () => FigureLine[]) {
+  constructor(
+    legendHtml: string,
+    private readonly figures: () => FigureLine[],
+    private readonly placeBeside: PlaceBeside,
+  ) {
     this.box.className = "window explanations";
     this.box.id = "Explanations";
     this.box.setAttribute("role", "dialog");
@@ -48,15 +52,54 @@ class Explanations {
     return element !== null && this.box.contains(element);
   }
 
-  // To the right of `beside`, its top level with the window's.
   show(beside: HTMLElement): void {
     if (!this.open) {
-      const r = beside.getBoundingClientRect();
-      this.box.style.left = `${Math.round(r.right + window.scrollX + 8)}px`;
-      this.box.style.top = `${Math.round(r.top + window.scrollY)}px`;
       document.body.append(this.box);
+      this.place(beside);
     }
     this.refresh();
+  }
+
+  // Beside the window as the desktop places it (right, left, below, above,
+  // then narrower or lower, else over the window where it hides the least of
+  // the plots), the page's visible part standing for the desktop.
+  private place(beside: HTMLElement): void {
+    const onPage = (r: DOMRect): ScreenRect => ({
+      left: Math.round(r.left + window.scrollX),
+      top: Math.round(r.top + window.scrollY),
+      width: Math.round(r.width),
+      height: Math.round(r.height),
+    });
+    let plots: ScreenRect = { left: 0, top: 0, width: 0, height: 0 };
+    for (const canvas of Array.from(beside.querySelectorAll("canvas"))) {
+      const r = onPage((canvas.parentElement ?? canvas).getBoundingClientRect());
+      if (plots.width === 0) {
+        plots = r;
+        continue;
+      }
+      const left = Math.min(plots.left, r.left);
+      const top = Math.min(plots.top, r.top);
+      plots = {
+        left,
+        top,
+        width: Math.max(plots.left + plots.width, r.left + r.width) - left,
+        height: Math.max(plots.top + plots.height, r.top + r.height) - top,
+      };
+    }
+    const visible = document.documentElement;
+    const e = SITE_DATA.explanations;
+    const place = this.placeBeside(
+      onPage(beside.getBoundingClientRect()),
+      { width: e.width, height: e.height },
+      { left: window.scrollX, top: window.scrollY, width: visible.clientWidth, height: visible.clientHeight },
+      e.gap,
+      plots,
+      { width: e.smallestWidth, height: e.smallestHeight },
+    );
+    this.box.style.left = `${place.left}px`;
+    this.box.style.top = `${place.top}px`;
+    this.box.style.width = `${place.width}px`;
+    this.box.style.height = `${place.height}px`;
   }
 
   enter(): void {
@@ -72,9 +115,11 @@ class Explanations {
   // Set by the page: where the keyboard goes when the window closes under it.
   onClosedWithFocus: () => void = () => {};
 
-  refresh(): void {
+  // With `lines` during a long run, which the core handed over with its
+  // progress; otherwise asked of the core.
+  refresh(lines?: FigureLine[]): void {
     if (!this.open) return;
-    const rows = this.figures().map((figure) => {
+    const rows = (lines ?? this.figures()).map((figure) => {
       const row = document.createElement("tr");
       const label = document.createElement("th");
       label.scope = "row";

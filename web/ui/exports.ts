@@ -4,16 +4,62 @@
 // The pixels are the core's rasters, copied without scaling.
 
 // The core's 0x00BBGGRR values are, byte by byte, R, G, B and a zero:
-// canvas order once the zero becomes an opaque alpha.
-function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
-  const bytes = new Uint8ClampedArray(pixels.length * 4);
-  bytes.set(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength));
-  for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
-  return new ImageData(bytes, width, height);
+// canvas order once the zero becomes an opaque alpha. Whole words at a time,
+// which every browser's little-endian layout allows.
+function fillImage(image: ImageData, pixels: Uint32Array): ImageData {
+  const words = new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height);
+  for (let i = 0; i < words.length; ++i) words[i] = pixels[i] | 0xff000000;
+  return image;
 }
 
+function rasterImage(pixels: Uint32Array, width: number, height: number): ImageData {
+  return fillImage(new ImageData(width, height), pixels);
+}
+
+// Each canvas keeps its image, so a refresh allocates nothing.
+const canvasImages = new WeakMap<HTMLCanvasElement, ImageData>();
+
 function paintRaster(canvas: HTMLCanvasElement, pixels: Uint32Array): void {
-  canvas.getContext("2d")!.putImageData(rasterImage(pixels, canvas.width, canvas.height), 0, 0);
+  let image = canvasImages.get(canvas);
+  if (!image) {
+    image = new ImageData(canvas.width, canvas.height);
+    canvasImages.set(canvas, image);
+  }
+  canvas.getContext("2d")!.putImageData(fillImage(image, pixels), 0, 0);
+  delete canvas.dataset.marks;
+}
+
+// Marks over a painted raster, never in it: a magenta cross on a white
+// outline for each x, y pair, as the desktop's view draws them; the points
+// drawn stay in the canvas's data-marks until the next plain paint.
+const MarkArm = 4;
+
+function paintMarks(canvas: HTMLCanvasElement, points: number[]): void {
+  if (points.length === 0) {
+    delete canvas.dataset.marks;
+    return;
+  }
+  const context = canvas.getContext("2d")!;
+  context.lineCap = "square";
+  const shown: string[] = [];
+  for (let i = 0; i + 1 < points.length; i += 2) {
+    const [px, py] = [points[i], points[i + 1]];
+    if (px < -MarkArm || py < -MarkArm || px > canvas.width + MarkArm || py > canvas.height + MarkArm) continue;
+    // Pixel centres, so that the one-pixel line stays crisp.
+    const [x, y] = [px + 0.5, py + 0.5];
+    for (const [colour, width] of [["#ffffff", 3], ["#ff00ff", 1]] as const) {
+      context.strokeStyle = colour;
+      context.lineWidth = width;
+      context.beginPath();
+      context.moveTo(x - MarkArm, y - MarkArm);
+      context.lineTo(x + MarkArm, y + MarkArm);
+      context.moveTo(x - MarkArm, y + MarkArm);
+      context.lineTo(x + MarkArm, y - MarkArm);
+      context.stroke();
+    }
+    shown.push(`${px},${py}`);
+  }
+  canvas.dataset.marks = shown.join(" ");
 }
 
 // The given square rasters of `side` pixels left to right on one canvas.

@@ -14,6 +14,17 @@ interface FigureLine {
   swatch: number;
 }
 
+// One refresh of a long run: the box's line, the rasters, the figures, and
+// per plot the points to mark over it (x, y pairs).
+interface RunView {
+  done: number;
+  total: number;
+  line: string;
+  plots: Uint32Array[];
+  figures: FigureLine[];
+  marks: number[][];
+}
+
 interface CoreProgram {
   field(name: string): string;
   setField(name: string, text: string): void;
@@ -38,11 +49,26 @@ interface CoreProgram {
 interface Core {
   // Set by the page: a long run's progress (the page may not call the core
   // until the run is over), and the request to stop it.
-  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[]) => void;
+  onRunProgress?: (view: RunView) => void;
   stopRequested?: boolean;
   startProgram(name: string, seed: string, separator: string): CoreProgram;
+  placeBeside: PlaceBeside;
   replay(name: string, seed: string, script: string): string;
 }
+
+interface ScreenSize {
+  width: number;
+  height: number;
+}
+
+interface ScreenRect extends ScreenSize {
+  left: number;
+  top: number;
+}
+
+// The core's placement of a helper window beside the main window.
+type PlaceBeside = (main: ScreenRect, size: ScreenSize, desktop: ScreenRect, gap: number, plots: ScreenRect,
+  smallest: ScreenSize) => ScreenRect;
 
 declare function createDemos(): Promise<Core>;
 
@@ -75,11 +101,13 @@ interface LayoutWindow {
   controls: LayoutControl[];
   aboutCaption: string;
   aboutLabel: string;
+  tabOrder: string[];
 }
 
 declare const SITE_DATA: {
   windows: Record<string, LayoutWindow>;
   about: { width: number; height: number; timerMs: number; controls: LayoutControl[] };
+  explanations: { width: number; height: number; gap: number; smallestWidth: number; smallestHeight: number };
   hintDelayMs: number;
   hintDurationMs: number;
   pictures: Record<string, string>;

@@ -138,7 +138,7 @@ class ProgramPage {
     this.progress = new ProgressBox(this.table.program);
     this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
-    this.explanations = new Explanations(program.legend(), () => this.figures());
+    this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside);
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.build();
     this.wire();
@@ -171,6 +171,23 @@ class ProgramPage {
       this.elements.set(c.name, element);
     }
     this.nameFieldsByLabels();
+    // Tab visits the table's controls in its order, then the buttons (which
+    // on the desktop take no focus) in the table's order.
+    const focusable = [...this.table.tabOrder, ...this.table.controls.filter((c) => c.kind === "button").map((c) => c.name)];
+    for (const name of focusable) {
+      const element = this.elements.get(name)!;
+      element.parentElement!.append(element);
+    }
+  }
+
+  // A window that takes no input shows its buttons' disabled pictures where
+  // the desktop has them.
+  private showEnabled(enabled: boolean): void {
+    this.window.inert = !enabled;
+    for (const c of this.table.controls.filter((c) => c.kind === "button")) {
+      const disabled = SITE_DATA.pictures[`${c.picture}Disabled`];
+      if (disabled) this.elements.get(c.name)!.querySelector("img")!.src = enabled ? SITE_DATA.pictures[c.picture] : disabled;
+    }
   }
 
   private create(c: LayoutControl): HTMLElement {
@@ -412,17 +429,21 @@ class ProgramPage {
     const focus = document.activeElement as HTMLElement | null;
     this.running = true;
     this.core.stopRequested = false;
-    this.core.onRunProgress = (done, total, line, plots) => {
-      this.window.inert = true;
-      this.progress.show(this.window, line, done, total);
-      this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, plots[index]));
+    this.core.onRunProgress = (view) => {
+      if (!this.window.inert) this.showEnabled(false);
+      this.progress.show(this.window, view.line, view.done, view.total);
+      this.plotCanvases().forEach((canvas, index) => {
+        paintRaster(canvas, view.plots[index]);
+        paintMarks(canvas, view.marks[index]);
+      });
+      this.explanations.refresh(view.figures);
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
     this.running = false;
     if (this.progress.shown) {
       this.progress.close();
-      this.window.inert = false;
+      this.showEnabled(true);
       focus?.focus();
     }
     return known;

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/core/beside_place.h"
 #include "common/core/learning_figures.h"
 #include "common/ui/look/button_texts.h"
 #include "common/ui/look/fonts.h"
@@ -218,81 +219,19 @@ void ExplanationsWindow::AddTo(QMenu& menu) {
   connect(item, &QAction::triggered, this, &ExplanationsWindow::Open);
 }
 
+namespace {
+
+ScreenRect ToScreen(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+}  // namespace
+
 QRect ExplanationsWindow::PlaceBeside(QRect mainFrame, QSize size, QRect desktop, int gap,
                                       QRect plots) {
-  size = size.boundedTo(desktop.size());
-  const auto within = [&](int value, int low, int length) {
-    return std::clamp(value, low, std::max(low, low + length - 1));
-  };
-  // Where a frame of `frame` stands beside the main window on each side.
-  const auto sides = [&](QSize frame) {
-    const int top = within(mainFrame.top(), desktop.top(), desktop.height() - frame.height() + 1);
-    const int left = within(mainFrame.left(), desktop.left(), desktop.width() - frame.width() + 1);
-    return std::array<QRect, 4>{{
-        {QPoint(mainFrame.right() + 1 + gap, top), frame},
-        {QPoint(mainFrame.left() - gap - frame.width(), top), frame},
-        {QPoint(left, mainFrame.bottom() + 1 + gap), frame},
-        {QPoint(left, mainFrame.top() - gap - frame.height()), frame},
-    }};
-  };
-  for (const QRect& place : sides(size))
-    if (desktop.contains(place)) return place;
-  // Not at its full size: narrower right or left of it, or lower below or
-  // above it, as the room there allows; the side that leaves the largest
-  // window, as long as that is still one to read.
-  const int room[] = {
-      desktop.right() - mainFrame.right() - gap, mainFrame.left() - desktop.left() - gap,
-      desktop.bottom() - mainFrame.bottom() - gap, mainFrame.top() - desktop.top() - gap};
-  QRect best;
-  for (int side = 0; side < 4; ++side) {
-    const bool across = side < 2;
-    const QSize frame(across ? std::min(size.width(), room[side]) : size.width(),
-                      across ? size.height() : std::min(size.height(), room[side]));
-    if (frame.width() < SmallestFrame.width() || frame.height() < SmallestFrame.height()) continue;
-    const QRect place = sides(frame)[static_cast<std::size_t>(side)];
-    const auto area = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
-    if (desktop.contains(place) && area(place.size()) > area(best.size())) best = place;
-  }
-  if (!best.isNull()) return best;
-  return OverFewestPlots(size, desktop, plots.isNull() ? mainFrame : plots);
-}
-
-QRect ExplanationsWindow::OverFewestPlots(QSize size, QRect desktop, QRect plots) {
-  // Over a plot a frame covers (its width over it) × (its height over it).
-  // Each factor is least with the frame pushed to an edge of the desktop,
-  // so a corner covers least, and the least a corner can cover is at the
-  // smallest size. From there a frame grows along a side that stays off
-  // the plots, if one does, to its full size.
-  const QSize least = SmallestFrame.boundedTo(size);
-  const auto area = [](QSize s) { return static_cast<long long>(s.width()) * s.height(); };
-  QRect best;
-  long long bestCover = 0;
-  for (const bool right : {false, true}) {
-    for (const bool bottom : {false, true}) {
-      // The room beside the plots on the corner's sides.
-      const int roomAcross =
-          right ? desktop.right() - plots.right() : plots.left() - desktop.left();
-      const int roomUp = bottom ? desktop.bottom() - plots.bottom() : plots.top() - desktop.top();
-      QSize frames[] = {least, least, least};
-      if (least.width() <= roomAcross)
-        frames[1] = QSize(std::min(size.width(), roomAcross), size.height());
-      if (least.height() <= roomUp)
-        frames[2] = QSize(size.width(), std::min(size.height(), roomUp));
-      for (const QSize frame : frames) {
-        const QPoint corner(right ? desktop.right() + 1 - frame.width() : desktop.left(),
-                            bottom ? desktop.bottom() + 1 - frame.height() : desktop.top());
-        const QRect place(corner, frame);
-        const QRect covered = place.intersected(plots);
-        const long long cover = covered.isEmpty() ? 0 : area(covered.size());
-        if (best.isNull() || cover < bestCover ||
-            (cover == bestCover && area(frame) > area(best.size()))) {
-          best = place;
-          bestCover = cover;
-        }
-      }
-    }
-  }
-  return best;
+  const ScreenRect place =
+      ::PlaceBeside(ToScreen(mainFrame), {size.width(), size.height()}, ToScreen(desktop), gap,
+                    plots.isNull() ? ScreenRect{} : ToScreen(plots),
+                    {SmallestFrame.width(), SmallestFrame.height()});
+  return {place.left, place.top, place.width, place.height};
 }
 
 void ExplanationsWindow::PlaceBesideMainWindow() {

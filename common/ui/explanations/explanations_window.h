@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "common/layout/explanations_layout.h"
+
 class LearningFigures;
 class QMenu;
 class QTableWidget;
@@ -21,13 +23,11 @@ class ExplanationsWindow final : public QWidget {
   static constexpr const char* MenuText = "Objaśnienia…";
   // Between the two windows' frames, or as much as a window manager's frame
   // reaches past what it draws, when that is more.
-  static constexpr int Gap = 8;
-  static inline const QSize DefaultSize{440, 560};
-  // The smallest frame still worth reading beside the main window: where
-  // the full one does not fit there, it narrows or lowers down to this.
-  // Narrow enough for the room beside a centred 625-pixel main window on a
-  // 1280-pixel desktop, less a frame's undrawn borders.
-  static inline const QSize SmallestFrame{280, 300};
+  static constexpr int Gap = layout::explanations::Gap;
+  static inline const QSize DefaultSize{layout::explanations::Width, layout::explanations::Height};
+  // The smallest frame still worth reading beside the main window.
+  static inline const QSize SmallestFrame{layout::explanations::SmallestWidth,
+                                          layout::explanations::SmallestHeight};
   // How long after opening an activation counts as the platform's own
   // and goes back to the main window (a click in the window ends it).
   static constexpr int HandBackFor = 300;  // ms
@@ -66,9 +66,6 @@ class ExplanationsWindow final : public QWidget {
   // The figure labels' column, where the window is wide enough.
   static constexpr int LabelColumn = 190;
 
-  // A corner of the desktop where a frame of `size`, or of a smaller
-  // size down to SmallestFrame, covers the least of `plots`.
-  static QRect OverFewestPlots(QSize size, QRect desktop, QRect plots);
   void PlaceBesideMainWindow();
   void Fill();
 
