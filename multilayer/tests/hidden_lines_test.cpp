@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -166,8 +167,9 @@ TEST(HiddenLines, OnlyTheNeuronsInUse) {
 
 TEST(HiddenLines, TheTwoColoursStayApartForEveryDichromat) {
   for (const vision::Eye eye : vision::Dichromacies) {
-    EXPECT_GE(vision::Distance(hidden_lines::Positive, hidden_lines::Negative, eye), 20.0)
-        << vision::EyeName(eye);
+    const double distance = vision::Distance(hidden_lines::Positive, hidden_lines::Negative, eye);
+    EXPECT_GE(distance, 20.0) << vision::EyeName(eye);
+    std::printf("Wendor's hidden-neuron lines, %s: %.1f\n", vision::EyeName(eye), distance);
   }
 }
 
