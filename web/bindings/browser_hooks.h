@@ -9,10 +9,12 @@
 // while the run waits: it gets all it shows from here); natively (the
 // replay tool) they do nothing.
 
-// The run is `done` of `total` along: the page refreshes its box with `line`
-// and its plots with the rasters at `plots`.
+// The run is `done` of `total` along: the page refreshes its box with `line`,
+// its plots with the rasters at `plots` and what it draws over them with
+// `lines` (as WebProgram::OverlayLines gives them).
 void ShowRunProgress(std::int64_t done, std::int64_t total, const std::string& line,
-                     const std::vector<const std::uint32_t*>& plots);
+                     const std::vector<const std::uint32_t*>& plots,
+                     const std::vector<double>& lines);
 // Lets the browser handle its events (a click on Przerwij among them) and
 // resumes the run afterwards: true when the page asked the run to stop.
 bool YieldToBrowser();

@@ -20,7 +20,8 @@ bool WebProgress::GoOn(std::int64_t done, std::int64_t total) {
   }
   if (now >= nextRefresh_) {
     nextRefresh_ = now + RefreshEvery;
-    ShowRunProgress(done, total, Line(done, total), plots_);
+    ShowRunProgress(done, total, Line(done, total), plots_,
+                    lines_ ? lines_() : std::vector<double>{});
   }
   if (now >= nextYield_) {
     if (YieldToBrowser()) stopRequested_ = true;

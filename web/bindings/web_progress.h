@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ class WebProgress final : public ProgressSink {
   void Begin();
   // The rasters the page refreshes with the box.
   void ShowPlot(const std::uint32_t* pixels) { plots_.push_back(pixels); }
+  // What the page draws over the plots, asked afresh at each refresh.
+  void ShowLines(std::function<std::vector<double>()> lines) { lines_ = std::move(lines); }
   bool GoOn(std::int64_t done, std::int64_t total) override;
   std::string Line(std::int64_t done, std::int64_t total) const;
 
  private:
   std::string unit_;
   std::vector<const std::uint32_t*> plots_;
+  std::function<std::vector<double>()> lines_;
   bool stopRequested_ = false;
   bool shown_ = false;
   Clock::time_point start_{};

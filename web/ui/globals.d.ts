@@ -28,6 +28,8 @@ interface CoreProgram {
   csv(): string;
   figures(): CoreList<FigureLine>;
   setSafeColours(on: boolean): void;
+  // Lines over the last plot, five values each: x0, y0, x1, y1, 0x00BBGGRR colour.
+  overlayLines(): Float64Array;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
   spokenResult(): string;
@@ -38,7 +40,7 @@ interface CoreProgram {
 interface Core {
   // Set by the page: a long run's progress (the page may not call the core
   // until the run is over), and the request to stop it.
-  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[]) => void;
+  onRunProgress?: (done: number, total: number, line: string, plots: Uint32Array[], lines: Float64Array) => void;
   stopRequested?: boolean;
   startProgram(name: string, seed: string, separator: string): CoreProgram;
   replay(name: string, seed: string, script: string): string;
