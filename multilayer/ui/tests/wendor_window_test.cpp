@@ -8,7 +8,10 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -263,6 +266,35 @@ class WendorWindowTest : public QObject {
       ExpectLinesOverRaster(*form.imgR, program->run.Network());
     }
     QVERIFY(answerer.boxes.empty());
+  }
+
+  // While a long run's box is up, the map shows the lines of the network
+  // as the run has taken it so far.
+  void hiddenNeuronLinesFollowALongRun() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMenu* menu = RightClickMenu(*form.imgR);
+    QVERIFY(menu);
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)));
+    const std::vector<HiddenLine> atStart = HiddenNeuronLines(program->run.Network());
+    bool checked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* box = form.findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+      if (!box || !box->isVisible()) return;
+      poll.stop();
+      QVERIFY(HiddenNeuronLines(program->run.Network()) != atStart);
+      ExpectLinesOverRaster(*form.imgR, program->run.Network());
+      checked = true;
+      if (auto* przerwij = box->findChild<QPushButton*>())
+        QTest::mouseClick(przerwij, Qt::LeftButton);
+    });
+    poll.start(10);
+    form.edtEpoch->setText(QStringLiteral("2147483647"));
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(checked);
+    ExpectLinesOverRaster(*form.imgR, program->run.Network());
   }
 
   // "Objaśnienia" after a default run: its steps, its error over them and
