@@ -51,5 +51,13 @@ const char* WendorLegendHtml() {
          "<p><b>Kolory dla daltonistów</b> (pozycja menu wykresu albo opcja --safe-colours): "
          "klasa A jest niebieska, a klasa B cynobrowa; krzyżyki B stoją (+), a pola B mapy są "
          "kwadratami.</p>"
+         "<p><b>Neurony ukryte</b> (pozycja menu wykresu): na mapie decyzji prosta każdego "
+         "neuronu ukrytego, na której jego pobudzenie (ważona suma wejść z progiem) jest równe "
+         "zeru: tu neuron się przełącza. Linia <b>czarna</b> — waga tego neuronu do wyjścia jest "
+         "dodatnia (tam, gdzie neuron jest włączony, pcha wyjście ku A); <b>błękitna</b> — "
+         "ujemna (ku B). Neuron o wadze wyjściowej 0 albo o zerowych wagach wejść linii nie ma. "
+         "Linie pokazują sieć w chwili rysowania, także w czasie długiego treningu, więc mapa "
+         "może być od nich starsza. Rysuje je tylko widok: obraz, Kopiuj obraz, Zapisz obraz… "
+         "i dane są bez nich.</p>"
          "<p>Shift+F1 otwiera to okno, Escape je zamyka.</p>";
 }

@@ -47,7 +47,8 @@ TpForm::TpForm(BackpropRun& run)
       figures_(run, Locale().Separator()),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
-      iterationField_(*edtIterCount) {
+      iterationField_(*edtIterCount),
+      hiddenLines_(run) {
   move(223, 146);
   // The iteration total comes second, before the epoch size to its left.
   setTabOrder(edtN, edtIterCount);
@@ -59,6 +60,7 @@ TpForm::TpForm(BackpropRun& run)
   ConnectHandlers();
   OfferPlotMenus(state_);
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
+  OfferHiddenNeurons(*this, *imgR, hiddenLines_);
   OfferExplanations(WendorLegend(), figures_);
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),

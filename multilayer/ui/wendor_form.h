@@ -5,6 +5,7 @@
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/layout/wendor_layout.h"
+#include "multilayer/ui/hidden_neurons.h"
 
 class BackpropRun;
 class BevelledFrame;
@@ -63,6 +64,7 @@ class TpForm final : public DemoForm {
   LineEditText epochField_;
   LineEditText iterationField_;
   NoticeBox notices_;
+  HiddenNeuronLinesOverlay hiddenLines_;
 };
 
 }  // namespace wendor

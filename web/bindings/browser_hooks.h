@@ -13,7 +13,8 @@
 
 // One refresh of a long run, `done` of `total` along: the box's `line`, the
 // rasters at `plots`, the figures as they stand, and for each plot the
-// points to mark over it (x, y pairs; empty where nothing is marked).
+// points to mark over it (x, y pairs; empty where nothing is marked), and
+// what the page draws over the plots (as WebProgram::OverlayLines gives it).
 struct RunView {
   std::int64_t done = 0;
   std::int64_t total = 0;
@@ -21,6 +22,7 @@ struct RunView {
   std::vector<const std::uint32_t*> plots;
   std::vector<FigureLine> figures;
   std::vector<std::vector<std::int32_t>> marks;
+  std::vector<double> lines;
 };
 
 void ShowRunProgress(const RunView& view);

@@ -39,6 +39,9 @@ void ShowRunProgress(const RunView& view) {
     marks.call<void>("push", list);
   }
   report.set("marks", marks);
+  report.set(
+      "lines",
+      val(emscripten::typed_memory_view(view.lines.size(), view.lines.data())).call<val>("slice"));
   hook(report);
 }
 

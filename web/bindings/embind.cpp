@@ -41,6 +41,13 @@ std::string Hash(const WebProgram& program, int index) {
 
 std::string Legend(const WebProgram& program) { return program.Legend(); }
 
+// A copy: the page keeps it until the next refresh.
+val OverlayLines(const WebProgram& program) {
+  const std::vector<double> values = program.OverlayLines();
+  return val::global("Float64Array")
+      .new_(val(emscripten::typed_memory_view(values.size(), values.data())));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(demos) {
@@ -64,6 +71,7 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("figures", &WebProgram::Figures)
       .function("setSafeColours", &WebProgram::SetSafeColours)
       .function("legend", &Legend)
+      .function("overlayLines", &OverlayLines)
       .function("spokenResult", &WebProgram::Result)
       .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);

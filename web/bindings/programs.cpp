@@ -7,6 +7,7 @@
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/core/backprop_state.h"
+#include "multilayer/core/hidden_lines.h"
 #include "multilayer/core/wendor_legend.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
@@ -70,10 +71,17 @@ class Wendor final : public WebProgram {
     PlotPanel& right = AddPlot();
     run_.Attach({&n, &epoch, &iterations, &left, &right, &notices_, &progress_});
     progress_.ShowFigures(figures_);
+    progress_.ShowLines([this] { return OverlayLines(); });
     Guarded([this] { run_.InitNet(); });
   }
   const char* Legend() const override { return WendorLegendHtml(); }
   void SetSafeColours(bool on) override { run_.SetSafeColours(on); }
+  std::vector<double> OverlayLines() const override {
+    std::vector<double> values;
+    for (const HiddenLine& line : HiddenNeuronLines(run_.Network()))
+      values.insert(values.end(), {line.x0, line.y0, line.x1, line.y1, double(line.colour)});
+    return values;
+  }
 
  private:
   bool Run(const std::string& action) override { return RunOrReset(run_, action); }

@@ -47,6 +47,14 @@ void Show(WebProgram& program, std::ostringstream& out) {
     out << "plot " << i << ' ' << RasterHash(plot.Pixels(), PlotPanel::Size * PlotPanel::Size)
         << '\n';
   }
+  // What the page draws over the plots, to a millionth of a pixel.
+  const std::vector<double> lines = program.OverlayLines();
+  for (std::size_t at = 0; at + 5 <= lines.size(); at += 5) {
+    char text[128];
+    std::snprintf(text, sizeof text, "line %.6f %.6f %.6f %.6f %06llx\n", lines[at], lines[at + 1],
+                  lines[at + 2], lines[at + 3], static_cast<unsigned long long>(lines[at + 4]));
+    out << text;
+  }
 }
 
 }  // namespace

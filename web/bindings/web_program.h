@@ -50,6 +50,10 @@ class WebProgram {
   std::string Csv() const;
   std::vector<FigureLine> Figures() const;
   virtual void SetSafeColours(bool on) = 0;
+  // The lines the page draws over the plots, five values each: the ends
+  // (x0, y0, x1, y1) in the pixels of the last plot and the 0x00BBGGRR
+  // colour. Wendor's hidden neurons; none for the others.
+  virtual std::vector<double> OverlayLines() const { return {}; }
   // What the window "Objaśnienia" says, as HTML.
   virtual const char* Legend() const = 0;
   // The figures in words, for a screen reader.

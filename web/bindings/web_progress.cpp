@@ -29,7 +29,8 @@ class MarkList final : public MarkSink {
 // Everything is read here, between two samples, where the run's state is
 // whole: the page may not ask the core while the run waits.
 void WebProgress::Refresh(std::int64_t done, std::int64_t total) {
-  RunView view{done, total, Line(done, total), plots_, {}, {}};
+  RunView view{
+      done, total, Line(done, total), plots_, {}, {}, lines_ ? lines_() : std::vector<double>{}};
   if (figures_) {
     FigureList list;
     figures_->Figures(list);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class WebProgress final : public PacedProgress {
   void ShowFigures(const LearningFigures& figures) { figures_ = &figures; }
   // What the page marks over plot `plot` during the run; must outlive this.
   void MarkPlot(std::size_t plot, const PlotMarks& marks) { marks_.at(plot) = &marks; }
+  // What the page draws over the plots, asked afresh at each refresh.
+  void ShowLines(std::function<std::vector<double>()> lines) { lines_ = std::move(lines); }
   std::string Line(std::int64_t done, std::int64_t total) const;
 
  private:
@@ -43,4 +46,5 @@ class WebProgress final : public PacedProgress {
   std::vector<const std::uint32_t*> plots_;
   std::vector<const PlotMarks*> marks_;
   const LearningFigures* figures_ = nullptr;
+  std::function<std::vector<double>()> lines_;
 };

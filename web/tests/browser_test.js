@@ -374,6 +374,118 @@ async function testLongRuns(page, base) {
   }
 }
 
+// The overlay canvas over Wendor's map: how many of its pixels are drawn,
+// how many of them lie more than 3 pixels from every segment the core gives,
+// and at how many segments' middles nothing is drawn.
+async function overlayAgainstLines(page, lines) {
+  return page.evaluate((lines) => {
+    const canvas = document.querySelector("canvas.overlay");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const segments = [];
+    for (let at = 0; at + 5 <= lines.length; at += 5) segments.push(lines.slice(at, at + 5));
+    const distance = (x, y) => Math.min(...segments.map(([x0, y0, x1, y1]) => {
+      const dx = x1 - x0, dy = y1 - y0, px = x + 0.5 - x0, py = y + 0.5 - y0;
+      const t = Math.max(0, Math.min(1, (px * dx + py * dy) / (dx * dx + dy * dy)));
+      return Math.hypot(px - t * dx, py - t * dy);
+    }));
+    let drawn = 0, astray = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        if (data[(y * canvas.width + x) * 4 + 3] === 0) continue;
+        ++drawn;
+        if (distance(x, y) >= 3) ++astray;
+      }
+    }
+    const blankMiddles = segments.filter(([x0, y0, x1, y1]) => {
+      const x = Math.min(299, Math.floor((x0 + x1) / 2)), y = Math.min(299, Math.floor((y0 + y1) / 2));
+      return data[(y * canvas.width + x) * 4 + 3] === 0;
+    }).length;
+    return { segments: segments.length, drawn, astray, blankMiddles };
+  }, lines);
+}
+
+async function overlayLines(page) {
+  return page.evaluate(() => [...window.demoPage.program.overlayLines()]);
+}
+
+// The raster canvases show the core's rasters exactly.
+async function rastersAsCore(page) {
+  const shown = await canvasHashes(page);
+  const core = await page.evaluate(() => [0, 1].map((i) => window.demoPage.program.plotHash(i)));
+  return shown.join() === core.join();
+}
+
+// "Neurony ukryte" in Wendor's menus: the core's segments drawn on a canvas
+// over the map, following the network after each action and during a long
+// run; the map's canvas and the saved picture stay the core's raster.
+async function testHiddenNeurons(page, base, downloads) {
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  await page.click("#imgR", { button: "right" });
+  let menu = await menuState(page);
+  check("Wendor's menu offers Neurony ukryte, unchecked, after Kolory dla daltonistów",
+    menu?.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Neurony ukryte|Objaśnienia…" &&
+    (await page.$$eval(".plot-menu [role=menuitemcheckbox]", (items) => items.map((i) => i.getAttribute("aria-checked")).join())) === "false,false",
+    JSON.stringify(menu));
+  const before = await overlayAgainstLines(page, await overlayLines(page));
+  const hashesBefore = await canvasHashes(page);
+  await chooseItem(page, "Neurony ukryte");
+  await sleep(50);
+  let lines = await overlayLines(page);
+  let drawn = await overlayAgainstLines(page, lines);
+  check("unchecked, the overlay is empty; checked, it holds the core's lines and only them",
+    before.drawn === 0 && drawn.segments > 0 && drawn.drawn > 0 && drawn.astray === 0 && drawn.blankMiddles === 0,
+    JSON.stringify([before, drawn]));
+  check("the lines leave the map's canvas as it was", (await canvasHashes(page)).join() === hashesBefore.join() &&
+    await rastersAsCore(page));
+  await page.click("#imgL", { button: "right" });
+  check("the left plot's menu shows the item checked too",
+    (await page.$$eval(".plot-menu [role=menuitemcheckbox]", (items) => items.map((i) => i.getAttribute("aria-checked")).join())) === "false,true");
+  await page.mouse.click(5, 5);
+  await sleep(50);
+
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const next = await overlayLines(page);
+  drawn = await overlayAgainstLines(page, next);
+  check("after a run the lines are the trained network's",
+    next.join() !== lines.join() && drawn.astray === 0 && drawn.blankMiddles === 0 && await rastersAsCore(page),
+    JSON.stringify([drawn, next.join() !== lines.join(), await rastersAsCore(page), await page.evaluate(() => document.getElementById("edtIterCount").value)]));
+  lines = next;
+
+  await page.click("#imgR", { button: "right" });
+  await chooseItem(page, "Zapisz obraz…");
+  const file = await downloads.take();
+  const png = await pngAgainstRasters(page, file.bytes, [1]);
+  check("Zapisz obraz… with the lines shown saves the map's raster alone", png.wrong === 0, JSON.stringify(png));
+
+  // During a long run the lines move with the network at every refresh.
+  await page.$eval("#edtEpoch", (input) => { input.value = "2147483647"; });
+  const overlayHash = () => page.evaluate(() => {
+    const c = document.querySelector("canvas.overlay");
+    return [...c.getContext("2d").getImageData(0, 0, c.width, c.height).data].join();
+  });
+  const atStart = await overlayHash();
+  await page.keyboard.press("F5");
+  await page.waitForSelector("#RunProgress", { timeout: 5000 }).catch(() => {});
+  await sleep(1000);
+  const during = await overlayHash();
+  await page.click("#RunProgress button");
+  await page.waitForSelector("#RunProgress", { hidden: true, timeout: 3000 }).catch(() => {});
+  await sleep(100);
+  drawn = await overlayAgainstLines(page, await overlayLines(page));
+  check("the lines follow the network during a long run and after it is stopped",
+    during !== atStart && drawn.astray === 0 && drawn.blankMiddles === 0, JSON.stringify(drawn));
+
+  await page.click("#imgR", { button: "right" });
+  await chooseItem(page, "Neurony ukryte");
+  await sleep(50);
+  drawn = await overlayAgainstLines(page, await overlayLines(page));
+  check("unchecked again, the overlay is empty", drawn.drawn === 0, JSON.stringify(drawn));
+}
+
 // The plot menu and the export keys: what each item and key hands out,
 // byte for byte, and how the menu opens, moves and closes.
 async function testPlotMenu(page, base, downloads) {
@@ -685,6 +797,7 @@ async function testExplanationsAndAccess(page, base) {
     await downloads.allow();
     await testPlotMenu(page, fileBase, downloads);
     await testPlotMenu(page, httpBase, downloads);
+    await testHiddenNeurons(page, fileBase, downloads);
     await testExplanationsAndAccess(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);

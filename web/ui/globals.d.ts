@@ -23,6 +23,7 @@ interface RunView {
   plots: Uint32Array[];
   figures: FigureLine[];
   marks: number[][];
+  lines: Float64Array;
 }
 
 interface CoreProgram {
@@ -39,6 +40,8 @@ interface CoreProgram {
   csv(): string;
   figures(): CoreList<FigureLine>;
   setSafeColours(on: boolean): void;
+  // Lines over the last plot, five values each: x0, y0, x1, y1, 0x00BBGGRR colour.
+  overlayLines(): Float64Array;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
   spokenResult(): string;

@@ -12,6 +12,8 @@ interface ProgramWiring {
   plotClick: string;
   // Keys, as "F5" or "Alt+N", and the action or window command each does.
   keys: { key: string; does: string; name: string }[];
+  // Wendor: "Neurony ukryte" draws the hidden neurons' lines over the last plot.
+  hiddenNeurons?: boolean;
 }
 
 const FontFamilies: Record<LayoutFont["face"], string> = {
@@ -128,6 +130,7 @@ class ProgramPage {
   private readonly menus: PlotMenu[] = [];
   private readonly explanations: Explanations;
   private safeColours = false;
+  private hiddenLines?: HiddenNeuronLines;
 
   constructor(
     private readonly core: Core,
@@ -141,6 +144,8 @@ class ProgramPage {
     this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside);
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.build();
+    const plots = this.plotCanvases();
+    if (wiring.hiddenNeurons) this.hiddenLines = new HiddenNeuronLines(plots[plots.length - 1]);
     this.wire();
     this.refresh();
   }
@@ -368,11 +373,17 @@ class ProgramPage {
       { text: "Zapisz dane…", key: "Ctrl+Shift+S", choose: () => saveCsv(this.wiring.name, this.program.csv()) },
       "separator",
       { text: "Kolory dla daltonistów", checked: () => this.safeColours, choose: () => this.setSafeColours(!this.safeColours) },
+      ...this.hiddenNeuronsItem(),
       "separator",
       { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
     ]);
     menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
     return menu;
+  }
+
+  private hiddenNeuronsItem(): MenuItem[] {
+    const lines = this.hiddenLines;
+    return lines ? [{ text: "Neurony ukryte", checked: () => lines.shown, choose: () => { lines.shown = !lines.shown; } }] : [];
   }
 
   private openMenu(index: number): void {
@@ -437,6 +448,7 @@ class ProgramPage {
         paintMarks(canvas, view.marks[index]);
       });
       this.explanations.refresh(view.figures);
+      this.hiddenLines?.update(view.lines);
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
@@ -463,6 +475,7 @@ class ProgramPage {
       if (c.kind === "field") (element as HTMLInputElement).value = this.program.field(c.name);
     }
     this.paintPlots();
+    this.hiddenLines?.update(this.program.overlayLines());
     const memo = this.table.controls.find((c) => c.kind === "memo");
     if (memo) {
       const lines = this.program.report();

@@ -5,4 +5,5 @@ startProgramPage({
   enter: { edtN: "run", edtEpoch: "run", edtIterCount: "run" },
   plotClick: "run",
   keys: standardKeys(),
+  hiddenNeurons: true,
 });

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "common/core/plot_marks.h"
+#include "common/ui/widgets/plot_overlay.h"
 #include "common/ui/widgets/raster_image.h"
 
 namespace {
@@ -56,10 +57,15 @@ void PlotView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(rect(), frame_);
   marksShown_.clear();
+  // Overlays and marks stand on raster pixels, whatever the zoom.
+  painter.scale(static_cast<double>(width()) / PlotPanel::Size,
+                static_cast<double>(height()) / PlotPanel::Size);
+  for (const PlotOverlay* overlay : overlays_) {
+    painter.save();
+    overlay->Paint(painter);
+    painter.restore();
+  }
   if (marksOn_ && marks_) {
-    // The marks stand on raster pixels, whatever the zoom.
-    painter.scale(static_cast<double>(width()) / PlotPanel::Size,
-                  static_cast<double>(height()) / PlotPanel::Size);
     CrossPainter crosses(painter, marksShown_);
     marks_->Marks(crosses);
   }

@@ -9,6 +9,7 @@
 #include "common/core/plot_panel.h"
 
 class PlotMarks;
+class PlotOverlay;
 
 // Shows a PlotPanel raster one to one, crisp at any device pixel ratio, and
 // reports clicks. The panel never refreshes the screen itself: the window
@@ -31,6 +32,9 @@ class PlotView final : public QWidget {
   void ShowMarks(bool shown);
   // The marks the last paint drew, in raster pixels.
   const QList<QPoint>& MarksShown() const { return marksShown_; }
+  // Painted over the raster, under the marks, in the order added; must
+  // outlive the view.
+  void AddOverlay(const PlotOverlay& overlay) { overlays_.append(&overlay); }
 
  signals:
   void clicked();
@@ -46,5 +50,6 @@ class PlotView final : public QWidget {
   const PlotMarks* marks_ = nullptr;
   bool marksOn_ = false;
   QList<QPoint> marksShown_;
+  QList<const PlotOverlay*> overlays_;
   bool leftPressed_ = false;
 };

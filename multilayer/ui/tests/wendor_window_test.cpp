@@ -3,22 +3,34 @@
 // read at once, the reading order of the messages, the reset that writes
 // back the values in force.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "common/ui/explanations/explanations_window.h"
+#include "common/ui/export/export_actions.h"
+#include "common/ui/export/plot_menu.h"
 #include "common/ui/testing/explanations_checks.h"
 #include "common/ui/testing/modal_answerer.h"
+#include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/raster_checks.h"
 #include "common/ui/testing/window_test_main.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
+#include "multilayer/core/hidden_lines.h"
+#include "multilayer/ui/hidden_neurons.h"
 #include "multilayer/ui/tests/wendor_table.h"
 #include "multilayer/ui/wendor_program.h"
 
@@ -63,6 +75,51 @@ class FieldsAtEachBox final : public QObject {
   const QLineEdit& first_;
   const QLineEdit& second_;
 };
+// The item "Neurony ukryte" of `view`'s menu, opened and closed again.
+const QAction* HiddenNeuronsItem(PlotView& view) {
+  QMenu* menu = RightClickMenu(view);
+  if (!menu) return nullptr;
+  const QAction* found = nullptr;
+  for (const QAction* a : menu->actions())
+    if (a->text() == QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)) found = a;
+  menu->close();
+  return found;
+}
+
+QRgb Rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// How far the centre of pixel (x, y) lies from the nearest of `lines`.
+double DistanceToLines(int x, int y, const std::vector<HiddenLine>& lines) {
+  double nearest = 1e9;
+  for (const HiddenLine& line : lines) {
+    const double dx = line.x1 - line.x0, dy = line.y1 - line.y0;
+    const double px = x + 0.5 - line.x0, py = y + 0.5 - line.y0;
+    const double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    nearest = std::min(nearest, std::hypot(px - t * dx, py - t * dy));
+  }
+  return nearest;
+}
+
+// The map view as shown differs from its raster at the middle of each of
+// the network's lines, and only near them.
+void ExpectLinesOverRaster(PlotView& view, const TwoLayerNetwork& network) {
+  const std::vector<HiddenLine> lines = HiddenNeuronLines(network);
+  QVERIFY(!lines.empty());
+  const QImage shown = view.grab().toImage();
+  QCOMPARE(shown.size(), QSize(PlotPanel::Size, PlotPanel::Size));
+  const PlotPanel& raster = view.Raster();
+  for (int y = 0; y < PlotPanel::Size; ++y)
+    for (int x = 0; x < PlotPanel::Size; ++x)
+      if (shown.pixel(x, y) != Rgb(raster.Pixel(x, y)))
+        QVERIFY2(DistanceToLines(x, y, lines) < 3.0,
+                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+  for (const HiddenLine& line : lines) {
+    const int x = std::min(299, static_cast<int>((line.x0 + line.x1) / 2));
+    const int y = std::min(299, static_cast<int>((line.y0 + line.y1) / 2));
+    QVERIFY2(shown.pixel(x, y) != Rgb(raster.Pixel(x, y)),
+             qPrintable(QString::number(line.neuron)));
+  }
+}
 }  // namespace
 
 class WendorWindowTest : public QObject {
@@ -147,6 +204,97 @@ class WendorWindowTest : public QObject {
     QCOMPARE(form.edtIterCount->text(), QStringLiteral("0"));
     QVERIFY(SameRaster(Samples(), ClearedRaster()));
     QVERIFY(SameRaster(Map(), ClearedRaster()));
+  }
+
+  // "Neurony ukryte", unchecked at first, chosen in one menu and checked in
+  // both: the map view shows a black line where the neuron with a positive
+  // output weight switches and a sky-blue one for the negative, over a
+  // raster that stays as it was, and the pictures copied are the rasters.
+  void hiddenNeuronLinesAreOverTheMapNotInIt() {
+    TpForm& form = Form();
+    TwoLayerNetwork::State s = program->run.Network().Values();
+    s.N = 2;
+    // x1 = 1 is column 187.5; x2 = -2 is row 75.
+    s.W[0][1] = -1, s.W[1][1] = 1, s.W[2][1] = 0, s.V[1] = 0.5;
+    s.W[0][2] = 2, s.W[1][2] = 0, s.W[2][2] = 1, s.V[2] = -0.5;
+    program->run.SetNetwork(TwoLayerNetwork(s));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const PlotPanel map = Map();
+    QString why;
+    QVERIFY2(ImageShowsRaster(form.imgR->grab().toImage(), Map(), &why), qPrintable(why));
+    for (PlotView* view : {form.imgL, form.imgR}) {
+      const QAction* item = HiddenNeuronsItem(*view);
+      QVERIFY(item && item->isCheckable() && !item->isChecked());
+    }
+    QMenu* menu = RightClickMenu(*form.imgL);
+    QVERIFY(menu);
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)));
+    QVERIFY(HiddenNeuronsItem(*form.imgR)->isChecked());
+    QVERIFY(HiddenNeuronsItem(*form.imgL)->isChecked());
+    const QImage shown = form.imgR->grab().toImage();
+    QCOMPARE(shown.pixel(187, 150), Rgb(hidden_lines::Positive));
+    QCOMPARE(shown.pixel(150, 75), Rgb(hidden_lines::Negative));
+    ExpectLinesOverRaster(*form.imgR, program->run.Network());
+    QVERIFY(SameRaster(Map(), map));
+    QVERIFY2(ImageShowsRaster(form.imgL->grab().toImage(), Samples(), &why), qPrintable(why));
+
+    menu = RightClickMenu(*form.imgR);
+    QVERIFY(menu);
+    QApplication::clipboard()->clear();
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(PlotMenu::CopyImageText)));
+    QVERIFY2(ImageShowsRaster(QApplication::clipboard()->image(), Map(), &why), qPrintable(why));
+    QVERIFY2(ImageShowsRaster(WindowPicture(form).copy(300, 0, 300, 300), Map(), &why),
+             qPrintable(why));
+
+    menu = RightClickMenu(*form.imgR);
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)));
+    QVERIFY2(ImageShowsRaster(form.imgR->grab().toImage(), Map(), &why), qPrintable(why));
+  }
+
+  // The lines are the network's as it stands after each action.
+  void hiddenNeuronLinesFollowTheNetwork() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMenu* menu = RightClickMenu(*form.imgR);
+    QVERIFY(menu);
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)));
+    ModalAnswerer answerer;
+    for (IconButton* button : {form.btnRun, form.btnReset, form.btnRun}) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      ExpectLinesOverRaster(*form.imgR, program->run.Network());
+    }
+    QVERIFY(answerer.boxes.empty());
+  }
+
+  // While a long run's box is up, the map shows the lines of the network
+  // as the run has taken it so far.
+  void hiddenNeuronLinesFollowALongRun() {
+    TpForm& form = Form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMenu* menu = RightClickMenu(*form.imgR);
+    QVERIFY(menu);
+    QVERIFY(ChooseItem(*menu, QString::fromUtf8(wendor::HiddenNeuronLinesOverlay::MenuText)));
+    const std::vector<HiddenLine> atStart = HiddenNeuronLines(program->run.Network());
+    bool checked = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* box = form.findChild<QProgressDialog*>(QStringLiteral("RunProgress"));
+      if (!box || !box->isVisible()) return;
+      poll.stop();
+      QVERIFY(HiddenNeuronLines(program->run.Network()) != atStart);
+      ExpectLinesOverRaster(*form.imgR, program->run.Network());
+      checked = true;
+      if (auto* przerwij = box->findChild<QPushButton*>())
+        QTest::mouseClick(przerwij, Qt::LeftButton);
+    });
+    poll.start(10);
+    form.edtEpoch->setText(QStringLiteral("2147483647"));
+    QTest::mouseClick(form.btnRun, Qt::LeftButton);
+    QVERIFY(checked);
+    ExpectLinesOverRaster(*form.imgR, program->run.Network());
   }
 
   // "Objaśnienia" after a default run: its steps, its error over them and
