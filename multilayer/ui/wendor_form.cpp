@@ -60,6 +60,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferPlotMenus(state_);
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferExplanations(WendorLegend(), figures_);
+  OfferRecording();
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
