@@ -128,6 +128,7 @@ class ProgramPage {
   private readonly menus: PlotMenu[] = [];
   private readonly explanations: Explanations;
   private safeColours = false;
+  private readonly recording: Recording;
 
   constructor(
     private readonly core: Core,
@@ -140,6 +141,8 @@ class ProgramPage {
     document.title = this.table.caption;
     this.explanations = new Explanations(program.legend(), () => this.figures());
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
+    this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
+      (text) => this.message(text, true));
     this.build();
     this.wire();
     this.refresh();
@@ -302,6 +305,7 @@ class ProgramPage {
     savePicture: () => savePicture(this.wiring.name, pictureOf(this.plotRasters(), this.plotSide())),
     saveData: () => saveCsv(this.wiring.name, this.program.csv()),
     plotMenu: () => this.openMenu(0),
+    record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index), this.plotRasters()),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
       else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
@@ -319,6 +323,7 @@ class ProgramPage {
       { key: "Ctrl+S", does: "savePicture", name: `Zapisz obraz…${both ? " (obu wykresów)" : ""}` },
       { key: "Ctrl+Shift+S", does: "saveData", name: "Zapisz dane…" },
       { key: "Shift+F10", does: "plotMenu", name: both ? "Menu lewego wykresu; w otwartym menu: menu drugiego" : "Menu wykresu" },
+      { key: "Ctrl+R", does: "record", name: `Nagraj… (animacja GIF${both ? " obu wykresów" : ""}), znowu: Zatrzymaj nagrywanie` },
     ];
   }
 
@@ -353,6 +358,8 @@ class ProgramPage {
       { text: "Kolory dla daltonistów", checked: () => this.safeColours, choose: () => this.setSafeColours(!this.safeColours) },
       "separator",
       { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
+      "separator",
+      recordingItem(this.recording, () => void this.recording.toggle([index], this.plotRasters())),
     ]);
     menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
     return menu;
@@ -394,6 +401,7 @@ class ProgramPage {
     }
     await this.act(action);
     this.refresh();
+    await this.recording.actionEnded(this.plotRasters());
     // The action's result for a screen reader, as the desktop announces it.
     this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();
@@ -416,6 +424,7 @@ class ProgramPage {
       this.window.inert = true;
       this.progress.show(this.window, line, done, total);
       this.plotCanvases().forEach((canvas, index) => paintRaster(canvas, plots[index]));
+      this.recording.frame(plots);
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
@@ -453,6 +462,7 @@ class ProgramPage {
     // What each plot shows now, in the core's words, and the live figures.
     this.plotCanvases().forEach((canvas, index) => canvas.setAttribute("aria-description", this.program.plotDescription(index)));
     this.explanations.refresh();
+    this.recording.frame(this.plotRasters());
   }
 
   private message(text: string, error: boolean): Promise<void> {
