@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <new>
@@ -28,6 +29,14 @@ Recording::Clock SteadyClock() {
 bool HasSuffix(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
+
+// A long recording takes a few seconds to encode.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -117,8 +126,10 @@ void Recording::Save(const Animation& animation, QString path) {
   while (!path.isEmpty()) {
     // The name's suffix chooses the format; any other name becomes a WebP.
     if (!HasSuffix(path, "gif") && !HasSuffix(path, "webp")) path += QStringLiteral(".webp");
-    const EncodedAnimation encoded =
-        HasSuffix(path, "gif") ? EncodeGif(animation) : EncodeWebP(animation);
+    const EncodedAnimation encoded = [&] {
+      const WaitCursor waiting;
+      return HasSuffix(path, "gif") ? EncodeGif(animation) : EncodeWebP(animation);
+    }();
     if (!encoded.failure.empty()) {
       ShowSaveFailure(&window_, path, QString::fromStdString(encoded.failure));
     } else if (WriteResultFile(&window_, path,
