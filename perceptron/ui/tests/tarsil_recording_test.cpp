@@ -1,12 +1,16 @@
 // Recording Tarsil's plot: what the file holds after a run, a stop by the
 // key, a file that cannot be written and a cancelled dialog.
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <memory>
 
@@ -16,6 +20,7 @@
 #include "common/ui/testing/modal_answerer.h"
 #include "common/ui/testing/plot_menu_checks.h"
 #include "common/ui/testing/window_test_main.h"
+#include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
 #include "common/ui/widgets/raster_image.h"
@@ -129,6 +134,36 @@ class TarsilRecordingTest : public QObject {
     QFile again(path);
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), written);
+  }
+
+  void aLongRunAddsAFrameAtEveryRefresh() {
+    QElapsedTimer clock;
+    clock.start();
+    Form().Recorder()->SetClock([&clock] { return clock.elapsed(); });
+    const QString path = InFolder("long.webp");
+    ScriptedSaveAnswers answers(Form(), path);
+    const QImage start = RasterImage(Plot().Raster());
+    QMenu* menu = RightClickMenu(Plot());
+    QVERIFY(menu && ChooseItem(*menu, QString::fromUtf8(Recording::RecordText)));
+    Form().edtNLoop->setText(QStringLiteral("2147483647"));
+    // Przerwij, once the box has refreshed the plot several times.
+    QTimer::singleShot(2000, [] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        for (QPushButton* button : top->findChildren<QPushButton*>())
+          if (button->isVisible() && button->text() == QStringLiteral("Przerwij")) button->click();
+    });
+    Form().btnRun->click();
+    const QImage end = RasterImage(Plot().Raster());
+    const DecodedAnimation decoded = Decode(path);
+    QCOMPARE(decoded.failure, std::string());
+    QVERIFY2(decoded.frames.size() >= 3, qPrintable(QString::number(decoded.frames.size())));
+    QVERIFY(decoded.frames.front() == Pixels(start));
+    QVERIFY(decoded.frames.back() == Pixels(end));
+    for (std::size_t f = 1; f < decoded.frames.size(); ++f)
+      QVERIFY2(decoded.frames[f] != decoded.frames[f - 1], qPrintable(QString::number(f)));
+    for (std::size_t f = 0; f + 1 < decoded.frames.size(); ++f)
+      QVERIFY(decoded.durationsMs[f] >= FrameRecorder::MinFrameMs);
+    QCOMPARE(decoded.durationsMs.back(), int(FrameRecorder::LastFrameMs));
   }
 
   void theKeyRecordsTheWindowPictureAndStops() {
