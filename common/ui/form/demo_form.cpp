@@ -403,20 +403,7 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
 
 void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
 
-void DemoForm::OfferRecording() {
-  recording_ = new Recording(*this, saveFolders_);
-  for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("plotMenu")))
-    recording_->AddTo(*menu, *static_cast<PlotView*>(menu->parentWidget()));
-  connect(AddWindowKey(keys::Record), &QShortcut::activated, this, [this] {
-    RunGuarded(this, [this] { recording_->Toggle([this] { return WindowPicture(*this); }); });
-  });
-  QString description = accessibleDescription();
-  description.chop(1);
-  setAccessibleDescription(description + QStringLiteral(", %1 nagrywa wykresy.")
-                                             .arg(QKeySequence(QString::fromLatin1(keys::Record),
-                                                               QKeySequence::PortableText)
-                                                      .toString(QKeySequence::NativeText)));
-}
+void DemoForm::OfferRecording() { recording_ = new Recording(*this, saveFolders_); }
 
 void DemoForm::RefreshViews(bool duringRun) {
   for (PlotView* view : findChildren<PlotView*>()) {

@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 #include <new>
 
 #include "common/animation/gif_encoder.h"
 #include "common/animation/webp_encoder.h"
+#include "common/ui/export/export_actions.h"
 #include "common/ui/export/result_file.h"
 #include "common/ui/export/save_file_name.h"
 #include "common/ui/look/button_texts.h"
@@ -41,7 +43,23 @@ struct WaitCursor {
 }  // namespace
 
 Recording::Recording(QWidget& window, std::shared_ptr<SaveFolders> folders)
-    : QObject(&window), window_(window), folders_(std::move(folders)), clock_(SteadyClock()) {}
+    : QObject(&window), window_(window), folders_(std::move(folders)), clock_(SteadyClock()) {
+  for (QMenu* menu : window.findChildren<QMenu*>(QStringLiteral("plotMenu"))) {
+    if (auto* view = qobject_cast<PlotView*>(menu->parentWidget())) AddTo(*menu, *view);
+  }
+  const QKeySequence key(QString::fromLatin1(keys::Record), QKeySequence::PortableText);
+  auto* shortcut = new QShortcut(key, &window);
+  // The whole window, whichever control has the focus, as its other keys.
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [this] {
+    RunGuarded(&window_, [this] { Toggle([this] { return WindowPicture(window_); }); });
+  });
+  QString description = window.accessibleDescription();
+  if (description.endsWith(QLatin1Char('.'))) description.chop(1);
+  window.setAccessibleDescription(
+      description +
+      QStringLiteral(", %1 nagrywa wykresy.").arg(key.toString(QKeySequence::NativeText)));
+}
 
 Recording::~Recording() = default;
 

@@ -35,7 +35,9 @@ class Recording final : public QObject {
   // Milliseconds on a clock that never goes back.
   using Clock = std::function<std::int64_t()>;
 
-  // `window` shows the boxes; its save dialogs share `folders`.
+  // Adds the item to every plot menu of `window` and the key, which records
+  // the whole window's picture, to the window; `window` shows the boxes, and
+  // its save dialogs share `folders`.
   Recording(QWidget& window, std::shared_ptr<SaveFolders> folders);
   ~Recording() override;
 

@@ -167,6 +167,8 @@ class TarsilRecordingTest : public QObject {
   }
 
   void theKeyRecordsTheWindowPictureAndStops() {
+    QVERIFY2(Form().accessibleDescription().endsWith(QStringLiteral(", Ctrl+R nagrywa wykresy.")),
+             qPrintable(Form().accessibleDescription()));
     const QString path = InFolder("key.gif");
     ScriptedSaveAnswers answers(Form(), path);
     QTest::keyClick(&Form(), Qt::Key_R, Qt::ControlModifier);
