@@ -173,7 +173,8 @@ set_tests_properties(install_check PROPERTIES
   TIMEOUT 60)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
-# Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs
+# Qt libraries, libxcb and the WebP and GIF libraries of the recordings the
+# programs link, the xcb platform plugin Qt needs
 # at run time, Qt's own Polish texts the programs load and the fonts the
 # windows ask for. Under a Wayland compositor the windows open without
 # XWayland when Qt's Wayland platform is there, so it is recommended.
@@ -186,6 +187,9 @@ set(demos_depends
   "libqt6gui6 (>= ${demos_qt})"
   "libqt6widgets6 (>= ${demos_qt})"
   "libxcb1"
+  "libwebp7"
+  "libwebpmux3"
+  "libgif7"
   "qt6-qpa-plugins"
   "qt6-translations-l10n"
   "fonts-liberation"

@@ -4,6 +4,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config libfast-float-dev libfmt-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
+  libwebp-dev libgif-dev
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -53,6 +53,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferPlotMenus(state_);
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
+  OfferRecording();
   SpeakFigures(figures_);
   // A huge epoch draws nothing for minutes: the prototypes show where they
   // stand at each refresh of the box.

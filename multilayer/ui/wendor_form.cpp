@@ -62,6 +62,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferHiddenNeurons(*this, *imgR, hiddenLines_);
   OfferExplanations(WendorLegend(), figures_);
+  OfferRecording();
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});

@@ -55,6 +55,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferPlotMenus(state_);
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
+  OfferRecording();
   SpeakFigures(figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress(),
                    &Locale().Separator()});

@@ -497,8 +497,8 @@ async function testPlotMenu(page, base, downloads) {
   let menu = await menuState(page);
   check("right click opens the plot menu with its items and keys",
     menu && menu.role === "menu" &&
-    menu.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Objaśnienia…" &&
-    menu.keys.join("|") === "Ctrl+Shift+C|Ctrl+S|Ctrl+Shift+S||Shift+F1" && menu.safe === "false",
+    menu.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Objaśnienia…|Nagraj…" &&
+    menu.keys.join("|") === "Ctrl+Shift+C|Ctrl+S|Ctrl+Shift+S||Shift+F1|Ctrl+R" && menu.safe === "false",
     JSON.stringify(menu));
   await chooseItem(page, "Zapisz dane…");
   let file = await downloads.take();
@@ -647,6 +647,159 @@ async function testPlotMenu(page, base, downloads) {
       check("Ctrl+Shift+C copies, or says the browser refused", (await page.$(".message")) !== null, JSON.stringify(copied));
     }
   }
+}
+
+// A GIF decoded by the browser's own ImageDecoder: each frame's pixels as
+// the core's 0x00BBGGRR values and its duration in ms; null when it does not
+// decode.
+async function decodedGif(page, bytes) {
+  return page.evaluate(async (base64) => {
+    if (typeof ImageDecoder === "undefined") return { failure: "no ImageDecoder" };
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    try {
+      const decoder = new ImageDecoder({ data, type: "image/gif" });
+      await decoder.tracks.ready;
+      const count = decoder.tracks.selectedTrack.frameCount;
+      const frames = [];
+      for (let i = 0; i < count; ++i) {
+        const { image } = await decoder.decode({ frameIndex: i });
+        const canvas = document.createElement("canvas");
+        canvas.width = image.displayWidth;
+        canvas.height = image.displayHeight;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const pixels = [];
+        for (let p = 0; p < rgba.length; p += 4) pixels.push(rgba[p] | (rgba[p + 1] << 8) | (rgba[p + 2] << 16));
+        frames.push({ width: canvas.width, height: canvas.height, duration: image.duration / 1000, pixels });
+        image.close();
+      }
+      return { frames, repeat: String(decoder.tracks.selectedTrack.repetitionCount) };
+    } catch (error) {
+      return { failure: error.message };
+    }
+  }, bytes.toString("base64"));
+}
+
+// The rasters of the given plots, side by side, as the page holds them now.
+async function rastersNow(page, plots) {
+  return page.evaluate((plots) => {
+    const program = window.demoPage.program;
+    const side = 300;
+    const pixels = [];
+    for (let y = 0; y < side; ++y) {
+      for (const plot of plots) pixels.push(...program.plotPixels(plot).subarray(y * side, (y + 1) * side));
+    }
+    return pixels;
+  }, plots);
+}
+
+// The left plot's menu as the keyboard opens and closes it.
+async function itemsByKeyboard(page) {
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F10");
+  await page.keyboard.up("Shift");
+  const menu = await menuState(page);
+  await page.keyboard.press("Escape");
+  return menu;
+}
+
+function samePixels(a, b) {
+  return a.length === b.length && a.every((v, i) => v === b[i]);
+}
+
+// "Nagraj…" records a Tarsil run into a GIF that decodes to the pictures the
+// run showed; Ctrl+R records Wendor's two plots side by side and stops again,
+// without reloading the page.
+async function testRecording(page, base, downloads) {
+  await open(page, base, "tarsil", "?seed=7");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const start = await rastersNow(page, [0]);
+  await page.click("canvas.plot", { button: "right" });
+  await chooseItem(page, "Nagraj…");
+  const begun = Date.now();
+  const recordingMenu = await itemsByKeyboard(page);
+  check("while recording, the item reads Zatrzymaj nagrywanie",
+    recordingMenu?.items.at(-1) === "Zatrzymaj nagrywanie", JSON.stringify(recordingMenu?.items));
+  await sleep(300);
+  await page.keyboard.press("F5");
+  const shownFor = Date.now() - begun;
+  let file = await downloads.take();
+  const end = await rastersNow(page, [0]);
+  let gif = await decodedGif(page, file.bytes);
+  const frames = gif.frames ?? [];
+  check("a recorded Tarsil run decodes (ImageDecoder) to the pictures it showed, 300 × 300, looping",
+    /^tarsil-\d{8}-\d{4}\.gif$/.test(file.name) && frames.length === 2 && !samePixels(start, end) &&
+    frames.every((f) => f.width === 300 && f.height === 300) &&
+    samePixels(frames[0].pixels, start) && samePixels(frames[1].pixels, end) && gif.repeat === "Infinity",
+    `${file.name} ${gif.failure ?? ""} ${frames.length} frames, repeat ${gif.repeat}`);
+  check("its first frame lasts until the run, its last 2 s",
+    frames.length === 2 && frames[0].duration >= 300 && frames[0].duration <= shownFor + 10 &&
+    frames[1].duration === 2000, JSON.stringify(frames.map((f) => f.duration)));
+  const after = await itemsByKeyboard(page);
+  check("the recording ended with the run", after?.items.at(-1) === "Nagraj…", JSON.stringify(after?.items));
+
+  // The page's own GIF writer on pictures the plots rarely make: noise of 256
+  // colours (its LZW table fills and starts again), one colour, two.
+  const written = await page.evaluate(() => {
+    let seed = 12345;
+    const random = () => (seed = (seed * 1103515245 + 12345) >>> 0) >>> 8;
+    const palette = Array.from({ length: 256 }, () => random() & 0xffffff);
+    const picture = (colours) => Uint32Array.from({ length: 600 * 300 }, () => palette[random() % colours]);
+    const frames = [picture(256), picture(1), picture(2), picture(256)].map((pixels, i) => ({ pixels, startMs: 1000 + 43 * i }));
+    const gif = encodeGif(600, 300, frames, 1000 + 43 * 4);
+    const tooMany = encodeGif(600, 300, [{ pixels: Uint32Array.from({ length: 600 * 300 }, (_, i) => i % 257), startMs: 0 }], 100);
+    let text = "";
+    for (const b of gif) text += String.fromCharCode(b);
+    return { base64: btoa(text), frames: frames.map((f) => [...f.pixels]), tooMany };
+  });
+  const noise = await decodedGif(page, Buffer.from(written.base64, "base64"));
+  check("the page's GIF writer keeps every pixel of noisy, flat and two-colour frames; times rounded without adding up",
+    noise.frames?.length === 4 && noise.frames.every((f, i) => samePixels(f.pixels, written.frames[i])) &&
+    JSON.stringify(noise.frames.map((f) => f.duration)) === "[40,50,40,40]",
+    `${noise.failure ?? ""} ${JSON.stringify(noise.frames?.map((f) => f.duration))}`);
+  check("a frame of 257 colours is refused, naming it", written.tooMany === "Klatka 1 ma 257 kolorów, a GIF mieści najwyżej 256.",
+    String(written.tooMany).slice(0, 80));
+
+  // Frames as the desktop keeps them: at least 40 ms each, the later picture
+  // winning, the first frame staying, an unchanged picture adding nothing.
+  const collected = await page.evaluate(() => {
+    const cases = [
+      [[[1, 0], [2, 100], [3, 110], [4, 139], [5, 140]], [[1, 0], [4, 100], [5, 140]]],
+      [[[1, 0], [2, 5], [3, 20], [4, 80]], [[1, 0], [3, 40], [4, 80]]],
+      [[[1, 0], [1, 100], [2, 200], [2, 300]], [[1, 0], [2, 200]]],
+      [[[1, 0], [2, 100], [3, 200], [2, 210]], [[1, 0], [2, 100]]],
+    ];
+    return cases.map(([shown, want]) => {
+      const collector = new FrameCollector(3, 2);
+      for (const [colour, at] of shown) collector.add(new Uint32Array(6).fill(colour), at);
+      const got = collector.frames.map((f) => [f.pixels[0], f.startMs]);
+      return JSON.stringify(got) === JSON.stringify(want) ? "" : JSON.stringify(got);
+    });
+  });
+  check("the page keeps frames by the desktop's rule", collected.every((k) => k === ""), JSON.stringify(collected));
+
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.evaluate(() => { window.notReloaded = true; });
+  const both = await rastersNow(page, [0, 1]);
+  const ctrlR = async () => {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("R");
+    await page.keyboard.up("Control");
+  };
+  await ctrlR();
+  await sleep(100);
+  await ctrlR();
+  file = await downloads.take();
+  gif = await decodedGif(page, file.bytes);
+  const kept = await page.evaluate(() => window.notReloaded === true);
+  check("Ctrl+R records both plots side by side (600 × 300) and, again, stops, without reloading the page",
+    kept && /^wendor-\d{8}-\d{4}\.gif$/.test(file.name) && gif.frames?.length === 1 &&
+    gif.frames[0].width === 600 && samePixels(gif.frames[0].pixels, both),
+    `${kept} ${file.name} ${gif.failure ?? ""} ${gif.frames?.length}`);
 }
 
 // Objaśnienia beside the window, refreshed after every action, and what a
@@ -798,6 +951,7 @@ async function testExplanationsAndAccess(page, base) {
     await testPlotMenu(page, fileBase, downloads);
     await testPlotMenu(page, httpBase, downloads);
     await testHiddenNeurons(page, fileBase, downloads);
+    await testRecording(page, httpBase, downloads);
     await testExplanationsAndAccess(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);

@@ -131,6 +131,7 @@ class ProgramPage {
   private readonly explanations: Explanations;
   private safeColours = false;
   private hiddenLines?: HiddenNeuronLines;
+  private readonly recording: Recording;
 
   constructor(
     private readonly core: Core,
@@ -143,6 +144,8 @@ class ProgramPage {
     document.title = this.table.caption;
     this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside);
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
+    this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
+      (text) => this.message(text, true));
     this.build();
     const plots = this.plotCanvases();
     if (wiring.hiddenNeurons) this.hiddenLines = new HiddenNeuronLines(plots[plots.length - 1]);
@@ -324,6 +327,7 @@ class ProgramPage {
     savePicture: () => savePicture(this.wiring.name, pictureOf(this.plotRasters(), this.plotSide())),
     saveData: () => saveCsv(this.wiring.name, this.program.csv()),
     plotMenu: () => this.openMenu(0),
+    record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index), this.plotRasters()),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
       else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
@@ -341,6 +345,7 @@ class ProgramPage {
       { key: "Ctrl+S", does: "savePicture", name: `Zapisz obraz…${both ? " (obu wykresów)" : ""}` },
       { key: "Ctrl+Shift+S", does: "saveData", name: "Zapisz dane…" },
       { key: "Shift+F10", does: "plotMenu", name: both ? "Menu lewego wykresu; w otwartym menu: menu drugiego" : "Menu wykresu" },
+      { key: "Ctrl+R", does: "record", name: `Nagraj… (animacja GIF${both ? " obu wykresów" : ""}), znowu: Zatrzymaj nagrywanie` },
     ];
   }
 
@@ -376,6 +381,8 @@ class ProgramPage {
       ...this.hiddenNeuronsItem(),
       "separator",
       { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
+      "separator",
+      recordingItem(this.recording, () => void this.recording.toggle([index], this.plotRasters())),
     ]);
     menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
     return menu;
@@ -422,6 +429,7 @@ class ProgramPage {
     }
     await this.act(action);
     this.refresh();
+    await this.recording.actionEnded(this.plotRasters());
     // The action's result for a screen reader, as the desktop announces it.
     this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();
@@ -449,6 +457,7 @@ class ProgramPage {
       });
       this.explanations.refresh(view.figures);
       this.hiddenLines?.update(view.lines);
+      this.recording.frame(view.plots);
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
@@ -487,6 +496,7 @@ class ProgramPage {
     // What each plot shows now, in the core's words, and the live figures.
     this.plotCanvases().forEach((canvas, index) => canvas.setAttribute("aria-description", this.program.plotDescription(index)));
     this.explanations.refresh();
+    this.recording.frame(this.plotRasters());
   }
 
   private message(text: string, error: boolean): Promise<void> {

@@ -83,6 +83,10 @@ void ShowFailure(QWidget* parent, const QString& path, const QString& reason) {
 
 }  // namespace
 
+void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason) {
+  ShowFailure(parent, path, reason);
+}
+
 bool WriteResultFile(QWidget* parent, const QString& path, const QByteArray& bytes) {
   // The bytes go to a temporary file beside the target that replaces it only
   // once everything is written: a failure leaves any earlier file as it was.

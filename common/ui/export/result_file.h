@@ -10,3 +10,7 @@ class QWidget;
 // application title as caption) says in Polish why the file was not saved.
 // Returns whether it was saved.
 bool WriteResultFile(QWidget* parent, const QString& path, const QByteArray& bytes);
+
+// The box of a save that failed before anything was written: the file's
+// name and `reason`, as WriteResultFile tells its own failures.
+void ShowSaveFailure(QWidget* parent, const QString& path, const QString& reason);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/ui/messages/message_boxes.h"
 
@@ -14,6 +15,13 @@ QString AskWithDialog(QWidget* parent, const SaveFileRequest& request) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.suffix);
+  // A name typed without a suffix takes that of the type chosen last.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     const QRegularExpressionMatch suffix =
+                         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+                     if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
+                   });
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.front();

@@ -34,6 +34,7 @@
 #include "common/ui/look/palette.h"
 #include "common/ui/look/zoom.h"
 #include "common/ui/messages/message_boxes.h"
+#include "common/ui/record/recording.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
@@ -402,6 +403,8 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
 
 void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
 
+void DemoForm::OfferRecording() { recording_ = new Recording(*this, saveFolders_); }
+
 void DemoForm::RefreshViews(bool duringRun) {
   for (PlotView* view : findChildren<PlotView*>()) {
     // What a long run marked over a plot goes with the run.
@@ -414,6 +417,7 @@ void DemoForm::RefreshViews(bool duringRun) {
           QString::fromStdString(words_->PlotDescription(static_cast<int>(plot))));
   }
   if (explanations_) explanations_->Refresh();
+  if (recording_) recording_->Refreshed();
 }
 
 int DemoForm::PlotsBottom() const {
@@ -439,6 +443,7 @@ void DemoForm::RunAction(const std::function<void()>& action) {
       },
       refreshViews);
   refreshViews();
+  if (recording_) recording_->ActionEnded();
   if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;

@@ -28,6 +28,7 @@ class IconButton;
 class LocaleWatcher;
 class QLabel;
 class QShortcut;
+class Recording;
 class ResultAnnouncer;
 class RunProgress;
 class SaveFolders;
@@ -108,10 +109,15 @@ class DemoForm : public QWidget {
   // While a long run's box refreshes the plots, `view` shows `marks` over
   // its picture; they go when the run ends. `marks` must outlive the window.
   void MarkDuringLongRuns(PlotView& view, const PlotMarks& marks);
+  // Adds "Nagraj…" to the plot menus offered so far, and its key, which
+  // records the whole window's picture.
+  void OfferRecording();
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
   ExplanationsWindow* Explanations() const { return explanations_; }
+  // The recording of the plots, once offered.
+  Recording* Recorder() const { return recording_; }
 
   // The zoom keys' work: every window of the program at `factor` (1 to
   // zoom::Largest), as long as this window then still fits its screen;
@@ -183,4 +189,5 @@ class DemoForm : public QWidget {
   ResultAnnouncer* announcer_;
   const SpokenFigures* words_ = nullptr;
   std::vector<PlotView*> spokenPlots_;  // in the order `words_` counts them
+  Recording* recording_ = nullptr;
 };

@@ -25,6 +25,8 @@ inline constexpr const char* CopyPicture = "Ctrl+Shift+C";
 inline constexpr const char* SavePicture = "Ctrl+S";
 inline constexpr const char* SaveData = "Ctrl+Shift+S";
 inline constexpr const char* PlotMenu = "Shift+F10";
+// Starts and stops recording the whole window's picture.
+inline constexpr const char* Record = "Ctrl+R";
 // Closes an open "Objaśnienia" from the main window too, where Escape has
 // no other work.
 inline constexpr const char* CloseExplanations = "Esc";

@@ -95,6 +95,9 @@ QString HelpText(const ProgramDescription& program) {
       {keys::SavePicture,
        Utf8(PlotMenu::SaveImageText) + (program.twoPlots ? both + QLatin1Char(')') : QString())},
       {keys::SaveData, Utf8(PlotMenu::SaveDataText)},
+      {keys::Record, QStringLiteral("Nagraj… (animacja WebP albo GIF%1), znowu: Zatrzymaj "
+                                    "nagrywanie")
+                         .arg(program.twoPlots ? QStringLiteral(" obu wykresów") : QString())},
       {keys::PlotMenu, program.twoPlots
                            ? QStringLiteral("menu lewego wykresu; w otwartym menu: menu drugiego")
                            : QStringLiteral("menu wykresu")},

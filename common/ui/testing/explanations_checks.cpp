@@ -75,7 +75,11 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QMenu* menu = RightClickMenu(plot);
   QVERIFY(menu);
   const QStringList items = MenuItems(*menu);
-  QCOMPARE(items.mid(items.size() - 2),
+  // After a separator, at the end of the menu's own items (what a program
+  // adds on comes after it).
+  const qsizetype at = items.indexOf(QString::fromUtf8(ExplanationsWindow::MenuText));
+  QVERIFY(at > 0);
+  QCOMPARE(items.mid(at - 1, 2),
            (QStringList{QString(), QString::fromUtf8(ExplanationsWindow::MenuText)}));
   QVERIFY(ChooseItem(*menu, QString::fromUtf8(ExplanationsWindow::MenuText)));
   QVERIFY(window->isVisible());

@@ -183,13 +183,16 @@ class CommandLineTest : public QObject {
     // The picture keys: one plot's picture, or both side by side.
     for (const char* expected :
          {"Ctrl+Shift+C  Kopiuj obraz\n", "Ctrl+S        Zapisz obraz…\n",
-          "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 "})
+          "Ctrl+Shift+S  Zapisz dane…", "Shift+F10     menu wykresu\n", "Shift+F1 ",
+          "Ctrl+R        Nagraj… (animacja WebP albo GIF), znowu: Zatrzymaj nagrywanie\n"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     const QString two = Parse({option}, WithVoronoi).output;
     QVERIFY(two.contains(
         QStringLiteral("Ctrl+Shift+C  Kopiuj obraz (obu wykresów obok siebie, 600 × 300)\n")));
     QVERIFY(two.contains(
         QStringLiteral("Shift+F10     menu lewego wykresu; w otwartym menu: menu drugiego\n")));
+    QVERIFY(two.contains(
+        QStringLiteral("Ctrl+R        Nagraj… (animacja WebP albo GIF obu wykresów)")));
   }
 
   void safeColoursOnlyWhenAsked() {

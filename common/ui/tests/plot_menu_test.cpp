@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,28 @@ class PlotMenuTest : public QObject, private MenuFormFixture {
     QString why;
     QVERIFY2(ImageShowsRaster(written, form->view->Raster(), &why), qPrintable(why));
     QVERIFY(answerer.boxes.empty());
+  }
+
+  void aNameWithoutSuffixTakesTheTypeChosenInTheDialog() {
+    // The dialog of two file types, as a recording asks: the second type
+    // chosen in the type box, a bare name typed.
+    ModalAnswerer answerer;
+    answerer.onDialog = [&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      auto* types =
+          dialog ? dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+      auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+      if (!types || !name) return;
+      types->setFocus();
+      QTest::keyClick(types, Qt::Key_Down);
+      name->setText(QStringLiteral("lekcja"));
+      QTest::keyClick(name, Qt::Key_Return);
+    };
+    const QString path = AskSaveFileName(
+        form.get(),
+        {QStringLiteral("Nagraj"), folder.filePath(QStringLiteral("x.webp")),
+         QStringLiteral("Animacje WebP (*.webp);;Animacje GIF (*.gif)"), QStringLiteral("webp")});
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("lekcja.gif"));
   }
 
   void aFailedSaveLeavesAnEarlierFileAsItWas() {
