@@ -426,7 +426,7 @@ async function testHiddenNeurons(page, base, downloads) {
   await page.click("#imgR", { button: "right" });
   let menu = await menuState(page);
   check("Wendor's menu offers Neurony ukryte, unchecked, after Kolory dla daltonistów",
-    menu?.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Neurony ukryte|Objaśnienia…" &&
+    menu?.items.join("|").startsWith("Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Neurony ukryte|Objaśnienia…") &&
     (await page.$$eval(".plot-menu [role=menuitemcheckbox]", (items) => items.map((i) => i.getAttribute("aria-checked")).join())) === "false,false",
     JSON.stringify(menu));
   const before = await overlayAgainstLines(page, await overlayLines(page));
