@@ -28,6 +28,15 @@ class ClockRandom final : public RandomSource {
   // of day, so the same actions give the same draws.
   void FixSeed(std::uint64_t seed);
 
+  // The full state, and putting it back, so that a saved session draws on
+  // where it stopped.
+  const std::mt19937_64& Engine() const { return engine_; }
+  const std::optional<std::uint64_t>& FixedSeed() const { return fixedSeed_; }
+  void Restore(const std::mt19937_64& engine, std::optional<std::uint64_t> fixedSeed) {
+    engine_ = engine;
+    fixedSeed_ = fixedSeed;
+  }
+
  private:
   std::mt19937_64 engine_;
   std::optional<std::uint64_t> fixedSeed_;
