@@ -55,7 +55,8 @@ void ReadRow(std::string_view text, const std::vector<Colour>& palette, const st
     filled += count;
     at = afterCount;
   }
-  if (filled != static_cast<std::size_t>(PlotPanel::Size)) BrokenPanel(path, where + " jest za krótki");
+  if (filled != static_cast<std::size_t>(PlotPanel::Size))
+    BrokenPanel(path, where + " jest za krótki");
 }
 
 }  // namespace
@@ -238,14 +239,16 @@ PanelValues ReadPanel(const Json& object, std::string_view where, const char* ke
       !position[1].is_number_integer())
     WrongType(path, "position", "parą liczb całkowitych");
   const Json point = Json::object({{"x", position[0]}, {"y", position[1]}});
-  values.position = {static_cast<std::int32_t>(Integer(point, path + ".position", "x", kLowest, kHighest)),
-                     static_cast<std::int32_t>(Integer(point, path + ".position", "y", kLowest, kHighest))};
+  values.position = {
+      static_cast<std::int32_t>(Integer(point, path + ".position", "x", kLowest, kHighest)),
+      static_cast<std::int32_t>(Integer(point, path + ".position", "y", kLowest, kHighest))};
 
   const Json& palette = Member(panel, path, "palette");
   if (!palette.is_array() || palette.empty()) WrongType(path, "palette", "niepustą listą kolorów");
   std::vector<Colour> colours;
   for (const Json& colour : palette) {
-    if (!colour.is_number_unsigned() || colour.get<std::uint64_t>() > static_cast<std::uint64_t>(kColours))
+    if (!colour.is_number_unsigned() ||
+        colour.get<std::uint64_t>() > static_cast<std::uint64_t>(kColours))
       WrongType(path, "palette", "listą kolorów (liczb od 0 do 4294967295)");
     colours.push_back(colour.get<Colour>());
   }
@@ -312,7 +315,8 @@ RandomValues ReadRandom(const Json& object, std::string_view where, const char* 
   if (!in) throw broken();
   if (random.contains("fixedSeed")) {
     const Json& seed = random["fixedSeed"];
-    if (!seed.is_number_unsigned()) WrongType(path, "fixedSeed", "liczbą od 0 do 18446744073709551615");
+    if (!seed.is_number_unsigned())
+      WrongType(path, "fixedSeed", "liczbą od 0 do 18446744073709551615");
     values.fixedSeed = seed.get<std::uint64_t>();
   }
   return values;

@@ -61,8 +61,8 @@ Layer::State ReadLayer(const Json& document) {
   session::ReadCounts(counts, inCounts, "wins", s.Counts.wins.data(), kPrototypes);
   s.Counts.squaredDistanceSum = session::Real(counts, inCounts, "squaredDistanceSum");
   s.Counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
-  s.Counts.mapPrototypes =
-      static_cast<std::int32_t>(session::Integer(counts, inCounts, "mapPrototypes", 0, kPrototypes));
+  s.Counts.mapPrototypes = static_cast<std::int32_t>(
+      session::Integer(counts, inCounts, "mapPrototypes", 0, kPrototypes));
   s.Counts.mapAfterRun = session::Flag(counts, inCounts, "mapAfterRun");
   return s;
 }
@@ -71,8 +71,8 @@ Layer::State ReadLayer(const Json& document) {
 
 std::string SaveMurethSession(const MurethParts& parts) {
   Json document = session::Begin(kProgram);
-  document["fields"] = Json::object(
-      {{"edtNLoop", parts.epochField.Text()}, {"edtNClass", parts.classField.Text()}});
+  document["fields"] =
+      Json::object({{"edtNLoop", parts.epochField.Text()}, {"edtNClass", parts.classField.Text()}});
   document["layer"] = LayerJson(parts.demo.Layer().Values());
   document["random"] = session::Random(parts.random);
   document["plots"] =

@@ -93,25 +93,35 @@ std::vector<BadSession> BadMurethSessions() {
   using session::Json;
   std::vector<BadSession> cases = CommonBadSessions("Tarsil", "imgL");
   const std::vector<BadSession> own = {
-      BadEdit("NoClassField", [](Json& d) { d["fields"].erase("edtNClass"); },
-              "brak pola „fields.edtNClass”"),
-      BadEdit("OneClass", [](Json& d) { d["layer"]["ClassCount"] = 1; },
-              "„layer.ClassCount” leży poza zakresem od 2 do 32"),
-      BadEdit("TooManyClasses", [](Json& d) { d["layer"]["ClassCount"] = 33; }, "od 2 do 32"),
-      BadEdit("ShortPalette", [](Json& d) { d["layer"]["Palette"].erase(99); },
-              "„layer.Palette” ma 99 pozycji zamiast 100"),
-      BadEdit("NegativeColour", [](Json& d) { d["layer"]["Palette"][3] = -1; }, "listą kolorów"),
-      BadEdit("NegativeWins", [](Json& d) { d["layer"]["Counts"]["wins"][0] = -5; },
-              "„layer.Counts.wins” ma zły typ"),
-      BadEdit("TooManyPrototypes",
-              [](Json& d) { d["layer"]["Wx"] = Json(std::vector<double>(101, 0.25)); },
-              "ma więcej niż 100"),
-      BadEdit("SafeColouredPastTheLayer", [](Json& d) { d["layer"]["SafeColoured"] = 101; },
-              "poza zakresem"),
-      BadEdit("MapFlagAsText", [](Json& d) { d["layer"]["Counts"]["mapAfterRun"] = "true"; },
-              "wartością true albo false"),
-      BadEdit("MapRowMissing", [](Json& d) { d["plots"]["imgR"]["rows"].erase(299); },
-              "„plots.imgR” jest uszkodzony"),
+      BadEdit(
+          "NoClassField", [](Json& d) { d["fields"].erase("edtNClass"); },
+          "brak pola „fields.edtNClass”"),
+      BadEdit(
+          "OneClass", [](Json& d) { d["layer"]["ClassCount"] = 1; },
+          "„layer.ClassCount” leży poza zakresem od 2 do 32"),
+      BadEdit(
+          "TooManyClasses", [](Json& d) { d["layer"]["ClassCount"] = 33; }, "od 2 do 32"),
+      BadEdit(
+          "ShortPalette", [](Json& d) { d["layer"]["Palette"].erase(99); },
+          "„layer.Palette” ma 99 pozycji zamiast 100"),
+      BadEdit(
+          "NegativeColour", [](Json& d) { d["layer"]["Palette"][3] = -1; }, "listą kolorów"),
+      BadEdit(
+          "NegativeWins", [](Json& d) { d["layer"]["Counts"]["wins"][0] = -5; },
+          "„layer.Counts.wins” ma zły typ"),
+      BadEdit(
+          "TooManyPrototypes",
+          [](Json& d) { d["layer"]["Wx"] = Json(std::vector<double>(101, 0.25)); },
+          "ma więcej niż 100"),
+      BadEdit(
+          "SafeColouredPastTheLayer", [](Json& d) { d["layer"]["SafeColoured"] = 101; },
+          "poza zakresem"),
+      BadEdit(
+          "MapFlagAsText", [](Json& d) { d["layer"]["Counts"]["mapAfterRun"] = "true"; },
+          "wartością true albo false"),
+      BadEdit(
+          "MapRowMissing", [](Json& d) { d["plots"]["imgR"]["rows"].erase(299); },
+          "„plots.imgR” jest uszkodzony"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

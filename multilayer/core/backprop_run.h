@@ -89,7 +89,9 @@ class BackpropRun {
     BackpropCounts counts;
     bool safeColours = false;
   };
-  Values Saved() const { return {network_.Values(), epochSize_, iterTotal_, counts_, safeColours_}; }
+  Values Saved() const {
+    return {network_.Values(), epochSize_, iterTotal_, counts_, safeColours_};
+  }
   void Resume(const Values& v) {
     network_ = TwoLayerNetwork(v.network);
     epochSize_ = v.epochSize;

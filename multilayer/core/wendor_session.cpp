@@ -91,7 +91,8 @@ BackpropRun::Values ReadRun(const Json& document) {
   v.counts.runSinceReset = session::Flag(counts, where, "runSinceReset");
   v.counts.squaredErrorSum = session::Real(counts, where, "squaredErrorSum");
   v.counts.runSteps = session::Integer(counts, where, "runSteps", 0, kInt64High);
-  v.counts.runMaps = static_cast<std::int32_t>(session::Integer(counts, where, "runMaps", 0, kInt32High));
+  v.counts.runMaps =
+      static_cast<std::int32_t>(session::Integer(counts, where, "runMaps", 0, kInt32High));
   v.counts.mapAgreeing = static_cast<std::int32_t>(
       session::Integer(counts, where, "mapAgreeing", -1, DecisionGrid::MapCells));
   v.network = ReadNetwork(run);

@@ -84,24 +84,33 @@ std::vector<BadSession> BadWendorSessions() {
   using session::Json;
   std::vector<BadSession> cases = CommonBadSessions("Mureth", "imgR");
   const std::vector<BadSession> own = {
-      BadEdit("NoIterationField", [](Json& d) { d["fields"].erase("edtIterCount"); },
-              "brak pola „fields.edtIterCount”"),
-      BadEdit("NoNetwork", [](Json& d) { d["run"].erase("network"); }, "brak pola „run.network”"),
-      BadEdit("RowTooLong",
-              [](Json& d) { d["run"]["network"]["V"] = Json(std::vector<double>(258, 0.5)); },
-              "„run.network.V” ma więcej niż 257"),
-      BadEdit("TwoWeightRows", [](Json& d) { d["run"]["network"]["W"].erase(1); },
-              "„run.network.W” ma 2 pozycji zamiast 3"),
-      BadEdit("WeightRowAsNumber", [](Json& d) { d["run"]["network"]["Wprev"][2] = 1; },
-              "„run.network.Wprev.2” ma zły typ"),
-      BadEdit("NeuronCountAsText", [](Json& d) { d["run"]["network"]["N"] = "6"; },
-              "„run.network.N” ma zły typ"),
-      BadEdit("AgreementPastTheMap", [](Json& d) { d["run"]["counts"]["mapAgreeing"] = 362; },
-              "od -1 do 361"),
-      BadEdit("ErrorSumAsText", [](Json& d) { d["run"]["counts"]["squaredErrorSum"] = "0"; },
-              "„run.counts.squaredErrorSum” ma zły typ"),
-      BadEdit("LeftPlotShort", [](Json& d) { d["plots"]["imgL"]["rows"][299] = "0:1"; },
-              "„plots.imgL” jest uszkodzony: wiersz 300 jest za krótki"),
+      BadEdit(
+          "NoIterationField", [](Json& d) { d["fields"].erase("edtIterCount"); },
+          "brak pola „fields.edtIterCount”"),
+      BadEdit(
+          "NoNetwork", [](Json& d) { d["run"].erase("network"); }, "brak pola „run.network”"),
+      BadEdit(
+          "RowTooLong",
+          [](Json& d) { d["run"]["network"]["V"] = Json(std::vector<double>(258, 0.5)); },
+          "„run.network.V” ma więcej niż 257"),
+      BadEdit(
+          "TwoWeightRows", [](Json& d) { d["run"]["network"]["W"].erase(1); },
+          "„run.network.W” ma 2 pozycji zamiast 3"),
+      BadEdit(
+          "WeightRowAsNumber", [](Json& d) { d["run"]["network"]["Wprev"][2] = 1; },
+          "„run.network.Wprev.2” ma zły typ"),
+      BadEdit(
+          "NeuronCountAsText", [](Json& d) { d["run"]["network"]["N"] = "6"; },
+          "„run.network.N” ma zły typ"),
+      BadEdit(
+          "AgreementPastTheMap", [](Json& d) { d["run"]["counts"]["mapAgreeing"] = 362; },
+          "od -1 do 361"),
+      BadEdit(
+          "ErrorSumAsText", [](Json& d) { d["run"]["counts"]["squaredErrorSum"] = "0"; },
+          "„run.counts.squaredErrorSum” ma zły typ"),
+      BadEdit(
+          "LeftPlotShort", [](Json& d) { d["plots"]["imgL"]["rows"][299] = "0:1"; },
+          "„plots.imgL” jest uszkodzony: wiersz 300 jest za krótki"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

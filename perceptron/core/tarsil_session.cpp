@@ -21,8 +21,8 @@ Json TrainerJson(const PerceptronTrainer::Values& v) {
   trainer["epochSize"] = v.epochSize;
   trainer["sampleCounter"] = v.sampleCounter;
   trainer["learningRate"] = v.learningRate;
-  trainer["lastLine"] = v.lastLine ? Json::object({{"yl", v.lastLine->yl}, {"yr", v.lastLine->yr}})
-                                   : Json(nullptr);
+  trainer["lastLine"] =
+      v.lastLine ? Json::object({{"yl", v.lastLine->yl}, {"yr", v.lastLine->yr}}) : Json(nullptr);
   trainer["safeColours"] = v.safeColours;
   trainer["counts"] = Json::object({{"samplesSinceReset", v.counts.samplesSinceReset},
                                     {"runSinceReset", v.counts.runSinceReset},
@@ -37,8 +37,8 @@ PerceptronTrainer::Values ReadTrainer(const Json& document) {
   PerceptronTrainer::Values v;
   v.w = session::ExactReals<3>(trainer, where, "w");
   v.x = session::ExactReals<3>(trainer, where, "x");
-  v.epochSize =
-      static_cast<std::int32_t>(session::Integer(trainer, where, "epochSize", kInt32Low, kInt32High));
+  v.epochSize = static_cast<std::int32_t>(
+      session::Integer(trainer, where, "epochSize", kInt32Low, kInt32High));
   v.sampleCounter = static_cast<std::int32_t>(
       session::Integer(trainer, where, "sampleCounter", kInt32Low, kInt32High));
   v.learningRate = session::Real(trainer, where, "learningRate");
@@ -51,7 +51,8 @@ PerceptronTrainer::Values ReadTrainer(const Json& document) {
   v.safeColours = session::Flag(trainer, where, "safeColours");
   const Json& counts = session::ObjectAt(trainer, where, "counts");
   const char* inCounts = "trainer.counts";
-  v.counts.samplesSinceReset = session::Integer(counts, inCounts, "samplesSinceReset", 0, kInt64High);
+  v.counts.samplesSinceReset =
+      session::Integer(counts, inCounts, "samplesSinceReset", 0, kInt64High);
   v.counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
   v.counts.runSamples = session::Integer(counts, inCounts, "runSamples", 0, kInt64High);
   v.counts.runWrong = session::Integer(counts, inCounts, "runWrong", 0, v.counts.runSamples);
@@ -60,10 +61,11 @@ PerceptronTrainer::Values ReadTrainer(const Json& document) {
 
 }  // namespace
 
-std::string SaveTarsilSession(const TarsilParts& parts, const std::vector<std::string>& reportLines) {
+std::string SaveTarsilSession(const TarsilParts& parts,
+                              const std::vector<std::string>& reportLines) {
   Json document = session::Begin(kProgram);
-  document["fields"] = Json::object({{"edtNLoop", parts.epochField.Text()},
-                                     {"edtEta", parts.rateField.Text()}});
+  document["fields"] =
+      Json::object({{"edtNLoop", parts.epochField.Text()}, {"edtEta", parts.rateField.Text()}});
   document["report"] = reportLines;
   document["trainer"] = TrainerJson(parts.trainer.Saved());
   document["random"] = session::Random(parts.random);

@@ -23,7 +23,8 @@ struct TarsilParts {
 
 // The session as the file's text; `reportLines` are the report's lines as
 // the window shows them.
-std::string SaveTarsilSession(const TarsilParts& parts, const std::vector<std::string>& reportLines);
+std::string SaveTarsilSession(const TarsilParts& parts,
+                              const std::vector<std::string>& reportLines);
 // Reads a session into `parts`. A file that is not a whole, valid Tarsil
 // session throws session::Refused, and then nothing has changed.
 void LoadTarsilSession(std::string_view text, const TarsilParts& parts);

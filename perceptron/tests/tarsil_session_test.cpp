@@ -20,9 +20,7 @@ struct Tarsil : TarsilRigWith<ClockRandom> {
     random.FixSeed(seed);
     trainer.InitNet();
   }
-  TarsilParts Parts() {
-    return {trainer, random, epochField, rateField, plot, report};
-  }
+  TarsilParts Parts() { return {trainer, random, epochField, rateField, plot, report}; }
   std::string Save() { return SaveTarsilSession(Parts(), report.lines); }
   void Load(const std::string& text) { LoadTarsilSession(text, Parts()); }
 };
@@ -94,10 +92,9 @@ TEST(TarsilSessionTest, AClockSeededProgramKeepsNoFixedSeed) {
   TarsilRigWith<ClockRandom> clock{ClockRandom()};
   clock.trainer.InitNet();
   clock.trainer.Train();
-  const std::string text =
-      SaveTarsilSession({clock.trainer, clock.random, clock.epochField, clock.rateField,
-                         clock.plot, clock.report},
-                        clock.report.lines);
+  const std::string text = SaveTarsilSession(
+      {clock.trainer, clock.random, clock.epochField, clock.rateField, clock.plot, clock.report},
+      clock.report.lines);
   EXPECT_EQ(text.find("fixedSeed"), std::string::npos);
   Tarsil loaded(5);
   loaded.Load(text);
@@ -109,30 +106,47 @@ std::vector<BadSession> BadTarsilSessions() {
   using session::Json;
   std::vector<BadSession> cases = CommonBadSessions("Wendor", "img");
   const std::vector<BadSession> own = {
-      BadEdit("FieldAsNumber", [](Json& d) { d["fields"]["edtEta"] = 0.1; },
-              "„fields.edtEta” ma zły typ"),
-      BadEdit("ReportNotAList", [](Json& d) { d["report"] = "x"; }, "„report” ma zły typ"),
-      BadEdit("ReportLineNumber", [](Json& d) { d["report"][1] = 2; }, "„report” ma zły typ"),
-      BadEdit("NoWeights", [](Json& d) { d["trainer"].erase("w"); }, "brak pola „trainer.w”"),
-      BadEdit("WeightsAsText", [](Json& d) { d["trainer"]["w"] = "0.1 0.2 0.3"; },
-              "„trainer.w” ma zły typ"),
-      BadEdit("TwoWeights", [](Json& d) { d["trainer"]["w"].erase(2); }, "ma 2 pozycji zamiast 3"),
-      BadEdit("WeightAsText", [](Json& d) { d["trainer"]["w"][0] = "0"; }, "„trainer.w” ma zły typ"),
-      BadEdit("EpochSizePastInt32", [](Json& d) { d["trainer"]["epochSize"] = 2147483648ll; },
-              "„trainer.epochSize” leży poza zakresem"),
-      BadEdit("EpochSizeFraction", [](Json& d) { d["trainer"]["epochSize"] = 11.5; },
-              "liczbą całkowitą"),
-      BadEdit("MoreWrongThanSamples",
-              [](Json& d) { d["trainer"]["counts"]["runWrong"] = d["trainer"]["counts"]["runSamples"].get<int>() + 1; },
-              "„trainer.counts.runWrong” leży poza zakresem"),
-      BadEdit("NegativeSampleTotal", [](Json& d) { d["trainer"]["counts"]["samplesSinceReset"] = -1; },
-              "poza zakresem"),
-      BadEdit("SafeColoursAsNumber", [](Json& d) { d["trainer"]["safeColours"] = 1; },
-              "wartością true albo false"),
-      BadEdit("LineEndAsText", [](Json& d) { d["trainer"]["lastLine"]["yr"] = "1"; },
-              "„trainer.lastLine.yr” ma zły typ"),
-      BadEdit("LineAsNumber", [](Json& d) { d["trainer"]["lastLine"] = 1; },
-              "„trainer.lastLine” ma zły typ"),
+      BadEdit(
+          "FieldAsNumber", [](Json& d) { d["fields"]["edtEta"] = 0.1; },
+          "„fields.edtEta” ma zły typ"),
+      BadEdit(
+          "ReportNotAList", [](Json& d) { d["report"] = "x"; }, "„report” ma zły typ"),
+      BadEdit(
+          "ReportLineNumber", [](Json& d) { d["report"][1] = 2; }, "„report” ma zły typ"),
+      BadEdit(
+          "NoWeights", [](Json& d) { d["trainer"].erase("w"); }, "brak pola „trainer.w”"),
+      BadEdit(
+          "WeightsAsText", [](Json& d) { d["trainer"]["w"] = "0.1 0.2 0.3"; },
+          "„trainer.w” ma zły typ"),
+      BadEdit(
+          "TwoWeights", [](Json& d) { d["trainer"]["w"].erase(2); }, "ma 2 pozycji zamiast 3"),
+      BadEdit(
+          "WeightAsText", [](Json& d) { d["trainer"]["w"][0] = "0"; }, "„trainer.w” ma zły typ"),
+      BadEdit(
+          "EpochSizePastInt32", [](Json& d) { d["trainer"]["epochSize"] = 2147483648ll; },
+          "„trainer.epochSize” leży poza zakresem"),
+      BadEdit(
+          "EpochSizeFraction", [](Json& d) { d["trainer"]["epochSize"] = 11.5; },
+          "liczbą całkowitą"),
+      BadEdit(
+          "MoreWrongThanSamples",
+          [](Json& d) {
+            d["trainer"]["counts"]["runWrong"] =
+                d["trainer"]["counts"]["runSamples"].get<int>() + 1;
+          },
+          "„trainer.counts.runWrong” leży poza zakresem"),
+      BadEdit(
+          "NegativeSampleTotal", [](Json& d) { d["trainer"]["counts"]["samplesSinceReset"] = -1; },
+          "poza zakresem"),
+      BadEdit(
+          "SafeColoursAsNumber", [](Json& d) { d["trainer"]["safeColours"] = 1; },
+          "wartością true albo false"),
+      BadEdit(
+          "LineEndAsText", [](Json& d) { d["trainer"]["lastLine"]["yr"] = "1"; },
+          "„trainer.lastLine.yr” ma zły typ"),
+      BadEdit(
+          "LineAsNumber", [](Json& d) { d["trainer"]["lastLine"] = 1; },
+          "„trainer.lastLine” ma zły typ"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

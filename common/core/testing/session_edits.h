@@ -11,7 +11,8 @@
 #include "common/core/session_file.h"
 
 // The session text with `edit` applied to its document.
-inline std::string Edited(const std::string& text, const std::function<void(session::Json&)>& edit) {
+inline std::string Edited(const std::string& text,
+                          const std::function<void(session::Json&)>& edit) {
   session::Json document = session::Json::parse(text);
   edit(document);
   return session::Text(document);
@@ -47,65 +48,85 @@ inline std::vector<BadSession> CommonBadSessions(const std::string& otherProgram
        "poprawny tekst JSON"},
       {"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); },
        "nie jest zapisem sesji"},
-      BadEdit("NoProgram", [](Json& d) { d.erase("program"); }, "nie jest zapisem sesji"),
-      BadEdit("OtherProgram", [otherProgram](Json& d) { d["program"] = otherProgram; },
-              "sesja programu " + otherProgram),
-      BadEdit("NewerVersion", [](Json& d) { d["version"] = session::Version + 1; },
-              "nowszej wersji"),
-      BadEdit("HugeVersion", [](Json& d) { d["version"] = 18446744073709551615ull; },
-              "nowszej wersji"),
-      BadEdit("VersionZero", [](Json& d) { d["version"] = 0; }, "Nieznana wersja"),
-      BadEdit("VersionAsText", [](Json& d) { d["version"] = "1"; }, "brak wersji"),
-      BadEdit("NoGenerator", [](Json& d) { d.erase("random"); }, "brak pola „random”"),
-      BadEdit("GeneratorCut",
-              [](Json& d) {
-                std::string& e = d["random"]["engine"].get_ref<std::string&>();
-                e.resize(e.rfind(' '));
-              },
-              "generatora"),
-      BadEdit("GeneratorPositionPastTheEnd",
-              [](Json& d) {
-                std::string& e = d["random"]["engine"].get_ref<std::string&>();
-                e = e.substr(0, e.rfind(' ')) + " 313";
-              },
-              "generatora"),
-      BadEdit("GeneratorWordTooLarge",
-              [](Json& d) {
-                std::string& e = d["random"]["engine"].get_ref<std::string&>();
-                e = "18446744073709551616" + e.substr(e.find(' '));
-              },
-              "generatora"),
-      BadEdit("GeneratorAllZero",
-              [](Json& d) {
-                std::string zeros;
-                for (int i = 0; i < 312; ++i) zeros += "0 ";
-                d["random"]["engine"] = zeros + "312";
-              },
-              "generatora"),
-      BadEdit("NegativeFixedSeed", [](Json& d) { d["random"]["fixedSeed"] = -1; }, "zły typ"),
-      BadEdit("RasterMissing", [raster](Json& d) { d["plots"].erase(d["plots"].begin()); },
-              "brak pola"),
-      BadEdit("RasterRowMissing", [raster](Json& d) { raster(d)["rows"].erase(0); },
-              "299 wierszy zamiast 300"),
-      BadEdit("RasterRowShort", [raster](Json& d) { raster(d)["rows"][5] = "0:299"; },
-              "wiersz 6 jest za krótki"),
-      BadEdit("RasterRowLong", [raster](Json& d) { raster(d)["rows"][5] = "0:300 0:1"; },
-              "wiersz 6 jest za długi"),
-      BadEdit("RasterRowZeroRun", [raster](Json& d) { raster(d)["rows"][0] = "0:0 0:300"; },
-              "zły zapis"),
-      BadEdit("RasterRowGarbage", [raster](Json& d) { raster(d)["rows"][0] = "0:300x"; },
-              "zły zapis"),
-      BadEdit("RasterIndexPastThePalette",
-              [raster](Json& d) {
-                raster(d)["rows"][0] = std::to_string(raster(d)["palette"].size()) + ":300";
-              },
-              "poza paletę"),
-      BadEdit("RasterEmptyPalette", [raster](Json& d) { raster(d)["palette"] = Json::array(); },
-              "niepustą listą kolorów"),
-      BadEdit("RasterColourTooLarge", [raster](Json& d) { raster(d)["palette"][0] = 4294967296ull; },
-              "listą kolorów"),
-      BadEdit("PenWidthZero", [raster](Json& d) { raster(d)["penWidth"] = 0; }, "poza zakresem"),
-      BadEdit("PositionOneNumber", [raster](Json& d) { raster(d)["position"] = Json::array({1}); },
-              "parą liczb"),
+      BadEdit(
+          "NoProgram", [](Json& d) { d.erase("program"); }, "nie jest zapisem sesji"),
+      BadEdit(
+          "OtherProgram", [otherProgram](Json& d) { d["program"] = otherProgram; },
+          "sesja programu " + otherProgram),
+      BadEdit(
+          "NewerVersion", [](Json& d) { d["version"] = session::Version + 1; }, "nowszej wersji"),
+      BadEdit(
+          "HugeVersion", [](Json& d) { d["version"] = 18446744073709551615ull; }, "nowszej wersji"),
+      BadEdit(
+          "VersionZero", [](Json& d) { d["version"] = 0; }, "Nieznana wersja"),
+      BadEdit(
+          "VersionAsText", [](Json& d) { d["version"] = "1"; }, "brak wersji"),
+      BadEdit(
+          "NoGenerator", [](Json& d) { d.erase("random"); }, "brak pola „random”"),
+      BadEdit(
+          "GeneratorCut",
+          [](Json& d) {
+            std::string& e = d["random"]["engine"].get_ref<std::string&>();
+            e.resize(e.rfind(' '));
+          },
+          "generatora"),
+      BadEdit(
+          "GeneratorPositionPastTheEnd",
+          [](Json& d) {
+            std::string& e = d["random"]["engine"].get_ref<std::string&>();
+            e = e.substr(0, e.rfind(' ')) + " 313";
+          },
+          "generatora"),
+      BadEdit(
+          "GeneratorWordTooLarge",
+          [](Json& d) {
+            std::string& e = d["random"]["engine"].get_ref<std::string&>();
+            e = "18446744073709551616" + e.substr(e.find(' '));
+          },
+          "generatora"),
+      BadEdit(
+          "GeneratorAllZero",
+          [](Json& d) {
+            std::string zeros;
+            for (int i = 0; i < 312; ++i) zeros += "0 ";
+            d["random"]["engine"] = zeros + "312";
+          },
+          "generatora"),
+      BadEdit(
+          "NegativeFixedSeed", [](Json& d) { d["random"]["fixedSeed"] = -1; }, "zły typ"),
+      BadEdit(
+          "RasterMissing", [raster](Json& d) { d["plots"].erase(d["plots"].begin()); },
+          "brak pola"),
+      BadEdit(
+          "RasterRowMissing", [raster](Json& d) { raster(d)["rows"].erase(0); },
+          "299 wierszy zamiast 300"),
+      BadEdit(
+          "RasterRowShort", [raster](Json& d) { raster(d)["rows"][5] = "0:299"; },
+          "wiersz 6 jest za krótki"),
+      BadEdit(
+          "RasterRowLong", [raster](Json& d) { raster(d)["rows"][5] = "0:300 0:1"; },
+          "wiersz 6 jest za długi"),
+      BadEdit(
+          "RasterRowZeroRun", [raster](Json& d) { raster(d)["rows"][0] = "0:0 0:300"; },
+          "zły zapis"),
+      BadEdit(
+          "RasterRowGarbage", [raster](Json& d) { raster(d)["rows"][0] = "0:300x"; }, "zły zapis"),
+      BadEdit(
+          "RasterIndexPastThePalette",
+          [raster](Json& d) {
+            raster(d)["rows"][0] = std::to_string(raster(d)["palette"].size()) + ":300";
+          },
+          "poza paletę"),
+      BadEdit(
+          "RasterEmptyPalette", [raster](Json& d) { raster(d)["palette"] = Json::array(); },
+          "niepustą listą kolorów"),
+      BadEdit(
+          "RasterColourTooLarge", [raster](Json& d) { raster(d)["palette"][0] = 4294967296ull; },
+          "listą kolorów"),
+      BadEdit(
+          "PenWidthZero", [raster](Json& d) { raster(d)["penWidth"] = 0; }, "poza zakresem"),
+      BadEdit(
+          "PositionOneNumber", [raster](Json& d) { raster(d)["position"] = Json::array({1}); },
+          "parą liczb"),
   };
 }

@@ -75,8 +75,10 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QMenu* menu = RightClickMenu(plot);
   QVERIFY(menu);
   const QStringList items = MenuItems(*menu);
-  QCOMPARE(items.mid(items.size() - 2),
-           (QStringList{QString(), QString::fromUtf8(ExplanationsWindow::MenuText)}));
+  // Its own group, after today's items; later additions follow it.
+  const qsizetype at = items.indexOf(QString::fromUtf8(ExplanationsWindow::MenuText));
+  QVERIFY(at > 0);
+  QCOMPARE(items.at(at - 1), QString());
   QVERIFY(ChooseItem(*menu, QString::fromUtf8(ExplanationsWindow::MenuText)));
   QVERIFY(window->isVisible());
   QCOMPARE(window->windowTitle(), QStringLiteral("Objaśnienia"));
