@@ -4,7 +4,6 @@
 #include <charconv>
 #include <limits>
 #include <map>
-#include <sstream>
 
 namespace session {
 
@@ -272,10 +271,11 @@ void Restore(PlotPanel& panel, const PanelValues& values) {
 }
 
 Json Random(const ClockRandom& random) {
-  std::ostringstream engine;
-  engine << random.Engine();
+  std::string engine;
+  for (const std::uint64_t word : random.Engine().words) engine += std::to_string(word) + ' ';
+  engine += std::to_string(random.Engine().next);
   Json object = Json::object();
-  object["engine"] = engine.str();
+  object["engine"] = engine;
   if (random.FixedSeed()) object["fixedSeed"] = *random.FixedSeed();
   return object;
 }
@@ -288,8 +288,8 @@ RandomValues ReadRandom(const Json& object, std::string_view where, const char* 
     return Refused("Stan generatora liczb losowych (" + Quoted(path + ".engine") +
                    ") jest uszkodzony.");
   };
-  // The generator's own text: its words, then the position among them.
-  constexpr std::size_t kWords = std::mt19937_64::state_size;
+  constexpr std::size_t kWords = Mersenne64::Words;
+  RandomValues values;
   std::size_t count = 0;
   bool anyNonZero = false;
   const char* at = text.data();
@@ -302,17 +302,18 @@ RandomValues ReadRandom(const Json& object, std::string_view where, const char* 
     std::uint64_t word = 0;
     auto [after, error] = std::from_chars(at, end, word);
     if (error != std::errc()) throw broken();
-    if (count < kWords) anyNonZero = anyNonZero || word != 0;
-    if (count == kWords && word > kWords) throw broken();
+    if (count < kWords) {
+      values.engine.words[count] = word;
+      anyNonZero = anyNonZero || word != 0;
+    } else if (count == kWords) {
+      if (word > kWords) throw broken();
+      values.engine.next = static_cast<std::size_t>(word);
+    }
     ++count;
     at = after;
   }
   // A state of zeros only would draw zeros for ever.
   if (count != kWords + 1 || !anyNonZero) throw broken();
-  RandomValues values;
-  std::istringstream in(text);
-  in >> values.engine;
-  if (!in) throw broken();
   if (random.contains("fixedSeed")) {
     const Json& seed = random["fixedSeed"];
     if (!seed.is_number_unsigned())

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,10 +89,11 @@ struct PanelValues {
 PanelValues ReadPanel(const Json& object, std::string_view where, const char* key);
 void Restore(PlotPanel& panel, const PanelValues& values);
 
-// The generator's full state and the fixed seed, if the program has one.
+// The generator's full state (its 312 words, then the position in them)
+// and the fixed seed, if the program has one.
 Json Random(const ClockRandom& random);
 struct RandomValues {
-  std::mt19937_64 engine;
+  Mersenne64::State engine;
   std::optional<std::uint64_t> fixedSeed;
 };
 RandomValues ReadRandom(const Json& object, std::string_view where, const char* key);

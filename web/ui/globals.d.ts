@@ -28,6 +28,11 @@ interface CoreProgram {
   csv(): string;
   figures(): CoreList<FigureLine>;
   setSafeColours(on: boolean): void;
+  safeColours(): boolean;
+  // The whole state as a session file's text; reading one back gives ""
+  // when it was taken, else why it was refused (nothing then changed).
+  saveSession(): string;
+  loadSession(text: string): string;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
   spokenResult(): string;
