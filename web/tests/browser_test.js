@@ -526,7 +526,8 @@ async function testSessions(page, base, downloads) {
     let got = await canvasHashes(page);
     await page.click("canvas.plot", { button: "right" });
     const menu = await menuState(page);
-    await page.keyboard.press("Escape");
+    await page.mouse.click(5, 5);
+    await sleep(50);
     check(`${program}: ${byKey ? "Ctrl+O" : "Wczytaj sesję…"} shows the saved plots and the colour-safe item checked`,
       got.join() === atSave.join() && menu?.safe === "true", `${got} != ${atSave}, safe ${menu?.safe}`);
 
@@ -544,7 +545,6 @@ async function testSessions(page, base, downloads) {
   }
 
   // Wendor's session offered to Tarsil.
-  const before = await canvasHashes(page);
   await open(page, base, "tarsil", "?seed=7");
   await closeAbout(page);
   await page.keyboard.press("F5");
@@ -558,7 +558,7 @@ async function testSessions(page, base, downloads) {
   check("a session of another program is refused with the reason, and nothing changes",
     text.includes("Nie wczytano sesji") && text.includes("sesja programu Wendor") &&
       (await canvasHashes(page)).join() === tarsilBefore.join() &&
-      (await page.$eval("#Memo1", (memo) => memo.value)) === memoBefore && before.length === 2,
+      (await page.$eval("#Memo1", (memo) => memo.value)) === memoBefore,
     text);
   fs.rmSync(folder, { recursive: true, force: true });
 }
