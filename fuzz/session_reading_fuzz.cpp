@@ -97,15 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 3) {
-    case 0:
-      Check<Tarsil>(text);
-      break;
-    case 1:
-      Check<Wendor>(text);
-      break;
-    default:
-      Check<Mureth>(text);
-      break;
+    case 0: Check<Tarsil>(text); break;
+    case 1: Check<Wendor>(text); break;
+    default: Check<Mureth>(text); break;
   }
   return 0;
 }
