@@ -74,6 +74,18 @@ void WindowSuite::sessionsResumeExactlyAndBadFilesChangeNothing() {
              qPrintable(proposed));
   }
   QVERIFY(QFileInfo::exists(file));
+  {
+    // A failed save is told as every failed save is, and writes nothing.
+    const QString gone = QDir(folder.path()).filePath(QStringLiteral("brak/lekcja.json"));
+    ScriptedSaveAnswers answers(*saved.form, gone);
+    ModalAnswerer answerer;
+    Item(*saved.form, "saveSession")->trigger();
+    QCOMPARE(answerer.boxes.size(), std::size_t{1});
+    QVERIFY2(answerer.boxes.front().text.startsWith(
+                 QStringLiteral("Nie udało się zapisać pliku „lekcja.json”.\n")),
+             qPrintable(answerer.boxes.front().text));
+    QVERIFY(!QFileInfo::exists(gone));
+  }
 
   // Another seed and a run of its own: nothing of it may survive the load.
   RunningProgram loaded = Start(77);
