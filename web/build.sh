@@ -9,7 +9,12 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 jobs="${JOBS:-4}"
 
-emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DDEMOS_WERROR=ON >/dev/null
+# The sessions' JSON library is header-only: Emscripten gets Debian's
+# nlohmann/ folder alone, not the rest of /usr/include.
+mkdir -p build-web/include
+ln -sfn /usr/include/nlohmann build-web/include/nlohmann
+emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DDEMOS_WERROR=ON \
+  -DDEMOS_JSON_INCLUDE="$PWD/build-web/include" >/dev/null
 cmake --build build-web/wasm -j "$jobs"
 
 # The layout tables and the desktop's pictures, written by a native tool.

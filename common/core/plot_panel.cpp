@@ -378,3 +378,11 @@ void PlotPanel::WideLine(I64 x0, I64 y0, I64 x1, I64 y1) {
     FillSpan(j, Ceil(left), Floor(right), penColour_);
   }
 }
+
+void PlotPanel::Restore(const Colour* pixels, Colour pen, std::int32_t penWidth,
+                        PanelPoint position) {
+  std::copy(pixels, pixels + raster_.size(), raster_.begin());
+  penColour_ = pen;
+  SetPenWidth(penWidth);
+  position_ = position;
+}

@@ -53,6 +53,8 @@ class PlotPanel {
   PanelPoint Position() const { return position_; }
   // Row-major, Size * Size values.
   const Colour* Pixels() const { return raster_.data(); }
+  // Puts back a raster (Size * Size values) and a pen saved earlier.
+  void Restore(const Colour* pixels, Colour pen, std::int32_t penWidth, PanelPoint position);
 
  private:
   // Paints columns from..to (inclusive) of row y, clipped to the raster.

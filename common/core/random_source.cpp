@@ -33,6 +33,6 @@ void ClockRandom::SeedFromClock() {
   Seed(static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(tick) << 21));
 }
 
-void ClockRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+void ClockRandom::Seed(std::uint64_t seed) { engine_.Seed(seed); }
 
 void ClockRandom::FixSeed(std::uint64_t seed) { fixedSeed_ = seed; }

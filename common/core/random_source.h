@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
+
+#include "common/core/mersenne64.h"
 
 // The program's one uniform generator.
 class RandomSource {
@@ -28,7 +29,16 @@ class ClockRandom final : public RandomSource {
   // of day, so the same actions give the same draws.
   void FixSeed(std::uint64_t seed);
 
+  // The full state, and putting it back, so that a saved session draws on
+  // where it stopped.
+  const Mersenne64::State& Engine() const { return engine_.Values(); }
+  const std::optional<std::uint64_t>& FixedSeed() const { return fixedSeed_; }
+  void Restore(const Mersenne64::State& engine, std::optional<std::uint64_t> fixedSeed) {
+    engine_.Restore(engine);
+    fixedSeed_ = fixedSeed;
+  }
+
  private:
-  std::mt19937_64 engine_;
+  Mersenne64 engine_;
   std::optional<std::uint64_t> fixedSeed_;
 };

@@ -60,6 +60,8 @@ class CompetitiveDemo {
   bool SafeColours() const { return layer_.SafeColours(); }
 
   const PrototypeLayer& Layer() const { return layer_; }
+  // The layer's every value, from a saved session.
+  void Resume(const PrototypeLayer::State& values) { layer_.Resume(values); }
 
  private:
   RandomSource& random_;

@@ -112,6 +112,8 @@ class PrototypeLayer {
   double WinnerDistance() const { return s_.WinnerDistance; }
   const PrototypeCounts& Counts() const { return s_.Counts; }
   const State& Values() const { return s_; }
+  // Takes every value of a saved session.
+  void Resume(const State& values) { s_ = values; }
 
  private:
   double RandomCoordinate();

@@ -80,6 +80,26 @@ class BackpropRun {
   std::int32_t IterTotal() const { return iterTotal_; }
   const BackpropCounts& Counts() const { return counts_; }
   const TwoLayerNetwork& Network() const { return network_; }
+  // Everything a later run depends on but the window's objects and the
+  // generator: what a saved session holds, and resumes from.
+  struct Values {
+    TwoLayerNetwork::State network;
+    std::int32_t epochSize = 1000;
+    std::int32_t iterTotal = 0;
+    BackpropCounts counts;
+    bool safeColours = false;
+  };
+  Values Saved() const {
+    return {network_.Values(), epochSize_, iterTotal_, counts_, safeColours_};
+  }
+  void Resume(const Values& v) {
+    network_ = TwoLayerNetwork(v.network);
+    epochSize_ = v.epochSize;
+    iterTotal_ = v.iterTotal;
+    counts_ = v.counts;
+    safeColours_ = v.safeColours;
+  }
+
   // For tests that start from a known network.
   void SetNetwork(const TwoLayerNetwork& network) { network_ = network; }
 

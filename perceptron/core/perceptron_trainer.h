@@ -68,6 +68,32 @@ class PerceptronTrainer {
   const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
   const PerceptronCounts& Counts() const { return counts_; }
 
+  // Everything a later run depends on but the window's objects and the
+  // generator: what a saved session holds, and resumes from.
+  struct Values {
+    std::array<double, 3> w{};
+    std::array<double, 3> x{};
+    std::int32_t epochSize = 0;
+    std::int32_t sampleCounter = 0;
+    double learningRate = 0.0;
+    std::optional<DecisionLine> lastLine;
+    PerceptronCounts counts;
+    bool safeColours = false;
+  };
+  Values Saved() const {
+    return {w_, x_, epochSize_, sampleCounter_, learningRate_, lastLine_, counts_, safeColours_};
+  }
+  void Resume(const Values& v) {
+    w_ = v.w;
+    x_ = v.x;
+    epochSize_ = v.epochSize;
+    sampleCounter_ = v.sampleCounter;
+    learningRate_ = v.learningRate;
+    lastLine_ = v.lastLine;
+    counts_ = v.counts;
+    safeColours_ = v.safeColours;
+  }
+
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
   // For tests of the class parity, including the wrap past the top.

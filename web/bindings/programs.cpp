@@ -3,16 +3,19 @@
 #include "competitive/core/competitive_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/mureth_legend.h"
+#include "competitive/core/mureth_session.h"
 #include "competitive/core/prototype_marks.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/core/hidden_lines.h"
 #include "multilayer/core/wendor_legend.h"
+#include "multilayer/core/wendor_session.h"
 #include "perceptron/core/perceptron_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/core/tarsil_legend.h"
+#include "perceptron/core/tarsil_session.h"
 #include "web/bindings/web_program.h"
 
 // Each program wired as its window wires it: the same Io members, the same
@@ -48,9 +51,15 @@ class Tarsil final : public WebProgram {
   }
   const char* Legend() const override { return TarsilLegendHtml(); }
   void SetSafeColours(bool on) override { trainer_.SetSafeColours(on); }
+  bool SafeColours() const override { return trainer_.SafeColours(); }
+  std::string SaveSession() override { return SaveTarsilSession(Parts(), report_.Lines()); }
 
  private:
   bool Run(const std::string& action) override { return RunOrReset(trainer_, action); }
+  void ReadSession(std::string_view text) override { LoadTarsilSession(text, Parts()); }
+  TarsilParts Parts() {
+    return {trainer_, random_, FieldNamed("edtNLoop"), FieldNamed("edtEta"), PlotAt(0), report_};
+  }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
@@ -82,9 +91,17 @@ class Wendor final : public WebProgram {
       values.insert(values.end(), {line.x0, line.y0, line.x1, line.y1, double(line.colour)});
     return values;
   }
+  bool SafeColours() const override { return run_.SafeColours(); }
+  std::string SaveSession() override { return SaveWendorSession(Parts()); }
 
  private:
   bool Run(const std::string& action) override { return RunOrReset(run_, action); }
+  void ReadSession(std::string_view text) override { LoadWendorSession(text, Parts()); }
+  WendorParts Parts() {
+    return {
+        run_,      random_,  FieldNamed("edtN"), FieldNamed("edtEpoch"), FieldNamed("edtIterCount"),
+        PlotAt(0), PlotAt(1)};
+  }
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
@@ -115,6 +132,8 @@ class Mureth final : public WebProgram {
   }
   const char* Legend() const override { return MurethLegendHtml(); }
   void SetSafeColours(bool on) override { demo_.SetSafeColours(on); }
+  bool SafeColours() const override { return demo_.SafeColours(); }
+  std::string SaveSession() override { return SaveMurethSession(Parts()); }
 
  private:
   bool Run(const std::string& action) override {
@@ -134,6 +153,10 @@ class Mureth final : public WebProgram {
   const StateTable& State() const override { return state_; }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
+  void ReadSession(std::string_view text) override { LoadMurethSession(text, Parts()); }
+  MurethParts Parts() {
+    return {demo_, random_, FieldNamed("edtNLoop"), FieldNamed("edtNClass"), PlotAt(0), PlotAt(1)};
+  }
 
   CompetitiveDemo demo_;
   CompetitiveState state_;

@@ -61,7 +61,8 @@ void Show(WebProgram& program, std::ostringstream& out) {
 
 std::string Replay(const std::string& name, const std::string& seed, const std::string& script) {
   std::ostringstream out;
-  const auto program = StartProgram(name, {SeedOf(seed), '.'});
+  auto program = StartProgram(name, {SeedOf(seed), '.'});
+  SeparatorChar separatorNow = '.';
   if (!program) return "no program " + name + "\n";
   out << "start " << name << '\n';
   Show(*program, out);
@@ -82,9 +83,23 @@ std::string Replay(const std::string& name, const std::string& seed, const std::
     } else if (verb == "separator") {
       const auto separator = SeparatorChar::FromUtf8(rest);
       if (separator) program->SetSeparator(*separator);
+      if (separator) separatorNow = *separator;
       continue;
     } else if (verb == "safe") {
       program->SetSafeColours(rest == "on");
+      continue;
+    } else if (verb == "session") {
+      // The session's text, then taken into a fresh program of another
+      // seed, which goes on from there.
+      const std::string text = program->SaveSession();
+      out << "session\n" << text;
+      auto fresh = StartProgram(name, {SeedOf("1"), separatorNow});
+      fresh->TakeNotices();
+      const std::string refusal = fresh->LoadSession(text);
+      if (refusal.empty())
+        program = std::move(fresh);
+      else
+        out << "refused " << refusal << '\n';
       continue;
     } else {
       out << "unknown step\n";

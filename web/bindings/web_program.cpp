@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/core/csv_writer.h"
+#include "common/core/session_file.h"
 
 WebProgram::WebProgram(const Start& start, std::string_view progressUnit)
     : separator_(start.separator), progress_(progressUnit) {
@@ -44,6 +45,15 @@ void WebProgram::Guarded(const std::function<void()>& work) {
     failure_ = "Unknown failure";
   }
   if (failure_.empty() || failure_.back() != '.') failure_ += '.';
+}
+
+std::string WebProgram::LoadSession(const std::string& text) {
+  try {
+    ReadSession(text);
+  } catch (const session::Refused& refused) {
+    return refused.what();
+  }
+  return {};
 }
 
 std::string WebProgram::Csv() const { return StateTableCsv(State()); }

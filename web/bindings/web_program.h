@@ -54,6 +54,12 @@ class WebProgram {
   // (x0, y0, x1, y1) in the pixels of the last plot and the 0x00BBGGRR
   // colour. Wendor's hidden neurons; none for the others.
   virtual std::vector<double> OverlayLines() const { return {}; }
+  virtual bool SafeColours() const = 0;
+  // The whole state as a session file's text, and reading one back: empty
+  // when it was taken, else the Polish reason it was refused (then nothing
+  // changed).
+  virtual std::string SaveSession() = 0;
+  std::string LoadSession(const std::string& text);
   // What the window "Objaśnienia" says, as HTML.
   virtual const char* Legend() const = 0;
   // The figures in words, for a screen reader.
@@ -72,6 +78,10 @@ class WebProgram {
     progress_.ShowPlot(plot.Pixels());
     return plot;
   }
+  // Reads a session in whole, or throws session::Refused and changes nothing.
+  virtual void ReadSession(std::string_view text) = 0;
+  FieldText& FieldNamed(const std::string& name) { return fields_.at(name); }
+  PlotPanel& PlotAt(std::size_t index) { return *plots_.at(index); }
   // Runs one named action of the program.
   virtual bool Run(const std::string& action) = 0;
   // Runs `work` as a handler runs: a failure ends it and is kept.

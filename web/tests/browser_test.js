@@ -497,8 +497,9 @@ async function testPlotMenu(page, base, downloads) {
   let menu = await menuState(page);
   check("right click opens the plot menu with its items and keys",
     menu && menu.role === "menu" &&
-    menu.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Objaśnienia…|Nagraj…" &&
-    menu.keys.join("|") === "Ctrl+Shift+C|Ctrl+S|Ctrl+Shift+S||Shift+F1|Ctrl+R" && menu.safe === "false",
+    menu.items.join("|") === "Kopiuj obraz|Zapisz obraz…|Zapisz dane…|Kolory dla daltonistów|Objaśnienia…|Nagraj…|" +
+      "Zapisz sesję…|Wczytaj sesję…" &&
+    menu.keys.join("|") === "Ctrl+Shift+C|Ctrl+S|Ctrl+Shift+S||Shift+F1|Ctrl+R|Ctrl+Alt+S|Ctrl+O" && menu.safe === "false",
     JSON.stringify(menu));
   await chooseItem(page, "Zapisz dane…");
   let file = await downloads.take();
@@ -722,7 +723,7 @@ async function testRecording(page, base, downloads) {
   const begun = Date.now();
   const recordingMenu = await itemsByKeyboard(page);
   check("while recording, the item reads Zatrzymaj nagrywanie",
-    recordingMenu?.items.at(-1) === "Zatrzymaj nagrywanie", JSON.stringify(recordingMenu?.items));
+    recordingMenu?.items.includes("Zatrzymaj nagrywanie"), JSON.stringify(recordingMenu?.items));
   await sleep(300);
   await page.keyboard.press("F5");
   const shownFor = Date.now() - begun;
@@ -739,7 +740,7 @@ async function testRecording(page, base, downloads) {
     frames.length === 2 && frames[0].duration >= 300 && frames[0].duration <= shownFor + 10 &&
     frames[1].duration === 2000, JSON.stringify(frames.map((f) => f.duration)));
   const after = await itemsByKeyboard(page);
-  check("the recording ended with the run", after?.items.at(-1) === "Nagraj…", JSON.stringify(after?.items));
+  check("the recording ended with the run", after?.items.includes("Nagraj…"), JSON.stringify(after?.items));
 
   // The page's own GIF writer on pictures the plots rarely make: noise of 256
   // colours (its LZW table fills and starts again), one colour, two.
@@ -804,6 +805,102 @@ async function testRecording(page, base, downloads) {
 
 // Objaśnienia beside the window, refreshed after every action, and what a
 // screen reader gets: the names, the live region's sentence, the roles.
+async function pressChord(page, modifiers, key) {
+  for (const modifier of modifiers) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
+}
+
+// Loads `file` through the page's file input, opened by `open`.
+async function loadSessionFile(page, open, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 3000 }), open()]);
+  await chooser.accept([file]);
+  await sleep(200);
+}
+
+// Save (by the item or Ctrl+Alt+S), reload the page with another seed, run
+// there, load (by the item or Ctrl+O), run: the plots and the CSV are the
+// native core's without the break, and the colour-safe item follows the
+// session. A file of another program is refused with the reason, and
+// nothing changes.
+async function testSessions(page, base, downloads) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "web-test-sessions-"));
+  const saved = {};
+  for (const [program, byKey] of [["Tarsil", false], ["Wendor", true], ["Mureth", false]]) {
+    const lower = program.toLowerCase();
+    await open(page, base, lower, "?seed=7");
+    await closeAbout(page);
+    await page.keyboard.press("F5");
+    await sleep(50);
+    await page.click("canvas.plot", { button: "right" });
+    await chooseItem(page, "Kolory dla daltonistów");
+    await page.keyboard.press("F5");
+    await sleep(50);
+    if (byKey) {
+      await pressChord(page, ["Control", "Alt"], "s");
+    } else {
+      await page.click("canvas.plot", { button: "right" });
+      await chooseItem(page, "Zapisz sesję…");
+    }
+    const file = await downloads.take();
+    check(`${program}: Zapisz sesję… downloads the session as ${lower}-YYYYMMDD-HHMM.json`,
+      new RegExp(`^${lower}-\\d{8}-\\d{4}\\.json$`).test(file.name) &&
+        file.bytes.toString("utf8").includes(`"program": "${program}"`), file.name);
+    const sessionPath = path.join(folder, `${lower}.json`);
+    fs.writeFileSync(sessionPath, file.bytes);
+    saved[program] = sessionPath;
+
+    await open(page, base, lower, "?seed=99");
+    await closeAbout(page);
+    await page.keyboard.press("F5");
+    await sleep(50);
+    const openDialog = byKey ? () => pressChord(page, ["Control"], "o")
+      : async () => {
+        await page.click("canvas.plot", { button: "right" });
+        await chooseItem(page, "Wczytaj sesję…");
+      };
+    await loadSessionFile(page, openDialog, sessionPath);
+    const atSave = nativePlotHashes(program, "7", "act run\nsafe on\nact run\n");
+    let got = await canvasHashes(page);
+    await page.click("canvas.plot", { button: "right" });
+    const menu = await menuState(page);
+    await page.mouse.click(5, 5);
+    await sleep(50);
+    check(`${program}: ${byKey ? "Ctrl+O" : "Wczytaj sesję…"} shows the saved plots and the colour-safe item checked`,
+      got.join() === atSave.join() && menu?.safe === "true", `${got} != ${atSave}, safe ${menu?.safe}`);
+
+    await page.keyboard.press("F5");
+    await sleep(50);
+    const script = "act run\nsafe on\nact run\nact run\n";
+    const want = nativePlotHashes(program, "7", script);
+    got = await canvasHashes(page);
+    await pressChord(page, ["Control", "Shift"], "S");
+    const csv = await downloads.take();
+    const wantCsv = nativeCsv(program, "7", script);
+    check(`${program}: the run after the load is the native run without the break, plots and CSV`,
+      got.join() === want.join() && csv.bytes.equals(Buffer.from(wantCsv, "utf8")),
+      `${got} != ${want}; ${csv.bytes.toString("utf8").slice(0, 80)}`);
+  }
+
+  // Wendor's session offered to Tarsil.
+  await open(page, base, "tarsil", "?seed=7");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const tarsilBefore = await canvasHashes(page);
+  const memoBefore = await page.$eval("#Memo1", (memo) => memo.value);
+  await loadSessionFile(page, () => pressChord(page, ["Control"], "o"), saved.Wendor);
+  await page.waitForSelector(".message", { timeout: 2000 });
+  const text = await page.$eval(".message p", (p) => p.textContent);
+  await page.click(".message button.ok");
+  check("a session of another program is refused with the reason, and nothing changes",
+    text.includes("Nie wczytano sesji") && text.includes("sesja programu Wendor") &&
+      (await canvasHashes(page)).join() === tarsilBefore.join() &&
+      (await page.$eval("#Memo1", (memo) => memo.value)) === memoBefore,
+    text);
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
 async function testExplanationsAndAccess(page, base) {
   await page.setViewport({ width: 1280, height: 800 });
   await open(page, base, "wendor", "?seed=11");
@@ -952,6 +1049,7 @@ async function testExplanationsAndAccess(page, base) {
     await testPlotMenu(page, httpBase, downloads);
     await testHiddenNeurons(page, fileBase, downloads);
     await testRecording(page, httpBase, downloads);
+    await testSessions(page, fileBase, downloads);
     await testExplanationsAndAccess(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);

@@ -45,6 +45,20 @@ require(path.join(root, "build-web/wasm/bin/demos.js"))().then((core) => {
       console.log(`FAIL ${program}: ${difference}`);
     }
   }
+  // A session step saves the state and goes on in a fresh program that
+  // loaded it: the last action must show what it shows without the break.
+  const lastAction = (text) => text.slice(text.lastIndexOf("\n> act"));
+  for (const [file, seed] of Object.entries(seeds)) {
+    const program = file[0].toUpperCase() + file.slice(1);
+    const script = fs.readFileSync(path.join(__dirname, "sequences", `${file}.txt`), "utf8");
+    const unbroken = script.split("\n").filter((line) => line !== "session").join("\n");
+    const broken = core.replay(program, seed, script);
+    const same = script !== unbroken && !broken.includes("\nrefused ") &&
+      lastAction(broken) === lastAction(core.replay(program, seed, unbroken));
+    if (same) ++passed;
+    else ++failed;
+    console.log(`${same ? "PASS" : "FAIL"} ${program}: after a session saved and loaded, the same as without the break`);
+  }
   console.log(`sameness: ${passed} passed, ${failed} failed, ${expected} expected failures`);
   process.exitCode = failed > 0 ? 1 : 0;
 });

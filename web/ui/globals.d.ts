@@ -42,6 +42,11 @@ interface CoreProgram {
   setSafeColours(on: boolean): void;
   // Lines over the last plot, five values each: x0, y0, x1, y1, 0x00BBGGRR colour.
   overlayLines(): Float64Array;
+  safeColours(): boolean;
+  // The whole state as a session file's text; reading one back gives ""
+  // when it was taken, else why it was refused (nothing then changed).
+  saveSession(): string;
+  loadSession(text: string): string;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
   spokenResult(): string;

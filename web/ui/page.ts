@@ -328,6 +328,8 @@ class ProgramPage {
     saveData: () => saveCsv(this.wiring.name, this.program.csv()),
     plotMenu: () => this.openMenu(0),
     record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index), this.plotRasters()),
+    saveSession: () => saveSessionFile(this.wiring.name, this.program.saveSession()),
+    loadSession: () => void this.loadSession(),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
       else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
@@ -346,6 +348,8 @@ class ProgramPage {
       { key: "Ctrl+Shift+S", does: "saveData", name: "Zapisz dane…" },
       { key: "Shift+F10", does: "plotMenu", name: both ? "Menu lewego wykresu; w otwartym menu: menu drugiego" : "Menu wykresu" },
       { key: "Ctrl+R", does: "record", name: `Nagraj… (animacja GIF${both ? " obu wykresów" : ""}), znowu: Zatrzymaj nagrywanie` },
+      { key: "Ctrl+Alt+S", does: "saveSession", name: "Zapisz sesję…" },
+      { key: "Ctrl+O", does: "loadSession", name: "Wczytaj sesję…" },
     ];
   }
 
@@ -383,6 +387,9 @@ class ProgramPage {
       { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
       "separator",
       recordingItem(this.recording, () => void this.recording.toggle([index], this.plotRasters())),
+      "separator",
+      { text: "Zapisz sesję…", key: "Ctrl+Alt+S", choose: this.commands.saveSession },
+      { text: "Wczytaj sesję…", key: "Ctrl+O", choose: this.commands.loadSession },
     ]);
     menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
     return menu;
@@ -403,6 +410,27 @@ class ProgramPage {
     this.safeColours = on;
     this.program.setSafeColours(on);
     this.refresh();
+  }
+
+  // A session the core takes shows at once, as after an action; one it
+  // refuses is told, and nothing changed.
+  private async loadSession(): Promise<void> {
+    let text: string | null;
+    try {
+      text = await chooseSessionFile();
+    } catch {
+      await this.message("Nie udało się odczytać wybranego pliku.", false);
+      return;
+    }
+    if (text === null || this.modalOpen || this.running) return;
+    const refusal = this.program.loadSession(text);
+    if (refusal) {
+      await this.message(`Nie wczytano sesji; program działa dalej bez zmian. ${refusal}`, false);
+      return;
+    }
+    this.safeColours = this.program.safeColours();
+    this.refresh();
+    this.live.textContent = this.program.spokenResult();
   }
 
   private async copy(rasters: Uint32Array[]): Promise<void> {

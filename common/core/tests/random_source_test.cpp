@@ -1,10 +1,13 @@
 #include "common/core/random_source.h"
 
+#include "common/core/mersenne64.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -152,6 +155,25 @@ TEST(ClockRandomTest, FixedSeedReplacesTheClock) {
   const std::vector<double> fromTop = Draws(top, 8);
   top.SeedFromClock();
   EXPECT_EQ(Draws(top, 8), fromTop);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own twister draws what the standard library's does, across
+// several blocks, for seeds at the edges; and a state taken mid-block and
+// put back in another engine goes on with the same draws.
+TEST(Mersenne64Test, DrawsAsTheStandardTwisterAndResumesFromItsState) {
+  for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{5489}, kSeed,
+                                   std::numeric_limits<std::uint64_t>::max()}) {
+    Mersenne64 own(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(own(), standard()) << seed << " draw " << i;
+    Mersenne64 resumed(seed + 1);
+    resumed.Restore(own.Values());
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(resumed(), standard()) << seed << " resumed " << i;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,14 @@ void MemoLines::Append(const std::string& line) {
   memo_.appendPlainText(QString::fromStdString(line));
 }
 
+std::vector<std::string> MemoLines::Lines() const {
+  const QString text = memo_.toPlainText();
+  std::vector<std::string> lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+  return lines;
+}
+
 void NoticeBox::ShowNotice(const std::string& message) {
   CentredMessageBox box(QMessageBox::NoIcon, QString::fromStdString(message));
   box.exec();

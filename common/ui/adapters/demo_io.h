@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/core/param_field.h"
 #include "common/core/report_lines.h"
@@ -26,6 +27,8 @@ class MemoLines final : public ReportLines {
   explicit MemoLines(QPlainTextEdit& memo) : memo_(memo) {}
   void Clear() override;
   void Append(const std::string& line) override;
+  // The lines the memo shows; none when it is empty.
+  std::vector<std::string> Lines() const;
 
  private:
   QPlainTextEdit& memo_;

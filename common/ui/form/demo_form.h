@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/progress_text.h"
@@ -131,6 +133,19 @@ class DemoForm : public QWidget {
   WindowZoom& Zoom() { return zoom_; }
   // Where this window's save dialogs start, and how they ask.
   SaveFolders& SaveDialogs() { return *saveFolders_; }
+
+  // What the session items need of the program: `save` gives its whole
+  // state as a session's text; `load` reads one in, or throws
+  // session::Refused and changes nothing; `safeColours` tells the look in
+  // force after a load.
+  struct SessionHooks {
+    std::function<std::string()> save;
+    std::function<void(std::string_view)> load;
+    std::function<bool()> safeColours;
+  };
+  // Adds "Zapisz sesję…" and "Wczytaj sesję…" to the plot menus offered so
+  // far, with their keys anywhere in the window.
+  void OfferSessions(const SessionHooks& hooks);
 
  protected:
   // Runs one action of the demo through the general error report, then

@@ -27,6 +27,10 @@ inline constexpr const char* SaveData = "Ctrl+Shift+S";
 inline constexpr const char* PlotMenu = "Shift+F10";
 // Starts and stops recording the whole window's picture.
 inline constexpr const char* Record = "Ctrl+R";
+// The plot menu's session items: the whole state of the program to a file
+// and back.
+inline constexpr const char* SaveSession = "Ctrl+Alt+S";
+inline constexpr const char* LoadSession = "Ctrl+O";
 // Closes an open "Objaśnienia" from the main window too, where Escape has
 // no other work.
 inline constexpr const char* CloseExplanations = "Esc";

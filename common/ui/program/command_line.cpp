@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/export/plot_menu.h"
+#include "common/ui/export/session_actions.h"
 #include "common/ui/look/button_texts.h"
 #include "common/ui/look/zoom.h"
 #include "common/ui/program/platform_check.h"
@@ -98,6 +99,8 @@ QString HelpText(const ProgramDescription& program) {
       {keys::Record, QStringLiteral("Nagraj… (animacja WebP albo GIF%1), znowu: Zatrzymaj "
                                     "nagrywanie")
                          .arg(program.twoPlots ? QStringLiteral(" obu wykresów") : QString())},
+      {keys::SaveSession, Utf8(session_items::SaveText)},
+      {keys::LoadSession, Utf8(session_items::LoadText)},
       {keys::PlotMenu, program.twoPlots
                            ? QStringLiteral("menu lewego wykresu; w otwartym menu: menu drugiego")
                            : QStringLiteral("menu wykresu")},

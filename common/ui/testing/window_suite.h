@@ -50,6 +50,7 @@ class WindowSuite final : public QObject {
   void closeRequestDuringALongRunEndsTheRunThenTheProgram();
   void plotMenusSaveThePicturesAndTheState();
   void failedSavesLeaveTheProgramWorking();
+  void sessionsResumeExactlyAndBadFilesChangeNothing();
   void explanationsOpenBesideAndFollowTheRuns();
   void explanationsFollowALongRunWhileTheBoxIsUp();
   void keyboardAloneDoesEveryAction();

@@ -1,0 +1,101 @@
+#include "competitive/core/mureth_session.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "common/core/session_file.h"
+
+namespace {
+
+using session::Json;
+using Layer = PrototypeLayer;
+
+constexpr const char* kProgram = "Mureth";
+constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kPrototypes = Layer::MaxPrototypes;
+
+// Every prototype, those above the class count included: a later reset
+// with more classes leaves them where they are until it draws them anew.
+Json LayerJson(const Layer::State& s) {
+  Json layer = Json::object();
+  layer["ClassCount"] = s.ClassCount;
+  layer["EpochSize"] = s.EpochSize;
+  layer["Wx"] = session::Reals(s.Wx);
+  layer["Wy"] = session::Reals(s.Wy);
+  layer["Px"] = s.Px;
+  layer["Py"] = s.Py;
+  layer["Palette"] = s.Palette;
+  layer["SafeColours"] = s.SafeColours;
+  layer["SafeMapColours"] = s.SafeMapColours;
+  layer["SafeColoured"] = s.SafeColoured;
+  layer["WinnerDistance"] = s.WinnerDistance;
+  layer["Counts"] = Json::object({{"wins", s.Counts.wins},
+                                  {"squaredDistanceSum", s.Counts.squaredDistanceSum},
+                                  {"runSinceReset", s.Counts.runSinceReset},
+                                  {"mapPrototypes", s.Counts.mapPrototypes},
+                                  {"mapAfterRun", s.Counts.mapAfterRun}});
+  return layer;
+}
+
+Layer::State ReadLayer(const Json& document) {
+  const Json& layer = session::ObjectAt(document, "", "layer");
+  const char* where = "layer";
+  Layer::State s;
+  s.ClassCount = static_cast<std::int32_t>(session::Integer(
+      layer, where, "ClassCount", CompetitiveDemo::MinClassCount, CompetitiveDemo::MaxClassCount));
+  s.EpochSize =
+      static_cast<std::int32_t>(session::Integer(layer, where, "EpochSize", kInt32Low, kInt32High));
+  s.Wx = session::ReadReals<kPrototypes>(layer, where, "Wx");
+  s.Wy = session::ReadReals<kPrototypes>(layer, where, "Wy");
+  s.Px = session::Real(layer, where, "Px");
+  s.Py = session::Real(layer, where, "Py");
+  session::ReadColours(layer, where, "Palette", s.Palette.data(), kPrototypes);
+  s.SafeColours = session::Flag(layer, where, "SafeColours");
+  session::ReadColours(layer, where, "SafeMapColours", s.SafeMapColours.data(), kPrototypes);
+  s.SafeColoured =
+      static_cast<std::int32_t>(session::Integer(layer, where, "SafeColoured", 0, kPrototypes));
+  s.WinnerDistance = session::Real(layer, where, "WinnerDistance");
+  const Json& counts = session::ObjectAt(layer, where, "Counts");
+  const char* inCounts = "layer.Counts";
+  session::ReadCounts(counts, inCounts, "wins", s.Counts.wins.data(), kPrototypes);
+  s.Counts.squaredDistanceSum = session::Real(counts, inCounts, "squaredDistanceSum");
+  s.Counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
+  s.Counts.mapPrototypes = static_cast<std::int32_t>(
+      session::Integer(counts, inCounts, "mapPrototypes", 0, kPrototypes));
+  s.Counts.mapAfterRun = session::Flag(counts, inCounts, "mapAfterRun");
+  return s;
+}
+
+}  // namespace
+
+std::string SaveMurethSession(const MurethParts& parts) {
+  Json document = session::Begin(kProgram);
+  document["fields"] =
+      Json::object({{"edtNLoop", parts.epochField.Text()}, {"edtNClass", parts.classField.Text()}});
+  document["layer"] = LayerJson(parts.demo.Layer().Values());
+  document["random"] = session::Random(parts.random);
+  document["plots"] =
+      Json::object({{"imgL", session::Panel(parts.left)}, {"imgR", session::Panel(parts.right)}});
+  return session::Text(document);
+}
+
+void LoadMurethSession(std::string_view text, const MurethParts& parts) {
+  const Json document = session::Open(text, kProgram);
+  const Json& fields = session::ObjectAt(document, "", "fields");
+  const std::string epoch = session::String(fields, "fields", "edtNLoop");
+  const std::string classes = session::String(fields, "fields", "edtNClass");
+  const Layer::State layer = ReadLayer(document);
+  const session::RandomValues random = session::ReadRandom(document, "", "random");
+  const Json& plots = session::ObjectAt(document, "", "plots");
+  const session::PanelValues left = session::ReadPanel(plots, "plots", "imgL");
+  const session::PanelValues right = session::ReadPanel(plots, "plots", "imgR");
+
+  // All read: only now does anything change.
+  parts.epochField.SetText(epoch);
+  parts.classField.SetText(classes);
+  parts.demo.Resume(layer);
+  session::Restore(parts.random, random);
+  session::Restore(parts.left, left);
+  session::Restore(parts.right, right);
+}

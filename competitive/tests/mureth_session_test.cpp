@@ -1,0 +1,154 @@
+// Mureth's saved sessions: a session saved and loaded into a fresh program
+// runs on exactly as the program would have without the break (trails,
+// maps in both looks, the next reset), and a broken file is refused with
+// nothing changed.
+
+#include "competitive/core/mureth_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/core/testing/fakes.h"
+#include "common/core/testing/session_edits.h"
+
+namespace {
+
+struct Mureth {
+  explicit Mureth(std::uint64_t seed) {
+    random.FixSeed(seed);
+    demo.Attach({&edtNLoop, &edtNClass, &imgL, &imgR, &notices});
+    demo.FormCreate();
+  }
+  MurethParts Parts() { return {demo, random, edtNLoop, edtNClass, imgL, imgR}; }
+  std::string Save() { return SaveMurethSession(Parts()); }
+  void Load(const std::string& text) { LoadMurethSession(text, Parts()); }
+
+  ClockRandom random;
+  FakeField edtNLoop, edtNClass;
+  PlotPanel imgL, imgR;
+  RecordingNotices notices;
+  CompetitiveDemo demo{random};
+};
+
+bool SamePixels(const PlotPanel& a, const PlotPanel& b) {
+  return std::equal(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size, b.Pixels()) &&
+         a.PenColor() == b.PenColor() && a.PenWidth() == b.PenWidth() &&
+         a.Position() == b.Position();
+}
+
+void ExpectSame(Mureth& a, Mureth& b) {
+  EXPECT_EQ(a.edtNLoop.Text(), b.edtNLoop.Text());
+  EXPECT_EQ(a.edtNClass.Text(), b.edtNClass.Text());
+  EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
+  EXPECT_TRUE(SamePixels(a.imgR, b.imgR));
+  const auto& la = a.demo.Layer().Values();
+  const auto& lb = b.demo.Layer().Values();
+  EXPECT_EQ(0, std::memcmp(la.Wx.data(), lb.Wx.data(), sizeof la.Wx));
+  EXPECT_EQ(0, std::memcmp(la.Wy.data(), lb.Wy.data(), sizeof la.Wy));
+  EXPECT_EQ(la.Palette, lb.Palette);
+  EXPECT_EQ(la.Counts.wins, lb.Counts.wins);
+  EXPECT_EQ(a.random.Engine(), b.random.Engine());
+  EXPECT_EQ(a.Save(), b.Save());
+}
+
+TEST(MurethSessionTest, LoadedSessionRunsOnAsWithoutTheBreak) {
+  for (const bool safe : {false, true}) {
+    SCOPED_TRACE(safe ? "safe colours" : "palette");
+    Mureth unbroken(7);
+    Mureth saved(7);
+    // Twelve classes, then five: prototypes 6..12 stay where they were.
+    for (Mureth* m : {&unbroken, &saved}) {
+      m->demo.SetSafeColours(safe);
+      m->edtNClass.SetText("12");
+      m->demo.InitNet();
+      m->demo.Train();
+      m->edtNClass.SetText("5");
+      m->edtNLoop.SetText("150");
+      m->demo.Train();
+      m->demo.DrawVoronoi();
+    }
+    Mureth loaded(99);
+    loaded.demo.Train();
+    loaded.Load(saved.Save());
+    ExpectSame(loaded, saved);
+
+    for (Mureth* m : {&unbroken, &loaded}) {
+      m->demo.Train();
+      m->demo.DrawVoronoi();
+    }
+    ExpectSame(loaded, unbroken);
+    for (Mureth* m : {&unbroken, &loaded}) {
+      m->edtNClass.SetText("14");
+      m->demo.InitNet();
+      m->demo.Train();
+    }
+    ExpectSame(loaded, unbroken);
+  }
+}
+
+std::vector<BadSession> BadMurethSessions() {
+  using session::Json;
+  std::vector<BadSession> cases = CommonBadSessions("Tarsil", "imgL");
+  const std::vector<BadSession> own = {
+      BadEdit(
+          "NoClassField", [](Json& d) { d["fields"].erase("edtNClass"); },
+          "brak pola „fields.edtNClass”"),
+      BadEdit(
+          "OneClass", [](Json& d) { d["layer"]["ClassCount"] = 1; },
+          "„layer.ClassCount” leży poza zakresem od 2 do 32"),
+      BadEdit(
+          "TooManyClasses", [](Json& d) { d["layer"]["ClassCount"] = 33; }, "od 2 do 32"),
+      BadEdit(
+          "ShortPalette", [](Json& d) { d["layer"]["Palette"].erase(99); },
+          "„layer.Palette” ma 99 pozycji zamiast 100"),
+      BadEdit(
+          "NegativeColour", [](Json& d) { d["layer"]["Palette"][3] = -1; }, "listą kolorów"),
+      BadEdit(
+          "NegativeWins", [](Json& d) { d["layer"]["Counts"]["wins"][0] = -5; },
+          "„layer.Counts.wins” ma zły typ"),
+      BadEdit(
+          "TooManyPrototypes",
+          [](Json& d) { d["layer"]["Wx"] = Json(std::vector<double>(101, 0.25)); },
+          "ma więcej niż 100"),
+      BadEdit(
+          "SafeColouredPastTheLayer", [](Json& d) { d["layer"]["SafeColoured"] = 101; },
+          "poza zakresem"),
+      BadEdit(
+          "MapFlagAsText", [](Json& d) { d["layer"]["Counts"]["mapAfterRun"] = "true"; },
+          "wartością true albo false"),
+      BadEdit(
+          "MapRowMissing", [](Json& d) { d["plots"]["imgR"]["rows"].erase(299); },
+          "„plots.imgR” jest uszkodzony"),
+  };
+  cases.insert(cases.end(), own.begin(), own.end());
+  return cases;
+}
+
+class BadMurethSessionTest : public testing::TestWithParam<BadSession> {};
+
+TEST_P(BadMurethSessionTest, IsRefusedAndChangesNothing) {
+  Mureth source(11);
+  source.demo.Train();
+  source.demo.DrawVoronoi();
+  const std::string bad = GetParam().make(source.Save());
+
+  Mureth target(12);
+  target.demo.Train();
+  const std::string before = target.Save();
+  try {
+    target.Load(bad);
+    ADD_FAILURE() << "loaded";
+  } catch (const session::Refused& refused) {
+    EXPECT_NE(std::string(refused.what()).find(GetParam().message), std::string::npos)
+        << refused.what();
+  }
+  EXPECT_EQ(target.Save(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadMurethSessionTest, testing::ValuesIn(BadMurethSessions()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Wendor's saved sessions: a session saved and loaded into a fresh program
+// runs on exactly as the program would have without the break, neurons
+// above the count in use included, and a broken file is refused with
+// nothing changed.
+
+#include "multilayer/core/wendor_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/core/testing/fakes.h"
+#include "common/core/testing/session_edits.h"
+
+namespace {
+
+struct Wendor {
+  explicit Wendor(std::uint64_t seed) {
+    random.FixSeed(seed);
+    run.Attach({&edtN, &edtEpoch, &edtIterCount, &imgL, &imgR, &notices});
+    run.InitNet();
+  }
+  WendorParts Parts() { return {run, random, edtN, edtEpoch, edtIterCount, imgL, imgR}; }
+  std::string Save() { return SaveWendorSession(Parts()); }
+  void Load(const std::string& text) { LoadWendorSession(text, Parts()); }
+  void Train(const char* neurons, const char* epoch) {
+    edtN.SetText(neurons);
+    edtEpoch.SetText(epoch);
+    run.Train();
+  }
+
+  ClockRandom random;
+  FakeField edtN, edtEpoch, edtIterCount;
+  PlotPanel imgL, imgR;
+  RecordingNotices notices;
+  BackpropRun run{random};
+};
+
+bool SamePixels(const PlotPanel& a, const PlotPanel& b) {
+  return std::equal(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size, b.Pixels()) &&
+         a.PenColor() == b.PenColor() && a.PenWidth() == b.PenWidth() &&
+         a.Position() == b.Position();
+}
+
+void ExpectSame(Wendor& a, Wendor& b) {
+  EXPECT_EQ(a.edtN.Text(), b.edtN.Text());
+  EXPECT_EQ(a.edtEpoch.Text(), b.edtEpoch.Text());
+  EXPECT_EQ(a.edtIterCount.Text(), b.edtIterCount.Text());
+  EXPECT_TRUE(SamePixels(a.imgL, b.imgL));
+  EXPECT_TRUE(SamePixels(a.imgR, b.imgR));
+  EXPECT_EQ(0, std::memcmp(&a.run.Network().Values(), &b.run.Network().Values(),
+                           sizeof(TwoLayerNetwork::State)));
+  EXPECT_EQ(a.run.IterTotal(), b.run.IterTotal());
+  EXPECT_EQ(a.run.Counts().mapAgreeing, b.run.Counts().mapAgreeing);
+  EXPECT_EQ(a.random.Engine(), b.random.Engine());
+  EXPECT_EQ(a.Save(), b.Save());
+}
+
+TEST(WendorSessionTest, LoadedSessionRunsOnAsWithoutTheBreak) {
+  for (const bool safe : {false, true}) {
+    SCOPED_TRACE(safe ? "safe colours" : "palette");
+    Wendor unbroken(7);
+    Wendor saved(7);
+    // Ten neurons first, then four: neurons 5..10 keep weights that a later
+    // run with more neurons takes up again.
+    for (Wendor* w : {&unbroken, &saved}) {
+      w->run.SetSafeColours(safe);
+      w->Train("10", "250");
+      w->Train("4", "120");
+    }
+    Wendor loaded(99);
+    loaded.Train("3", "50");
+    loaded.Load(saved.Save());
+    ExpectSame(loaded, saved);
+
+    for (Wendor* w : {&unbroken, &loaded}) w->Train("12", "300");
+    ExpectSame(loaded, unbroken);
+  }
+}
+
+std::vector<BadSession> BadWendorSessions() {
+  using session::Json;
+  std::vector<BadSession> cases = CommonBadSessions("Mureth", "imgR");
+  const std::vector<BadSession> own = {
+      BadEdit(
+          "NoIterationField", [](Json& d) { d["fields"].erase("edtIterCount"); },
+          "brak pola „fields.edtIterCount”"),
+      BadEdit(
+          "NoNetwork", [](Json& d) { d["run"].erase("network"); }, "brak pola „run.network”"),
+      BadEdit(
+          "RowTooLong",
+          [](Json& d) { d["run"]["network"]["V"] = Json(std::vector<double>(258, 0.5)); },
+          "„run.network.V” ma więcej niż 257"),
+      BadEdit(
+          "TwoWeightRows", [](Json& d) { d["run"]["network"]["W"].erase(1); },
+          "„run.network.W” ma 2 pozycji zamiast 3"),
+      BadEdit(
+          "WeightRowAsNumber", [](Json& d) { d["run"]["network"]["Wprev"][2] = 1; },
+          "„run.network.Wprev.2” ma zły typ"),
+      BadEdit(
+          "NeuronCountAsText", [](Json& d) { d["run"]["network"]["N"] = "6"; },
+          "„run.network.N” ma zły typ"),
+      BadEdit(
+          "AgreementPastTheMap", [](Json& d) { d["run"]["counts"]["mapAgreeing"] = 362; },
+          "od -1 do 361"),
+      BadEdit(
+          "ErrorSumAsText", [](Json& d) { d["run"]["counts"]["squaredErrorSum"] = "0"; },
+          "„run.counts.squaredErrorSum” ma zły typ"),
+      BadEdit(
+          "LeftPlotShort", [](Json& d) { d["plots"]["imgL"]["rows"][299] = "0:1"; },
+          "„plots.imgL” jest uszkodzony: wiersz 300 jest za krótki"),
+  };
+  cases.insert(cases.end(), own.begin(), own.end());
+  return cases;
+}
+
+class BadWendorSessionTest : public testing::TestWithParam<BadSession> {};
+
+TEST_P(BadWendorSessionTest, IsRefusedAndChangesNothing) {
+  Wendor source(11);
+  source.Train("6", "150");
+  const std::string bad = GetParam().make(source.Save());
+
+  Wendor target(12);
+  target.Train("5", "80");
+  const std::string before = target.Save();
+  try {
+    target.Load(bad);
+    ADD_FAILURE() << "loaded";
+  } catch (const session::Refused& refused) {
+    EXPECT_NE(std::string(refused.what()).find(GetParam().message), std::string::npos)
+        << refused.what();
+  }
+  EXPECT_EQ(target.Save(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadWendorSessionTest, testing::ValuesIn(BadWendorSessions()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
