@@ -18,7 +18,7 @@ TEST_PACKAGES=(
 # scripts (TypeScript) and the tests (npm, where node brings none of its
 # own, is installed by web/build.sh), chromium for the browser tests.
 WEB_PACKAGES=(
-  emscripten nodejs
+  emscripten nodejs woff2
 )
 WEB_TEST_PACKAGES=(
   chromium

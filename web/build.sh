@@ -36,16 +36,22 @@ cp build-web/wasm/bin/demos.js build-web/ui/*.js "$site/"
 build/bin/site_data "$site" web/static/program.html.in
 
 # The stand-in fonts of the desktop, from their Debian packages, inside the
-# style sheet: a page opened from a folder may not fetch a font file.
-font_face() {  # family weight file format
-  printf '@font-face { font-family: "%s"; font-weight: %s; src: url(data:font/%s;base64,%s) format("%s"); }\n' \
-    "$1" "$2" "$4" "$(base64 -w0 "$3")" "$5"
+# style sheet: a page opened from a folder may not fetch a font file. WOFF2
+# holds the same glyphs in about half the bytes.
+fonts="$(mktemp -d)"
+trap 'rm -rf "$fonts"' EXIT
+font_face() {  # family weight file
+  cp "$3" "$fonts/"
+  local copy="$fonts/$(basename "$3")"
+  woff2_compress "$copy" >/dev/null
+  printf '@font-face { font-family: "%s"; font-weight: %s; src: url(data:font/woff2;base64,%s) format("woff2"); }\n' \
+    "$1" "$2" "$(base64 -w0 "${copy%.*}.woff2")"
 }
 {
-  font_face "Liberation Sans" normal /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf ttf truetype
-  font_face "Liberation Sans" bold /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf ttf truetype
-  font_face "Liberation Mono" bold /usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf ttf truetype
-  font_face "Comic Neue" normal /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf otf opentype
+  font_face "Liberation Sans" normal /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
+  font_face "Liberation Sans" bold /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
+  font_face "Liberation Mono" bold /usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf
+  font_face "Comic Neue" normal /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
 } > "$site/fonts.css"
 cp /usr/share/doc/fonts-liberation/copyright "$site/fonts/LICENCE-Liberation.txt"
 cp /usr/share/doc/fonts-comic-neue/copyright "$site/fonts/LICENCE-ComicNeue.txt"

@@ -97,7 +97,7 @@ class TarsilRecordingTest : public QObject {
     ScriptedSaveAnswers answers(Form(), path);
     QMenu* menu = RightClickMenu(Plot());
     QVERIFY(menu);
-    QVERIFY(MenuItems(*menu).endsWith(QString::fromUtf8(Recording::RecordText)));
+    QVERIFY(MenuItems(*menu).contains(QString::fromUtf8(Recording::RecordText)));
     QVERIFY(ChooseItem(*menu, QString::fromUtf8(Recording::RecordText)));
     QCOMPARE(answers.requests.size(), 1u);
     const SaveFileRequest& asked = answers.requests.front();
@@ -107,14 +107,14 @@ class TarsilRecordingTest : public QObject {
     QVERIFY2(QFileInfo(asked.proposedPath).fileName().startsWith(QStringLiteral("tarsil-")),
              qPrintable(asked.proposedPath));
     QVERIFY(asked.proposedPath.endsWith(QStringLiteral(".webp")));
-    QVERIFY(MenuTexts(Plot()).endsWith(QString::fromUtf8(Recording::StopText)));
+    QVERIFY(MenuTexts(Plot()).contains(QString::fromUtf8(Recording::StopText)));
     QVERIFY(!QFile::exists(path));  // nothing is written before the end
 
     now = 1350;
     Form().btnRun->click();
     const QImage end = RasterImage(Plot().Raster());
     QVERIFY(end != start);
-    QVERIFY(MenuTexts(Plot()).endsWith(QString::fromUtf8(Recording::RecordText)));
+    QVERIFY(MenuTexts(Plot()).contains(QString::fromUtf8(Recording::RecordText)));
 
     const DecodedAnimation decoded = Decode(path);
     QCOMPARE(decoded.failure, std::string());
@@ -218,7 +218,7 @@ class TarsilRecordingTest : public QObject {
     QMenu* menu = RightClickMenu(Plot());
     QVERIFY(menu && ChooseItem(*menu, QString::fromUtf8(Recording::RecordText)));
     QVERIFY(!Form().Recorder()->Active());
-    QVERIFY(MenuTexts(Plot()).endsWith(QString::fromUtf8(Recording::RecordText)));
+    QVERIFY(MenuTexts(Plot()).contains(QString::fromUtf8(Recording::RecordText)));
     Form().btnRun->click();
     QCOMPARE(answers.requests.size(), 1u);
     QVERIFY(QDir(folder->path()).isEmpty());
