@@ -54,10 +54,38 @@ template <class L>
   return s;
 }
 
-// Net inputs, their sigmoids and the output sum, a vector of neurons at a
-// time, the rest one by one. The output sum keeps its order, one neuron
-// after the other; its chain of additions runs in the shadow of the next
-// block's exponentials.
+// Ways vectors of neurons from j on, all in use, side by side: their net
+// inputs for the point (x1, x2), sigmoids and terms of the output sum s,
+// which it returns carried on. The sum keeps its order, one neuron after the other; its chain of
+// additions runs in the shadow of the next blocks' exponentials.
+template <class L, class B, int Ways>
+[[gnu::always_inline]] inline double ForwardSideBySide(TwoLayerNetwork::State& net, std::int32_t j,
+                                                       double x1, double x2, double s) {
+  constexpr std::int32_t Count = sizeof(L) / sizeof(double);
+  L e[Ways], v[Ways];
+  for (int u = 0; u < Ways; ++u) {
+    const std::int32_t at = j + u * Count;
+    L w0, w1, w2;
+    Load(w0, &net.W[0][at]);
+    Load(w1, &net.W[1][at]);
+    Load(w2, &net.W[2][at]);
+    Load(v[u], &net.V[at]);
+    e[u] = -((w1 * x1 + w0) + w2 * x2);
+  }
+  portable::ExpSideBySide<L, B, Ways>(e);
+  L out[Ways];
+  for (int u = 0; u < Ways; ++u) out[u] = 1.0 / (e[u] + 1.0);
+  for (int u = 0; u < Ways; ++u) Store(&net.h[j + u * Count], out[u]);
+  for (int u = 0; u < Ways; ++u) {
+    const L terms = v[u] * out[u];
+    for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
+  }
+  return s;
+}
+
+// Net inputs, their sigmoids and the output sum: two vectors of neurons at
+// a time (one exponential's chain of operations alone leaves the processor
+// waiting), then one, then the rest.
 template <class L, class B>
 [[gnu::always_inline]] inline double ForwardInBlocks(TwoLayerNetwork::State& net,
                                                      std::int32_t last) {
@@ -66,18 +94,11 @@ template <class L, class B>
   const double x2 = net.x[2];
   double s = net.V[0];
   std::int32_t j = 1;
-  for (; j + Count - 1 <= last; j += Count) {
-    L w0, w1, w2, v;
-    Load(w0, &net.W[0][j]);
-    Load(w1, &net.W[1][j]);
-    Load(w2, &net.W[2][j]);
-    Load(v, &net.V[j]);
-    L e = -((w1 * x1 + w0) + w2 * x2);
-    portable::ExpInPlace<L, B>(e);
-    const L out = 1.0 / (e + 1.0);
-    Store(&net.h[j], out);
-    const L terms = v * out;
-    for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
+  for (; j + 2 * Count - 1 <= last; j += 2 * Count)
+    s = ForwardSideBySide<L, B, 2>(net, j, x1, x2, s);
+  if (j + Count - 1 <= last) {
+    s = ForwardSideBySide<L, B, 1>(net, j, x1, x2, s);
+    j += Count;
   }
   // The last few neurons in one more vector, padded with zeros: its lanes
   // do what the loop's do, and only the ones in use are kept.
