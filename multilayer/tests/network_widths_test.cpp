@@ -39,7 +39,10 @@ TwoLayerNetwork Trained(std::int32_t n, Width width) {
 }
 
 TEST(NetworkWidths, EveryWidthGivesTheOneByOneBits) {
-  for (const std::int32_t n : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 100, 255, 256}) {
+  // Counts around one vector of 4 and of 8, around pairs of them, and pairs
+  // with one more vector and a few neurons besides.
+  for (const std::int32_t n :
+       {0, 1, 3, 4, 5, 7, 8, 9, 12, 13, 15, 16, 17, 24, 25, 31, 32, 33, 100, 255, 256}) {
     const TwoLayerNetwork scalar = Trained(n, Width::Scalar);
     for (const Width width : {Width::Sse2, Width::Avx2, Width::Avx512}) {
       if (width > vector_paths::Widest()) continue;
