@@ -100,22 +100,32 @@ template <class L, class B>
     s = ForwardSideBySide<L, B, 1>(net, j, x1, x2, s);
     j += Count;
   }
-  // The last few neurons in one more vector, padded with zeros: its lanes
-  // do what the loop's do, and only the ones in use are kept.
+  // The last few neurons in one more vector: its lanes do what the loop's
+  // do, and only the ones in use are kept. Where the vector fits in the
+  // rows, the lanes past the last neuron take the weights of neurons not in
+  // use; only at the rows' end are they padded with zeros.
   if (j > last) return s;  // also every count below 1, down to INT32_MIN
   const std::int32_t rest = last - j + 1;
-  double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {}, h[Count];
-  for (std::int32_t k = 0; k < rest; ++k) {
-    w0[k] = net.W[0][j + k];
-    w1[k] = net.W[1][j + k];
-    w2[k] = net.W[2][j + k];
-    v[k] = net.V[j + k];
-  }
   L lw0, lw1, lw2, lv;
-  Load(lw0, w0);
-  Load(lw1, w1);
-  Load(lw2, w2);
-  Load(lv, v);
+  if (j + Count <= TwoLayerNetwork::Width) {
+    Load(lw0, &net.W[0][j]);
+    Load(lw1, &net.W[1][j]);
+    Load(lw2, &net.W[2][j]);
+    Load(lv, &net.V[j]);
+  } else {
+    double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {};
+    for (std::int32_t k = 0; k < rest; ++k) {
+      w0[k] = net.W[0][j + k];
+      w1[k] = net.W[1][j + k];
+      w2[k] = net.W[2][j + k];
+      v[k] = net.V[j + k];
+    }
+    Load(lw0, w0);
+    Load(lw1, w1);
+    Load(lw2, w2);
+    Load(lv, v);
+  }
+  double h[Count];
   L e = -((lw1 * x1 + lw0) + lw2 * x2);
   portable::ExpInPlace<L, B>(e);
   const L out = 1.0 / (e + 1.0);
@@ -143,7 +153,13 @@ double ForwardSse2(TwoLayerNetwork::State& net, std::int32_t last) {
 
 }  // namespace
 
-double TwoLayerNetwork::Sigmoid(double z) { return 1.0 / (portable::Exp(-z) + 1.0); }
+// The exponential inline rather than portable::Exp's call: the output's
+// sigmoid ends every forward pass's chain of dependent operations.
+double TwoLayerNetwork::Sigmoid(double z) {
+  double e = -z;
+  portable::ExpInPlace<double, std::uint64_t>(e);
+  return 1.0 / (e + 1.0);
+}
 
 double TwoLayerNetwork::Forward() {
   const std::int32_t last = LastInUse();

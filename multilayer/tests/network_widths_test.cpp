@@ -19,23 +19,45 @@ struct WidthLimit {
   ~WidthLimit() { vector_paths::Limit(vector_paths::Widest()); }
 };
 
-TwoLayerNetwork Trained(std::int32_t n, Width width) {
+// Steps at `first` neurons (when given), then at n: after the first, the
+// neurons above n hold weights of their own that no step may use.
+TwoLayerNetwork Trained(std::int32_t n, Width width, std::int32_t first = 0) {
   const WidthLimit limit(width);
   BudgetRandom random(77 + static_cast<std::uint64_t>(n));
   TwoLayerNetwork net;
-  net.SetNeuronCount(n);
+  net.SetNeuronCount(first > 0 ? first : n);
   net.InitWeights(random);
-  for (int step = 0; step < 300; ++step) {
-    const double x1 = 8.0 * random.Uniform() - 4.0;
-    const double x2 = 8.0 * random.Uniform() - 4.0;
-    net.SetInputs(x1, x2);
-    const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
-    net.Backward(net.Forward(), d);
+  auto steps = [&](int count) {
+    for (int step = 0; step < count; ++step) {
+      const double x1 = 8.0 * random.Uniform() - 4.0;
+      const double x2 = 8.0 * random.Uniform() - 4.0;
+      net.SetInputs(x1, x2);
+      const double d = x1 * x1 + x2 * x2 < 4.0 ? 1.0 : 0.0;
+      net.Backward(net.Forward(), d);
+    }
+  };
+  if (first > 0) {
+    steps(50);
+    net.SetNeuronCount(n);
   }
+  steps(300);
   // One more forward pass leaves h as the last step's successor sees it.
   net.SetInputs(0.25, -1.5);
   net.Forward();
   return net;
+}
+
+void ExpectSameBits(const TwoLayerNetwork& wide, const TwoLayerNetwork& scalar, std::int32_t n,
+                    Width width) {
+  // Array comparisons are exact: every double must match.
+  EXPECT_EQ(wide.h(), scalar.h()) << "N=" << n << " width " << static_cast<int>(width);
+  EXPECT_EQ(wide.W(), scalar.W()) << "N=" << n;
+  EXPECT_EQ(wide.V(), scalar.V()) << "N=" << n;
+  EXPECT_EQ(wide.Wprev(), scalar.Wprev()) << "N=" << n;
+  EXPECT_EQ(wide.Wprev2(), scalar.Wprev2()) << "N=" << n;
+  EXPECT_EQ(wide.Vprev(), scalar.Vprev()) << "N=" << n;
+  EXPECT_EQ(wide.Vprev2(), scalar.Vprev2()) << "N=" << n;
+  EXPECT_EQ(wide.deltaHidden(), scalar.deltaHidden()) << "N=" << n;
 }
 
 TEST(NetworkWidths, EveryWidthGivesTheOneByOneBits) {
@@ -46,16 +68,19 @@ TEST(NetworkWidths, EveryWidthGivesTheOneByOneBits) {
     const TwoLayerNetwork scalar = Trained(n, Width::Scalar);
     for (const Width width : {Width::Sse2, Width::Avx2, Width::Avx512}) {
       if (width > vector_paths::Widest()) continue;
-      const TwoLayerNetwork wide = Trained(n, width);
-      // Array comparisons are exact: every double must match.
-      EXPECT_EQ(wide.h(), scalar.h()) << "N=" << n << " width " << static_cast<int>(width);
-      EXPECT_EQ(wide.W(), scalar.W()) << "N=" << n;
-      EXPECT_EQ(wide.V(), scalar.V()) << "N=" << n;
-      EXPECT_EQ(wide.Wprev(), scalar.Wprev()) << "N=" << n;
-      EXPECT_EQ(wide.Wprev2(), scalar.Wprev2()) << "N=" << n;
-      EXPECT_EQ(wide.Vprev(), scalar.Vprev()) << "N=" << n;
-      EXPECT_EQ(wide.Vprev2(), scalar.Vprev2()) << "N=" << n;
-      EXPECT_EQ(wide.deltaHidden(), scalar.deltaHidden()) << "N=" << n;
+      ExpectSameBits(Trained(n, width), scalar, n, width);
+    }
+  }
+}
+
+// The vector loops may compute lanes for neurons not in use; what those
+// neurons hold must never reach the ones in use.
+TEST(NetworkWidths, NeuronsAboveTheCountStayOutOfTheResults) {
+  for (const std::int32_t n : {1, 5, 6, 7, 13, 100, 250, 251, 255}) {
+    const TwoLayerNetwork scalar = Trained(n, Width::Scalar, TwoLayerNetwork::MaxHidden);
+    for (const Width width : {Width::Sse2, Width::Avx2, Width::Avx512}) {
+      if (width > vector_paths::Widest()) continue;
+      ExpectSameBits(Trained(n, width, TwoLayerNetwork::MaxHidden), scalar, n, width);
     }
   }
 }
