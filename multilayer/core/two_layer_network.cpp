@@ -56,8 +56,9 @@ template <class L>
 
 // Ways vectors of neurons from j on, all in use, side by side: their net
 // inputs for the point (x1, x2), sigmoids and terms of the output sum s,
-// which it returns carried on. The sum keeps its order, one neuron after the other; its chain of
-// additions runs in the shadow of the next blocks' exponentials.
+// which it returns carried on. The sum keeps its order, one neuron after
+// the other; its chain of additions runs in the shadow of the next blocks'
+// exponentials.
 template <class L, class B, int Ways>
 [[gnu::always_inline]] inline double ForwardSideBySide(TwoLayerNetwork::State& net, std::int32_t j,
                                                        double x1, double x2, double s) {
