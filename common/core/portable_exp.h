@@ -48,17 +48,22 @@ inline constexpr double C13 = 0x1.6124613a86d09p-33;
 // doubles, Bits the unsigned 64-bit integer of the same shape. Each step is
 // taken for all the values before the next step, so that several
 // independent chains of operations sit side by side in the processor's
-// window (each chain alone is long enough to leave it idle). By reference,
-// so that vector types never cross a function boundary by value.
+// window (each chain alone is long enough to leave it idle). The loops over
+// the values are unrolled by pragma, as -O2 would not, so that the values
+// stay in registers. By reference, so that vector types never cross a
+// function boundary by value.
 template <class Real, class Bits, int Ways>
 [[gnu::always_inline]] inline void ExpSideBySide(Real (&x)[Ways]) {
   using namespace exp_constants;
   Real v[Ways], k[Ways], hi[Ways], lo[Ways], r[Ways], t[Ways], p[Ways], y[Ways];
   Bits biased[Ways];
+#pragma GCC unroll 4
   // The first test lets a NaN through unchanged.
   for (int u = 0; u < Ways; ++u) v[u] = x[u] < Lowest ? Real{} + Lowest : x[u];
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) v[u] = v[u] > Highest ? Real{} + Highest : v[u];
 
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) {
     const Real shifted = v[u] * InvLn2 + Shifter;
     k[u] = shifted - Shifter;
@@ -66,14 +71,19 @@ template <class Real, class Bits, int Ways>
     biased[u] = __builtin_bit_cast(Bits, shifted) - __builtin_bit_cast(std::uint64_t, Shifter) +
                 std::uint64_t{2048};
   }
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) hi[u] = v[u] - k[u] * Ln2Hi;
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) lo[u] = k[u] * Ln2Lo;
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) r[u] = hi[u] - lo[u];
+#pragma GCC unroll 4
   // exp(r) = 1 + (r + r^2 (1/2 + r p(r))), p by Estrin's scheme: short
   // chains of dependent operations, so that neighbouring lanes and calls
   // overlap. The linear term is taken as hi - lo, not as the rounded r; the
   // last two operations carry the rounding that matters.
   for (int u = 0; u < Ways; ++u) t[u] = r[u] * r[u];
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) {
     const Real t2 = t[u] * t[u];
     const Real a0 = C3 + C4 * r[u];
@@ -86,8 +96,10 @@ template <class Real, class Bits, int Ways>
     const Real b2 = a4 + C13 * t[u];
     p[u] = (b0 + b1 * t2) + b2 * (t2 * t2);
   }
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) y[u] = 1.0 + (hi[u] - (lo[u] - t[u] * (0.5 + r[u] * p[u])));
 
+#pragma GCC unroll 4
   // 2^k as 2^k1 * 2^k2, k1 = floor((k + 2048) / 2) - 1024 and k2 = k - k1:
   // both are normal numbers, y * 2^k1 is exact, and only the second product
   // rounds (to infinity, to a subnormal or to zero where exp does).

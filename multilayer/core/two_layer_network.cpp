@@ -64,6 +64,7 @@ template <class L, class B, int Ways>
                                                        double x1, double x2, double s) {
   constexpr std::int32_t Count = sizeof(L) / sizeof(double);
   L e[Ways], v[Ways];
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) {
     const std::int32_t at = j + u * Count;
     L w0, w1, w2;
@@ -75,8 +76,11 @@ template <class L, class B, int Ways>
   }
   portable::ExpSideBySide<L, B, Ways>(e);
   L out[Ways];
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) out[u] = 1.0 / (e[u] + 1.0);
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) Store(&net.h[j + u * Count], out[u]);
+#pragma GCC unroll 4
   for (int u = 0; u < Ways; ++u) {
     const L terms = v[u] * out[u];
     for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
