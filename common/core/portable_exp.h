@@ -44,49 +44,79 @@ inline constexpr double C12 = 0x1.1eed8eff8d898p-29;
 inline constexpr double C13 = 0x1.6124613a86d09p-33;
 }  // namespace exp_constants
 
-// Replaces x by exp(x). Real is double or a vector of doubles, Bits the
-// unsigned 64-bit integer of the same shape. By reference, so that vector
-// types never cross a function boundary by value.
-template <class Real, class Bits>
-[[gnu::always_inline]] inline void ExpInPlace(Real& x) {
+// Replaces each of x[0..Ways-1] by its exp. Real is double or a vector of
+// doubles, Bits the unsigned 64-bit integer of the same shape. Each step is
+// taken for all the values before the next step, so that several
+// independent chains of operations sit side by side in the processor's
+// window (each chain alone is long enough to leave it idle). The loops over
+// the values are unrolled by pragma, as -O2 would not, so that the values
+// stay in registers. By reference, so that vector types never cross a
+// function boundary by value.
+template <class Real, class Bits, int Ways>
+[[gnu::always_inline]] inline void ExpSideBySide(Real (&x)[Ways]) {
   using namespace exp_constants;
+  Real v[Ways], k[Ways], hi[Ways], lo[Ways], r[Ways], t[Ways], p[Ways], y[Ways];
+  Bits biased[Ways];
+#pragma GCC unroll 4
   // The first test lets a NaN through unchanged.
-  Real v = x < Lowest ? Real{} + Lowest : x;
-  v = v > Highest ? Real{} + Highest : v;
+  for (int u = 0; u < Ways; ++u) v[u] = x[u] < Lowest ? Real{} + Lowest : x[u];
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) v[u] = v[u] > Highest ? Real{} + Highest : v[u];
 
-  const Real shifted = v * InvLn2 + Shifter;
-  const Real k = shifted - Shifter;
-  // k as an integer, plus 2048 so that it is positive (k lies in -1077..1025).
-  const Bits biased = __builtin_bit_cast(Bits, shifted) -
-                      __builtin_bit_cast(std::uint64_t, Shifter) + std::uint64_t{2048};
-
-  const Real hi = v - k * Ln2Hi;
-  const Real lo = k * Ln2Lo;
-  const Real r = hi - lo;
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) {
+    const Real shifted = v[u] * InvLn2 + Shifter;
+    k[u] = shifted - Shifter;
+    // k as an integer, plus 2048 so that it is positive (k lies in -1077..1025).
+    biased[u] = __builtin_bit_cast(Bits, shifted) - __builtin_bit_cast(std::uint64_t, Shifter) +
+                std::uint64_t{2048};
+  }
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) hi[u] = v[u] - k[u] * Ln2Hi;
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) lo[u] = k[u] * Ln2Lo;
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) r[u] = hi[u] - lo[u];
+#pragma GCC unroll 4
   // exp(r) = 1 + (r + r^2 (1/2 + r p(r))), p by Estrin's scheme: short
   // chains of dependent operations, so that neighbouring lanes and calls
   // overlap. The linear term is taken as hi - lo, not as the rounded r; the
   // last two operations carry the rounding that matters.
-  const Real t = r * r;
-  const Real t2 = t * t;
-  const Real a0 = C3 + C4 * r;
-  const Real a1 = C5 + C6 * r;
-  const Real a2 = C7 + C8 * r;
-  const Real a3 = C9 + C10 * r;
-  const Real a4 = C11 + C12 * r;
-  const Real b0 = a0 + a1 * t;
-  const Real b1 = a2 + a3 * t;
-  const Real b2 = a4 + C13 * t;
-  const Real p = (b0 + b1 * t2) + b2 * (t2 * t2);
-  const Real y = 1.0 + (hi - (lo - t * (0.5 + r * p)));
+  for (int u = 0; u < Ways; ++u) t[u] = r[u] * r[u];
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) {
+    const Real t2 = t[u] * t[u];
+    const Real a0 = C3 + C4 * r[u];
+    const Real a1 = C5 + C6 * r[u];
+    const Real a2 = C7 + C8 * r[u];
+    const Real a3 = C9 + C10 * r[u];
+    const Real a4 = C11 + C12 * r[u];
+    const Real b0 = a0 + a1 * t[u];
+    const Real b1 = a2 + a3 * t[u];
+    const Real b2 = a4 + C13 * t[u];
+    p[u] = (b0 + b1 * t2) + b2 * (t2 * t2);
+  }
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) y[u] = 1.0 + (hi[u] - (lo[u] - t[u] * (0.5 + r[u] * p[u])));
 
+#pragma GCC unroll 4
   // 2^k as 2^k1 * 2^k2, k1 = floor((k + 2048) / 2) - 1024 and k2 = k - k1:
   // both are normal numbers, y * 2^k1 is exact, and only the second product
   // rounds (to infinity, to a subnormal or to zero where exp does).
-  const Bits half = biased >> 1;
-  const Real scale1 = __builtin_bit_cast(Real, (half - std::uint64_t{1}) << 52);
-  const Real scale2 = __builtin_bit_cast(Real, (biased - half - std::uint64_t{1}) << 52);
-  x = (y * scale1) * scale2;
+  for (int u = 0; u < Ways; ++u) {
+    const Bits half = biased[u] >> 1;
+    const Real scale1 = __builtin_bit_cast(Real, (half - std::uint64_t{1}) << 52);
+    const Real scale2 = __builtin_bit_cast(Real, (biased[u] - half - std::uint64_t{1}) << 52);
+    x[u] = (y[u] * scale1) * scale2;
+  }
+}
+
+// Replaces x by exp(x); Real and Bits as above.
+template <class Real, class Bits>
+[[gnu::always_inline]] inline void ExpInPlace(Real& x) {
+  Real one[1] = {x};
+  ExpSideBySide<Real, Bits, 1>(one);
+  x = one[0];
 }
 
 }  // namespace portable

@@ -54,10 +54,43 @@ template <class L>
   return s;
 }
 
-// Net inputs, their sigmoids and the output sum, a vector of neurons at a
-// time, the rest one by one. The output sum keeps its order, one neuron
-// after the other; its chain of additions runs in the shadow of the next
-// block's exponentials.
+// Ways vectors of neurons from j on, all in use, side by side: their net
+// inputs for the point (x1, x2), sigmoids and terms of the output sum s,
+// which it returns carried on. The sum keeps its order, one neuron after
+// the other; its chain of additions runs in the shadow of the next blocks'
+// exponentials.
+template <class L, class B, int Ways>
+[[gnu::always_inline]] inline double ForwardSideBySide(TwoLayerNetwork::State& net, std::int32_t j,
+                                                       double x1, double x2, double s) {
+  constexpr std::int32_t Count = sizeof(L) / sizeof(double);
+  L e[Ways], v[Ways];
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) {
+    const std::int32_t at = j + u * Count;
+    L w0, w1, w2;
+    Load(w0, &net.W[0][at]);
+    Load(w1, &net.W[1][at]);
+    Load(w2, &net.W[2][at]);
+    Load(v[u], &net.V[at]);
+    e[u] = -((w1 * x1 + w0) + w2 * x2);
+  }
+  portable::ExpSideBySide<L, B, Ways>(e);
+  L out[Ways];
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) out[u] = 1.0 / (e[u] + 1.0);
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) Store(&net.h[j + u * Count], out[u]);
+#pragma GCC unroll 4
+  for (int u = 0; u < Ways; ++u) {
+    const L terms = v[u] * out[u];
+    for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
+  }
+  return s;
+}
+
+// Net inputs, their sigmoids and the output sum: two vectors of neurons at
+// a time (one exponential's chain of operations alone leaves the processor
+// waiting), then one, then the rest.
 template <class L, class B>
 [[gnu::always_inline]] inline double ForwardInBlocks(TwoLayerNetwork::State& net,
                                                      std::int32_t last) {
@@ -66,35 +99,38 @@ template <class L, class B>
   const double x2 = net.x[2];
   double s = net.V[0];
   std::int32_t j = 1;
-  for (; j + Count - 1 <= last; j += Count) {
-    L w0, w1, w2, v;
-    Load(w0, &net.W[0][j]);
-    Load(w1, &net.W[1][j]);
-    Load(w2, &net.W[2][j]);
-    Load(v, &net.V[j]);
-    L e = -((w1 * x1 + w0) + w2 * x2);
-    portable::ExpInPlace<L, B>(e);
-    const L out = 1.0 / (e + 1.0);
-    Store(&net.h[j], out);
-    const L terms = v * out;
-    for (std::int32_t k = 0; k < Count; ++k) s = terms[k] + s;
+  for (; j + 2 * Count - 1 <= last; j += 2 * Count)
+    s = ForwardSideBySide<L, B, 2>(net, j, x1, x2, s);
+  if (j + Count - 1 <= last) {
+    s = ForwardSideBySide<L, B, 1>(net, j, x1, x2, s);
+    j += Count;
   }
-  // The last few neurons in one more vector, padded with zeros: its lanes
-  // do what the loop's do, and only the ones in use are kept.
+  // The last few neurons in one more vector: its lanes do what the loop's
+  // do, and only the ones in use are kept. Where the vector fits in the
+  // rows, the lanes past the last neuron take the weights of neurons not in
+  // use; only at the rows' end are they padded with zeros.
   if (j > last) return s;  // also every count below 1, down to INT32_MIN
   const std::int32_t rest = last - j + 1;
-  double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {}, h[Count];
-  for (std::int32_t k = 0; k < rest; ++k) {
-    w0[k] = net.W[0][j + k];
-    w1[k] = net.W[1][j + k];
-    w2[k] = net.W[2][j + k];
-    v[k] = net.V[j + k];
-  }
   L lw0, lw1, lw2, lv;
-  Load(lw0, w0);
-  Load(lw1, w1);
-  Load(lw2, w2);
-  Load(lv, v);
+  if (j + Count <= TwoLayerNetwork::Width) {
+    Load(lw0, &net.W[0][j]);
+    Load(lw1, &net.W[1][j]);
+    Load(lw2, &net.W[2][j]);
+    Load(lv, &net.V[j]);
+  } else {
+    double w0[Count] = {}, w1[Count] = {}, w2[Count] = {}, v[Count] = {};
+    for (std::int32_t k = 0; k < rest; ++k) {
+      w0[k] = net.W[0][j + k];
+      w1[k] = net.W[1][j + k];
+      w2[k] = net.W[2][j + k];
+      v[k] = net.V[j + k];
+    }
+    Load(lw0, w0);
+    Load(lw1, w1);
+    Load(lw2, w2);
+    Load(lv, v);
+  }
+  double h[Count];
   L e = -((lw1 * x1 + lw0) + lw2 * x2);
   portable::ExpInPlace<L, B>(e);
   const L out = 1.0 / (e + 1.0);
@@ -122,7 +158,13 @@ double ForwardSse2(TwoLayerNetwork::State& net, std::int32_t last) {
 
 }  // namespace
 
-double TwoLayerNetwork::Sigmoid(double z) { return 1.0 / (portable::Exp(-z) + 1.0); }
+// The exponential inline rather than portable::Exp's call: the output's
+// sigmoid ends every forward pass's chain of dependent operations.
+double TwoLayerNetwork::Sigmoid(double z) {
+  double e = -z;
+  portable::ExpInPlace<double, std::uint64_t>(e);
+  return 1.0 / (e + 1.0);
+}
 
 double TwoLayerNetwork::Forward() {
   const std::int32_t last = LastInUse();

@@ -10,8 +10,9 @@
 // Index 0 of every per-neuron array is the bias unit; 1..N are the neurons
 // in use. Lives as long as the program; nothing is allocated after start-up.
 //
-// Entries above N are neither read nor written, so neurons above a smaller N
-// keep their weights until N grows again. N itself may hold any integer (the
+// Entries above N are never written and never reach a result (a vector
+// loop may compute lanes for them and drop them), so neurons above a
+// smaller N keep their weights until N grows again. N itself may hold any integer (the
 // run clamps what the user types), but no operation ever goes past
 // MaxHidden: a larger N works as MaxHidden.
 class TwoLayerNetwork {

@@ -89,13 +89,33 @@ template <class L, class B>
   }
 }
 
+// Two vectors at a time through the side-by-side form, as Wendor's
+// forward pass takes them.
+template <class L, class B>
+[[gnu::always_inline]] inline void ExpAllInPairs(std::vector<double>& values) {
+  constexpr std::size_t Count = sizeof(L) / sizeof(double);
+  for (std::size_t i = 0; i + 2 * Count <= values.size(); i += 2 * Count) {
+    L pair[2];
+    std::memcpy(&pair, &values[i], sizeof pair);
+    portable::ExpSideBySide<L, B, 2>(pair);
+    std::memcpy(&values[i], &pair, sizeof pair);
+  }
+}
+
 void ExpSse2(std::vector<double>& values) { ExpAll<Lanes4, Bits4>(values); }
+void ExpPairsSse2(std::vector<double>& values) { ExpAllInPairs<Lanes4, Bits4>(values); }
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) void ExpAvx2(std::vector<double>& values) {
   ExpAll<Lanes4, Bits4>(values);
 }
+__attribute__((target("avx2"))) void ExpPairsAvx2(std::vector<double>& values) {
+  ExpAllInPairs<Lanes4, Bits4>(values);
+}
 __attribute__((target("avx512f"))) void ExpAvx512(std::vector<double>& values) {
   ExpAll<Lanes8, Bits8>(values);
+}
+__attribute__((target("avx512f"))) void ExpPairsAvx512(std::vector<double>& values) {
+  ExpAllInPairs<Lanes8, Bits8>(values);
 }
 #endif
 
@@ -130,10 +150,13 @@ TEST(PortableExp, VectorFormsGiveTheScalarBits) {
     void (*run)(std::vector<double>&);
     const char* name;
   };
-  std::vector<Form> forms{{Width::Scalar, ExpSse2, "SSE2"}};
+  std::vector<Form> forms{{Width::Scalar, ExpSse2, "SSE2"},
+                          {Width::Scalar, ExpPairsSse2, "SSE2 in pairs"}};
 #if defined(__x86_64__)
   forms.push_back({Width::Avx2, ExpAvx2, "AVX2"});
+  forms.push_back({Width::Avx2, ExpPairsAvx2, "AVX2 in pairs"});
   forms.push_back({Width::Avx512, ExpAvx512, "AVX-512"});
+  forms.push_back({Width::Avx512, ExpPairsAvx512, "AVX-512 in pairs"});
 #endif
   for (const Form& form : forms) {
     if (!Has(form.needs)) continue;
