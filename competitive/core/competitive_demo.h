@@ -60,6 +60,7 @@ class CompetitiveDemo {
   bool SafeColours() const { return layer_.SafeColours(); }
 
   const PrototypeLayer& Layer() const { return layer_; }
+  const RandomSource& Random() const { return random_; }
 
  private:
   RandomSource& random_;

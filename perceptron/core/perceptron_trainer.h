@@ -67,6 +67,7 @@ class PerceptronTrainer {
   // The line last drawn; none since the reset cleared the plot.
   const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
   const PerceptronCounts& Counts() const { return counts_; }
+  const RandomSource& Random() const { return random_; }
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
