@@ -173,7 +173,7 @@ set_tests_properties(install_check PROPERTIES
   TIMEOUT 60)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
-# Qt libraries and libxcb the programs link, the xcb platform plugin Qt needs
+# Qt libraries (Charts for the learning curve) and libxcb the programs link, the xcb platform plugin Qt needs
 # at run time, Qt's own Polish texts the programs load and the fonts the
 # windows ask for. Under a Wayland compositor the windows open without
 # XWayland when Qt's Wayland platform is there, so it is recommended.
@@ -185,6 +185,7 @@ set(demos_depends
   "libqt6core6 (>= ${demos_qt})"
   "libqt6gui6 (>= ${demos_qt})"
   "libqt6widgets6 (>= ${demos_qt})"
+  "libqt6charts6 (>= ${demos_qt})"
   "libxcb1"
   "qt6-qpa-plugins"
   "qt6-translations-l10n"

@@ -6,6 +6,7 @@
 #include "common/core/progress_text.h"
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
@@ -60,6 +61,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferPlotMenus(state_);
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferExplanations(WendorLegend(), figures_);
+  Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
