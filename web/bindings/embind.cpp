@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "web/bindings/replay.h"
+#include "web/bindings/web_curves.h"
 #include "web/bindings/web_program.h"
 
 using emscripten::val;
@@ -40,6 +41,10 @@ std::string Hash(const WebProgram& program, int index) {
 
 std::string Legend(const WebProgram& program) { return program.Legend(); }
 
+std::vector<CurveLine> Lines(const WebProgram& program) { return CurveLines(program.Curves()); }
+std::string AxisX(const WebProgram& program) { return std::string(program.Curves().AxisX()); }
+std::string AxisY(const WebProgram& program) { return std::string(program.Curves().AxisY()); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(demos) {
@@ -49,6 +54,12 @@ EMSCRIPTEN_BINDINGS(demos) {
       .field("value", &FigureLine::value)
       .field("swatch", &FigureLine::swatch);
   emscripten::register_vector<FigureLine>("FigureList");
+  emscripten::register_vector<double>("RealList");
+  emscripten::value_object<CurveLine>("CurveLine")
+      .field("name", &CurveLine::name)
+      .field("at", &CurveLine::at)
+      .field("mean", &CurveLine::mean);
+  emscripten::register_vector<CurveLine>("CurveLineList");
   emscripten::class_<WebProgram>("WebProgram")
       .function("field", &WebProgram::Field)
       .function("setField", &WebProgram::SetField)
@@ -63,6 +74,9 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("figures", &WebProgram::Figures)
       .function("setSafeColours", &WebProgram::SetSafeColours)
       .function("legend", &Legend)
+      .function("curveLines", &Lines)
+      .function("curveAxisX", &AxisX)
+      .function("curveAxisY", &AxisY)
       .function("spokenResult", &WebProgram::Result)
       .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);

@@ -49,6 +49,7 @@ class Tarsil final : public WebProgram {
  private:
   bool Run(const std::string& action) override { return RunOrReset(trainer_, action); }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
 
@@ -75,6 +76,7 @@ class Wendor final : public WebProgram {
  private:
   bool Run(const std::string& action) override { return RunOrReset(run_, action); }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
 
@@ -113,6 +115,7 @@ class Mureth final : public WebProgram {
     return true;
   }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
 

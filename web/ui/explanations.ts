@@ -5,7 +5,7 @@ class Explanations {
   private readonly box = document.createElement("section");
   private readonly figureTable = document.createElement("table");
 
-  constructor(legendHtml: string, private readonly figures: () => FigureLine[]) {
+  constructor(legendHtml: string, private readonly figures: () => FigureLine[], private readonly chart?: CurveChart) {
     this.box.className = "window explanations";
     this.box.id = "Explanations";
     this.box.setAttribute("role", "dialog");
@@ -30,7 +30,7 @@ class Explanations {
     legend.innerHTML = legendHtml;
     this.figureTable.className = "figures";
     this.figureTable.setAttribute("aria-label", "Statystyki uczenia");
-    body.append(legend, this.figureTable);
+    body.append(legend, ...(chart ? [chart.element] : []), this.figureTable);
     this.box.append(bar, body);
     this.box.addEventListener("keydown", (event) => {
       if (event.key !== "Escape") return;
@@ -74,6 +74,7 @@ class Explanations {
 
   refresh(): void {
     if (!this.open) return;
+    this.chart?.refresh();
     const rows = this.figures().map((figure) => {
       const row = document.createElement("tr");
       const label = document.createElement("th");

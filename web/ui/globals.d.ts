@@ -14,6 +14,12 @@ interface FigureLine {
   swatch: number;
 }
 
+interface CoreCurveLine {
+  name: string;
+  at: CoreList<number>;
+  mean: CoreList<number>;
+}
+
 interface CoreProgram {
   field(name: string): string;
   setField(name: string, text: string): void;
@@ -30,6 +36,10 @@ interface CoreProgram {
   setSafeColours(on: boolean): void;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
+  // The chart of learning since the reset: its lines and its axes' titles.
+  curveLines(): CoreList<CoreCurveLine>;
+  curveAxisX(): string;
+  curveAxisY(): string;
   spokenResult(): string;
   plotDescription(index: number): string;
   setDecimalSeparator(text: string): boolean;

@@ -138,7 +138,7 @@ class ProgramPage {
     this.progress = new ProgressBox(this.table.program);
     this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
-    this.explanations = new Explanations(program.legend(), () => this.figures());
+    this.explanations = new Explanations(program.legend(), () => this.figures(), new CurveChart(program));
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.build();
     this.wire();
