@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QEvent>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -26,7 +27,9 @@ CurveChart::CurveChart(const LearningCurves& curves, QWidget* parent)
   setObjectName(QStringLiteral("learningCurve"));
   setAccessibleName(QStringLiteral("Krzywa uczenia"));
   auto* chart = new QChart;
-  chart->setMargins(QMargins(2, 2, 2, 2));
+  // The window is small: the lines get all the room the texts leave.
+  chart->setMargins(QMargins(0, 0, 0, 0));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setBackgroundRoundness(0);
   // The regional separator, as in the figures below the chart.
   chart->setLocalizeNumbers(true);

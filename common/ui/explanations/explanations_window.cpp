@@ -213,7 +213,7 @@ void ExplanationsWindow::Fill() {
 void ExplanationsWindow::ShowCurves(const LearningCurves& curves) {
   chart_ = new CurveChart(curves, this);
   // Below the legend, above the figures' heading.
-  static_cast<QVBoxLayout*>(layout())->insertWidget(2, chart_, 2);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(2, chart_, 3);
 }
 
 void ExplanationsWindow::AddTo(QMenu& menu) {
