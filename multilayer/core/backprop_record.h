@@ -19,7 +19,7 @@ class BackpropCurves final : public LearningCurves {
                 CurveSeries{AgreementName, &run.Counts().mapAgreement}} {}
 
   std::string_view AxisX() const override { return "Kroki uczenia od inicjalizacji"; }
-  std::string_view AxisY() const override { return "Błąd (na 100 kroków), zgodność mapy"; }
+  std::string_view AxisY() const override { return "Błąd, zgodność"; }
   std::span<const CurveSeries> Series() const override { return series_; }
 
  private:

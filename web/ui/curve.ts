@@ -15,7 +15,7 @@ class CurveChart {
   private static readonly colours = ["#0072B2", "#D55E00"];
   private static readonly width = 400;
   private static readonly height = 170;
-  private static readonly plot = { left: 52, right: 392, top: 22, bottom: 128 };
+  private static readonly plot = { left: 52, right: 380, top: 22, bottom: 128 };
 
   constructor(private readonly program: CoreProgram) {
     this.element = CurveChart.make("svg") as SVGSVGElement;
