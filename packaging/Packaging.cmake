@@ -173,8 +173,8 @@ set_tests_properties(install_check PROPERTIES
   TIMEOUT 60)
 
 # The Debian package. Its dependencies are named for Debian 12 (bookworm): the
-# Qt libraries, libxcb and the WebP and GIF libraries of the recordings the
-# programs link, the xcb platform plugin Qt needs
+# Qt libraries (Charts for the learning curve), libxcb and the WebP and GIF
+# libraries of the recordings the programs link, the xcb platform plugin Qt needs
 # at run time, Qt's own Polish texts the programs load and the fonts the
 # windows ask for. Under a Wayland compositor the windows open without
 # XWayland when Qt's Wayland platform is there, so it is recommended.
@@ -186,6 +186,7 @@ set(demos_depends
   "libqt6core6 (>= ${demos_qt})"
   "libqt6gui6 (>= ${demos_qt})"
   "libqt6widgets6 (>= ${demos_qt})"
+  "libqt6charts6 (>= ${demos_qt})"
   "libxcb1"
   "libwebp7"
   "libwebpmux3"

@@ -2,7 +2,8 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config libfast-float-dev libfmt-dev
-  nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
+  nlohmann-json3-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+  libxcb1-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue
   libwebp-dev libgif-dev
 )

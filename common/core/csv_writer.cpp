@@ -60,8 +60,9 @@ void AppendCsvField(std::string& line, std::string_view text) {
   line += '"';
 }
 
-std::string StateTableCsv(const StateTable& table) {
-  std::string out;
+namespace {
+
+void AppendTable(std::string& out, const StateTable& table) {
   const auto columns = table.Columns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) out += ',';
@@ -70,5 +71,18 @@ std::string StateTableCsv(const StateTable& table) {
   out += LineEnd;
   CsvLines lines(out);
   table.Rows(lines);
+}
+
+}  // namespace
+
+std::string StateTableCsv(const StateTable& table) {
+  std::string out;
+  AppendTable(out, table);
+  // An empty line ends each table, so that a reader of the first one can
+  // stop there.
+  for (std::size_t i = 0; const StateTable* next = table.Appendix(i); ++i) {
+    out += LineEnd;
+    AppendTable(out, *next);
+  }
   return out;
 }

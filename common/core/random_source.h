@@ -16,6 +16,8 @@ class RandomSource {
   // Starts a new sequence from the time of day (or from the seed the
   // program was started with, where it was given one).
   virtual void SeedFromClock() = 0;
+  // The seed every SeedFromClock starts from, where the program was given one.
+  virtual std::optional<std::uint64_t> FixedSeed() const { return std::nullopt; }
 };
 
 class ClockRandom final : public RandomSource {
@@ -28,6 +30,7 @@ class ClockRandom final : public RandomSource {
   // From now on every SeedFromClock starts from `seed` instead of the time
   // of day, so the same actions give the same draws.
   void FixSeed(std::uint64_t seed);
+  std::optional<std::uint64_t> FixedSeed() const override { return fixedSeed_; }
 
   // The full state, and putting it back, so that a saved session draws on
   // where it stopped.

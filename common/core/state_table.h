@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -50,6 +51,12 @@ class StateTable {
  public:
   virtual std::span<const std::string_view> Columns() const = 0;
   virtual void Rows(StateRowSink& sink) const = 0;
+  // Further tables that follow this one, each under its own header: index
+  // 0, 1, ... until null. Readers of the first table alone are not affected.
+  virtual const StateTable* Appendix(std::size_t index) const {
+    (void)index;
+    return nullptr;
+  }
 
  protected:
   ~StateTable() = default;

@@ -62,6 +62,7 @@ class CompetitiveDemo {
   const PrototypeLayer& Layer() const { return layer_; }
   // The layer's every value, from a saved session.
   void Resume(const PrototypeLayer::State& values) { layer_.Resume(values); }
+  const RandomSource& Random() const { return random_; }
 
  private:
   RandomSource& random_;

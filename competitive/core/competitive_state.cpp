@@ -38,3 +38,8 @@ void CompetitiveState::Rows(StateRowSink& sink) const {
     sink.Row(row);
   }
 }
+
+const StateTable* CompetitiveState::Appendix(std::size_t index) const {
+  const std::array<const StateTable*, 3> tables{&parameters_, &samples_, &curveTable_};
+  return index < tables.size() ? tables[index] : nullptr;
+}

@@ -60,9 +60,9 @@ bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
   for (std::int64_t s = 0; s < samples;) {
     const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
     for (const std::int64_t end = s + stretch; s < end; ++s) {
-      const std::int32_t i = FindWinner() - 1;
-      ++s_.Counts.wins[i];
-      s_.Counts.squaredDistanceSum += s_.WinnerDistance;
+      const std::int32_t winner = FindWinner();
+      s_.Counts.Won({s_.Px, s_.Py, winner, s_.WinnerDistance});
+      const std::int32_t i = winner - 1;
       s_.Wx[i] =
           static_cast<double>((static_cast<Extended>(s_.Px) - s_.Wx[i]) * LearningRate + s_.Wx[i]);
       s_.Wy[i] =
@@ -102,6 +102,7 @@ void PrototypeLayer::RunEpochs(PlotPanel& left, ProgressSink* progress) {
   ProgressTicker ticker(progress, EpochsPerRun * SamplesPerEpoch(s_.EpochSize));
   for (int epoch = 0; epoch < EpochsPerRun; ++epoch) {
     const bool goOn = TrainEpoch(ticker);
+    s_.Counts.EndEpoch();
     DrawPrototypes(left);
     if (!goOn) break;
   }

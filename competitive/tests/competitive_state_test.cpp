@@ -70,7 +70,7 @@ TEST_F(CompetitiveStateTest, ReadsBackToThePrototypesInUseAndTheirMapColours) {
     demo.DrawVoronoi();
 
     const PrototypeLayer& layer = demo.Layer();
-    const auto records = ReadCsv(StateTableCsv(state));
+    const auto records = ReadCsvTable(StateTableCsv(state), 0);
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 1u + static_cast<std::size_t>(layer.ClassCount()));
     EXPECT_EQ(std::to_string(layer.ClassCount()), c.classes);

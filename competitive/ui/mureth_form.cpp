@@ -5,6 +5,7 @@
 
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
@@ -54,6 +55,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
   OfferRecording();
+  Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
   // A huge epoch draws nothing for minutes: the prototypes show where they
   // stand at each refresh of the box.

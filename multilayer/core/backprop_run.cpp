@@ -84,7 +84,7 @@ void BackpropRun::Train() {
     const char classLabel = (i % 2 != 0) ? 'A' : 'B';
     const double d = NewSample(classLabel);
     const double y = network_.Forward();
-    counts_.Stepped(d, y);
+    counts_.Stepped({network_.x()[1], network_.x()[2], d, y});
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x()[1]),
               RoundToEven(SampleScale * network_.x()[2]), d == 1.0 ? 'A' : 'B');
@@ -158,5 +158,5 @@ void BackpropRun::DrawDecisionMap() {
       agreeing += (y > 0.5) == InsideAtGridPoint(a, b) ? 1 : 0;
     }
   }
-  counts_.mapAgreeing = agreeing;
+  counts_.MapPainted(agreeing);
 }

@@ -34,6 +34,7 @@ struct DecisionGrid {
 
   static double Coordinate(std::int32_t step) { return step / CellUnits; }
 };
+static_assert(BackpropCounts::MapCells == DecisionGrid::MapCells);
 
 // total + epoch, held at the int32 limits instead of wrapping round.
 std::int32_t AddIterations(std::int32_t total, std::int64_t epoch);
@@ -79,6 +80,7 @@ class BackpropRun {
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
   const BackpropCounts& Counts() const { return counts_; }
+  const RandomSource& Random() const { return random_; }
   const TwoLayerNetwork& Network() const { return network_; }
   // Everything a later run depends on but the window's objects and the
   // generator: what a saved session holds, and resumes from.

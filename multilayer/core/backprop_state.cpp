@@ -51,3 +51,8 @@ void BackpropState::Rows(StateRowSink& sink) const {
     }
   }
 }
+
+const StateTable* BackpropState::Appendix(std::size_t index) const {
+  const std::array<const StateTable*, 3> tables{&parameters_, &samples_, &curveTable_};
+  return index < tables.size() ? tables[index] : nullptr;
+}

@@ -30,7 +30,7 @@ int CellPixels(const PlotPanel& panel, int a, int b, Colour colour) {
 class BackpropStateTest : public BackpropRunFixture {
  protected:
   std::vector<CsvRecord> Records() {
-    auto records = ReadCsv(StateTableCsv(state));
+    auto records = ReadCsvTable(StateTableCsv(state), 0);
     if (!records) {
       ADD_FAILURE() << "not RFC 4180";
       return {};

@@ -6,6 +6,7 @@
 #include "common/core/progress_text.h"
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
 #include "common/ui/widgets/icon_button.h"
@@ -63,6 +64,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferHiddenNeurons(*this, *imgR, hiddenLines_);
   OfferExplanations(WendorLegend(), figures_);
   OfferRecording();
+  Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});

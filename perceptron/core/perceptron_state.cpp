@@ -21,3 +21,8 @@ void PerceptronState::Rows(StateRowSink& sink) const {
   }
   sink.Row(row);
 }
+
+const StateTable* PerceptronState::Appendix(std::size_t index) const {
+  const std::array<const StateTable*, 3> tables{&parameters_, &samples_, &curveTable_};
+  return index < tables.size() ? tables[index] : nullptr;
+}

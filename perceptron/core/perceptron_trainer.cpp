@@ -144,7 +144,7 @@ void PerceptronTrainer::Train() {
     double s = 0.0;
     for (std::size_t i = 0; i < 3; ++i) s = Stored(static_cast<Extended>(w_[i]) * x_[i] + s);
     const double y = s > 0.0 ? 1.0 : -1.0;
-    counts_.Classified(y != target);
+    counts_.Classified({x_[1], x_[2], classLabel, y == 1.0 ? 'A' : 'B'});
 
     // Each weight is stored before the next is computed, so an overflow
     // leaves the earlier ones of this step updated.
@@ -156,6 +156,7 @@ void PerceptronTrainer::Train() {
     // A stopped run reports its last sample and draws its line like any run.
     if (!ticker.Stepped()) break;
   }
+  counts_.EndRun();
 
   WriteReport(inputLetter, outputLetter);
 

@@ -67,6 +67,7 @@ class PerceptronTrainer {
   // The line last drawn; none since the reset cleared the plot.
   const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
   const PerceptronCounts& Counts() const { return counts_; }
+  const RandomSource& Random() const { return random_; }
 
   // Everything a later run depends on but the window's objects and the
   // generator: what a saved session holds, and resumes from.

@@ -16,7 +16,7 @@ class StateTest : public TrainerTest {
  protected:
   // The one data row of the CSV, after checking the header.
   CsvRecord DataRow() {
-    const auto records = ReadCsv(StateTableCsv(state));
+    const auto records = ReadCsvTable(StateTableCsv(state), 0);
     if (!records || records->size() != 2 || (*records)[0] != kHeader) {
       ADD_FAILURE() << "not the expected two CSV records";
       return CsvRecord(kHeader.size());

@@ -6,6 +6,7 @@
 
 #include "common/ui/adapters/locale_watcher.h"
 #include "common/ui/adapters/run_progress.h"
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/look/fonts.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
@@ -56,6 +57,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
   OfferRecording();
+  Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress(),
                    &Locale().Separator()});

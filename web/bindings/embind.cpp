@@ -6,6 +6,7 @@
 
 #include "common/core/beside_place.h"
 #include "web/bindings/replay.h"
+#include "web/bindings/web_curves.h"
 #include "web/bindings/web_program.h"
 
 using emscripten::val;
@@ -47,6 +48,9 @@ val OverlayLines(const WebProgram& program) {
   return val::global("Float64Array")
       .new_(val(emscripten::typed_memory_view(values.size(), values.data())));
 }
+std::vector<CurveLine> Lines(const WebProgram& program) { return CurveLines(program.Curves()); }
+std::string AxisX(const WebProgram& program) { return std::string(program.Curves().AxisX()); }
+std::string AxisY(const WebProgram& program) { return std::string(program.Curves().AxisY()); }
 
 }  // namespace
 
@@ -57,6 +61,12 @@ EMSCRIPTEN_BINDINGS(demos) {
       .field("value", &FigureLine::value)
       .field("swatch", &FigureLine::swatch);
   emscripten::register_vector<FigureLine>("FigureList");
+  emscripten::register_vector<double>("RealList");
+  emscripten::value_object<CurveLine>("CurveLine")
+      .field("name", &CurveLine::name)
+      .field("at", &CurveLine::at)
+      .field("mean", &CurveLine::mean);
+  emscripten::register_vector<CurveLine>("CurveLineList");
   emscripten::class_<WebProgram>("WebProgram")
       .function("field", &WebProgram::Field)
       .function("setField", &WebProgram::SetField)
@@ -75,6 +85,9 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("loadSession", &WebProgram::LoadSession)
       .function("legend", &Legend)
       .function("overlayLines", &OverlayLines)
+      .function("curveLines", &Lines)
+      .function("curveAxisX", &AxisX)
+      .function("curveAxisY", &AxisY)
       .function("spokenResult", &WebProgram::Result)
       .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);

@@ -61,6 +61,7 @@ class Tarsil final : public WebProgram {
     return {trainer_, random_, FieldNamed("edtNLoop"), FieldNamed("edtEta"), PlotAt(0), report_};
   }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
 
@@ -103,6 +104,7 @@ class Wendor final : public WebProgram {
         PlotAt(0), PlotAt(1)};
   }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
 
@@ -151,6 +153,7 @@ class Mureth final : public WebProgram {
     return true;
   }
   const StateTable& State() const override { return state_; }
+  const LearningCurves& Curves() const override { return state_.Curves(); }
   const LearningFigures& Learning() const override { return figures_; }
   const SpokenFigures& Words() const override { return figures_; }
   void ReadSession(std::string_view text) override { LoadMurethSession(text, Parts()); }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/learning_curves.h"
 #include "common/core/learning_figures.h"
 #include "common/core/plot_panel.h"
 #include "common/core/random_source.h"
@@ -62,6 +63,8 @@ class WebProgram {
   std::string LoadSession(const std::string& text);
   // What the window "Objaśnienia" says, as HTML.
   virtual const char* Legend() const = 0;
+  // Its chart of learning since the reset.
+  virtual const LearningCurves& Curves() const = 0;
   // The figures in words, for a screen reader.
   std::string Result() const { return Words().Result(); }
   std::string PlotDescription(int plot) const { return Words().PlotDescription(plot); }

@@ -801,6 +801,54 @@ async function testRecording(page, base, downloads) {
     kept && /^wendor-\d{8}-\d{4}\.gif$/.test(file.name) && gif.frames?.length === 1 &&
     gif.frames[0].width === 600 && samePixels(gif.frames[0].pixels, both),
     `${kept} ${file.name} ${gif.failure ?? ""} ${gif.frames?.length}`);
+// The chart in Objaśnienia draws the core's curve: the same numbers the
+// native core's CSV gives for the same seeded clicks, refreshed after a run.
+async function testLearningCurve(page, base) {
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.$eval("#edtEpoch", (field) => { field.value = "398"; });
+  await page.focus("#edtEpoch");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("F1");
+  await page.keyboard.up("Shift");
+  const drawn = () => page.evaluate(() => {
+    const body = document.querySelector("#Explanations .body");
+    const chart = body.querySelector("svg.curve");
+    const order = [...body.children].map((child) => child.getAttribute("class"));
+    return {
+      order,
+      titles: [...chart.querySelectorAll("text.title")].map((text) => text.textContent),
+      lines: [...chart.querySelectorAll("polyline.line")].map((line) => ({
+        name: line.getAttribute("data-name"),
+        values: line.getAttribute("data-values").split(" ").filter((v) => v.length > 0).map((v) => v.split(":").map(Number)),
+        points: line.getAttribute("points").split(" ").filter((v) => v.length > 0).length,
+      })),
+    };
+  });
+  const empty = await drawn();
+  await page.keyboard.press("F5");
+  await sleep(50);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const shown = await drawn();
+  // The CSV's fourth table: the curve's points, line by line.
+  const curveTable = nativeCsv("Wendor", "11", "set edtEpoch 398\nact run\nact run\n").split("\r\n\r\n")[3];
+  const rows = curveTable.split("\r\n").slice(1).filter((row) => row.length > 0).map((row) => row.split(","));
+  const wanted = [...new Set(rows.map((row) => row[0]))].map((name) => ({
+    name,
+    values: rows.filter((row) => row[0] === name).map((row) => [Number(row[1]), Number(row[5])]),
+  }));
+  const same = shown.lines.length === wanted.length && shown.lines.every((line, i) =>
+    line.name === wanted[i].name && line.points === line.values.length &&
+    JSON.stringify(line.values) === JSON.stringify(wanted[i].values));
+  check("Objaśnienia's chart stands between the legend and the figures, under the core's axis titles",
+    JSON.stringify(shown.order) === JSON.stringify(["legend", "curve", "figures"]) &&
+    shown.titles[0] === "Kroki uczenia od inicjalizacji" && shown.titles[1].startsWith("Błąd"), JSON.stringify(shown.order));
+  check("the chart draws the native core's curve points after the runs (error per 100 steps, map agreement)",
+    same && empty.lines.every((line) => line.points === 0) && wanted.length === 2 &&
+    wanted[0].values.length === 8 && wanted[1].values.length === 8,
+    JSON.stringify({ shown: shown.lines, wanted }).slice(0, 400));
+  await page.keyboard.press("Escape");
 }
 
 // Objaśnienia beside the window, refreshed after every action, and what a
@@ -1051,6 +1099,7 @@ async function testExplanationsAndAccess(page, base) {
     await testRecording(page, httpBase, downloads);
     await testSessions(page, fileBase, downloads);
     await testExplanationsAndAccess(page, fileBase);
+    await testLearningCurve(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);
   } finally {

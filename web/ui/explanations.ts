@@ -9,6 +9,7 @@ class Explanations {
     legendHtml: string,
     private readonly figures: () => FigureLine[],
     private readonly placeBeside: PlaceBeside,
+    private readonly chart?: CurveChart,
   ) {
     this.box.className = "window explanations";
     this.box.id = "Explanations";
@@ -34,7 +35,7 @@ class Explanations {
     legend.innerHTML = legendHtml;
     this.figureTable.className = "figures";
     this.figureTable.setAttribute("aria-label", "Statystyki uczenia");
-    body.append(legend, this.figureTable);
+    body.append(legend, ...(chart ? [chart.element] : []), this.figureTable);
     this.box.append(bar, body);
     this.box.addEventListener("keydown", (event) => {
       if (event.key !== "Escape") return;
@@ -119,6 +120,9 @@ class Explanations {
   // progress; otherwise asked of the core.
   refresh(lines?: FigureLine[]): void {
     if (!this.open) return;
+    // During a long run the page may not ask the core: the chart waits for
+    // the run's end, the figures come with the run's refresh.
+    if (!lines) this.chart?.refresh();
     const rows = (lines ?? this.figures()).map((figure) => {
       const row = document.createElement("tr");
       const label = document.createElement("th");

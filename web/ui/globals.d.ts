@@ -26,6 +26,12 @@ interface RunView {
   lines: Float64Array;
 }
 
+interface CoreCurveLine {
+  name: string;
+  at: CoreList<number>;
+  mean: CoreList<number>;
+}
+
 interface CoreProgram {
   field(name: string): string;
   setField(name: string, text: string): void;
@@ -49,6 +55,10 @@ interface CoreProgram {
   loadSession(text: string): string;
   // What "Objaśnienia" says, as HTML; the figures in words.
   legend(): string;
+  // The chart of learning since the reset: its lines and its axes' titles.
+  curveLines(): CoreList<CoreCurveLine>;
+  curveAxisX(): string;
+  curveAxisY(): string;
   spokenResult(): string;
   plotDescription(index: number): string;
   setDecimalSeparator(text: string): boolean;

@@ -142,7 +142,7 @@ class ProgramPage {
     this.progress = new ProgressBox(this.table.program);
     this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
-    this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside);
+    this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside, new CurveChart(program));
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
       (text) => this.message(text, true));

@@ -65,6 +65,26 @@ inline std::optional<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
   return records;
 }
 
+// Table `index` of a CSV whose tables are parted by empty lines, read as
+// ReadCsv reads; nothing when there is no such table or it is not strict.
+// (The split is textual: a quoted field holding an empty line would cut a
+// table, and none of the programs' tables holds one.)
+inline std::optional<std::vector<CsvRecord>> ReadCsvTable(std::string_view text,
+                                                          std::size_t index) {
+  constexpr std::string_view Parting = "\r\n\r\n";
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const std::size_t parting = text.find(Parting, begin);
+    if (parting == std::string_view::npos) return std::nullopt;
+    begin = parting + 2;
+    // The empty line itself belongs to no table.
+    begin += 2;
+  }
+  const std::size_t parting = text.find(Parting, begin);
+  const std::size_t end = parting == std::string_view::npos ? text.size() : parting + 2;
+  return ReadCsv(text.substr(begin, end - begin));
+}
+
 // A real read back with from_chars, which knows no locale: the whole field
 // must be the number.
 inline std::optional<double> CsvReal(const std::string& field) {

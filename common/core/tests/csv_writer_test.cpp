@@ -20,9 +20,14 @@ class ListedTable final : public StateTable {
   std::vector<std::string_view> columns;
   std::vector<std::vector<StateCell>> rows;
 
+  std::vector<const StateTable*> appendix;
+
   std::span<const std::string_view> Columns() const override { return columns; }
   void Rows(StateRowSink& sink) const override {
     for (const auto& row : rows) sink.Row(row);
+  }
+  const StateTable* Appendix(std::size_t index) const override {
+    return index < appendix.size() ? appendix[index] : nullptr;
   }
 };
 
@@ -37,6 +42,29 @@ TEST(CsvWriter, HeaderThenOneCrLfLinePerRow) {
   table.rows = {{StateCell::Text("a"), StateCell::Integer(-7), StateCell::Real(0.5)},
                 {StateCell(), StateCell::Integer(2147483648LL), StateCell()}};
   EXPECT_EQ(StateTableCsv(table), "rodzaj,n,wartość\r\na,-7,0.5\r\n,2147483648,\r\n");
+}
+
+TEST(CsvWriter, AppendedTablesFollowEachAfterAnEmptyLineUnderTheirOwnHeaders) {
+  ListedTable second;
+  second.columns = {"parametr", "wartość"};
+  second.rows = {{StateCell::Text("eta"), StateCell::Real(0.25)}};
+  ListedTable empty;
+  empty.columns = {"x"};
+  ListedTable table;
+  table.columns = {"a", "b", "c"};
+  table.rows = {{StateCell::Integer(1), StateCell(), StateCell::Text("z")}};
+  table.appendix = {&second, &empty, &second};
+  const std::string csv = StateTableCsv(table);
+  EXPECT_EQ(csv,
+            "a,b,c\r\n1,,z\r\n"
+            "\r\nparametr,wartość\r\neta,0.25\r\n"
+            "\r\nx\r\n"
+            "\r\nparametr,wartość\r\neta,0.25\r\n");
+  // The first table reads as it would alone, and so does each after it.
+  EXPECT_EQ(ReadCsvTable(csv, 0), ReadCsv("a,b,c\r\n1,,z\r\n"));
+  EXPECT_EQ(ReadCsvTable(csv, 1), ReadCsvTable(csv, 3));
+  EXPECT_EQ(ReadCsvTable(csv, 2), ReadCsv("x\r\n"));
+  EXPECT_FALSE(ReadCsvTable(csv, 4));
 }
 
 TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {

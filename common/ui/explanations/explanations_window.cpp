@@ -23,6 +23,7 @@
 
 #include "common/core/beside_place.h"
 #include "common/core/learning_figures.h"
+#include "common/ui/explanations/curve_chart.h"
 #include "common/ui/look/button_texts.h"
 #include "common/ui/look/fonts.h"
 #include "common/ui/look/frames.h"
@@ -207,6 +208,13 @@ void ExplanationsWindow::Refresh() {
 void ExplanationsWindow::Fill() {
   TableFigures rows(*figureTable_);
   figures_.Figures(rows);
+  if (chart_) chart_->Refresh();
+}
+
+void ExplanationsWindow::ShowCurves(const LearningCurves& curves) {
+  chart_ = new CurveChart(curves, this);
+  // Below the legend, above the figures' heading.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(2, chart_, 3);
 }
 
 void ExplanationsWindow::AddTo(QMenu& menu) {

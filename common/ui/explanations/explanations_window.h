@@ -7,6 +7,8 @@
 
 #include "common/layout/explanations_layout.h"
 
+class CurveChart;
+class LearningCurves;
 class LearningFigures;
 class QMenu;
 class QTableWidget;
@@ -45,6 +47,9 @@ class ExplanationsWindow final : public QWidget {
   void Refresh();
   // Adds the item that opens this window to a plot's context menu.
   void AddTo(QMenu& menu);
+  // A chart of `curves` between the legend and the figures, refreshed with
+  // them; `curves` must outlive the window.
+  void ShowCurves(const LearningCurves& curves);
 
   // Where a frame of `size` goes beside `mainFrame` on `desktop`, `gap`
   // apart: to its right, else its left, else below, else above; else
@@ -57,6 +62,7 @@ class ExplanationsWindow final : public QWidget {
 
   QTableWidget* FigureTable() const { return figureTable_; }
   QTextBrowser* Legend() const { return legend_; }
+  CurveChart* Chart() const { return chart_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -73,6 +79,7 @@ class ExplanationsWindow final : public QWidget {
   const LearningFigures& figures_;
   QTextBrowser* legend_;
   QTableWidget* figureTable_;
+  CurveChart* chart_ = nullptr;
   bool placed_ = false;
   bool handBack_ = false;
   bool raiseWhenExposed_ = false;

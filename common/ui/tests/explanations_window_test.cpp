@@ -6,7 +6,17 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <QChart>
+#include <QLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <array>
+#include <memory>
+
+#include "common/core/learning_curves.h"
 #include "common/core/learning_figures.h"
+#include "common/ui/explanations/curve_chart.h"
 
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/testing/window_test_main.h"
@@ -87,7 +97,13 @@ class ExplanationsWindowTest : public QObject {
 
   // At its full and at its smallest size the legend and the figures show
   // whole: wrapped, not cut off nor pushed past the window's edge.
+  void staysReadableFromTheFullToTheSmallestSize_data() {
+    QTest::addColumn<bool>("withChart");
+    QTest::newRow("legend and figures") << false;
+    QTest::newRow("with the learning curve") << true;
+  }
   void staysReadableFromTheFullToTheSmallestSize() {
+    QFETCH(bool, withChart);
     QWidget main;
     const QString words =
         QStringLiteral("Każdy punkt próbki oznacza jedno wejście sieci, a jego kolor klasę. ");
@@ -96,6 +112,8 @@ class ExplanationsWindowTest : public QObject {
     legend += QStringLiteral("</p>");
     const LongFigures figures;
     ExplanationsWindow window(main, legend, figures);
+    TwoCurves curves;
+    if (withChart) window.ShowCurves(curves);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Refresh();
@@ -121,10 +139,77 @@ class ExplanationsWindowTest : public QObject {
       for (const QLabel* heading : window.findChildren<QLabel*>())
         QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()),
                  qPrintable(heading->text()));
+      // At the full size the chart has room to be read.
+      if (withChart && frame != ExplanationsWindow::SmallestFrame)
+        QVERIFY(window.Chart()->height() >= 120);
     }
   }
 
+  // The chart stands between the legend and the figures and draws each
+  // curve's points, at their ends and means, as they stand at each refresh.
+  void theChartShowsTheCurvesPointsBetweenLegendAndFigures() {
+    QWidget main;
+    const LongFigures figures;
+    ExplanationsWindow window(main, QStringLiteral("<p>Legenda</p>"), figures);
+    TwoCurves curves;
+    curves.first->Add(100, 25.0, 100);
+    curves.first->Add(200, 10.0, 100);
+    curves.second->Add(1, 180.0, 360);
+    window.ShowCurves(curves);
+    CurveChart* chart = window.Chart();
+    QVERIFY(chart);
+    auto* layout = window.layout();
+    QVERIFY(layout->indexOf(window.Legend()) < layout->indexOf(chart));
+    QVERIFY(layout->indexOf(chart) < layout->indexOf(window.FigureTable()));
+    QCOMPARE(chart->AxisX()->titleText(), QStringLiteral("Kroki uczenia"));
+    QCOMPARE(chart->AxisY()->titleText(), QStringLiteral("Średnia"));
+    QCOMPARE(chart->Lines().size(), 2);
+    QCOMPARE(chart->Lines()[0]->name(), QStringLiteral("Błąd"));
+
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(chart->Lines()[0]->points(), (QList<QPointF>{{100.0, 0.25}, {200.0, 0.1}}));
+    QCOMPARE(chart->Lines()[1]->points(), (QList<QPointF>{{1.0, 0.5}}));
+
+    curves.first->Add(300, 5.0, 100);
+    curves.second->Clear();
+    window.Refresh();
+    QCOMPARE(chart->Lines()[0]->points().size(), 3);
+    QCOMPARE(chart->Lines()[0]->points().back(), QPointF(300.0, 0.05));
+    QVERIFY(chart->Lines()[1]->points().isEmpty());
+    // Every point lies within the axes.
+    QVERIFY(chart->AxisX()->min() <= 0.0 && chart->AxisX()->max() >= 300.0);
+    QVERIFY(chart->AxisY()->min() <= 0.0 && chart->AxisY()->max() >= 0.25);
+  }
+
+  // A zoomed window sets a larger font; the chart's texts take it too.
+  void theChartsTextsFollowTheWindowsFont() {
+    QWidget main;
+    const LongFigures figures;
+    ExplanationsWindow window(main, QStringLiteral("<p>Legenda</p>"), figures);
+    TwoCurves curves;
+    window.ShowCurves(curves);
+    QFont larger = window.font();
+    larger.setPixelSize(36);
+    window.setFont(larger);
+    CurveChart* chart = window.Chart();
+    QCOMPARE(chart->AxisX()->titleFont().pixelSize(), 36);
+    QCOMPARE(chart->AxisY()->labelsFont().pixelSize(), 36);
+    QCOMPARE(chart->chart()->legend()->font().pixelSize(), 36);
+  }
+
  private:
+  // Two curves under one chart, as Wendor's.
+  struct TwoCurves final : LearningCurves {
+    std::unique_ptr<LearningCurve> first = std::make_unique<LearningCurve>();
+    std::unique_ptr<LearningCurve> second = std::make_unique<LearningCurve>();
+    std::array<CurveSeries, 2> series{CurveSeries{"Błąd", first.get()},
+                                      CurveSeries{"Zgodność", second.get()}};
+    std::string_view AxisX() const override { return "Kroki uczenia"; }
+    std::string_view AxisY() const override { return "Średnia"; }
+    std::span<const CurveSeries> Series() const override { return series; }
+  };
+
   // Figures with labels and values longer than the narrowest table's columns.
   struct LongFigures final : LearningFigures {
     void Figures(FigureSink& sink) const override {

@@ -23,7 +23,7 @@ using table_rows::PlotFrame;
 
 // One row a prototype in use: its number, position and colour.
 void CheckCsv(RunningProgram& running, const QByteArray& csv) {
-  const auto records = ReadCsv(csv.toStdString());
+  const auto records = ReadCsvTable(csv.toStdString(), 0);
   QVERIFY(records);
   QCOMPARE(records->size(), std::size_t{1 + 5});
   const PrototypeLayer& layer = running.As<MurethProgram>().demo.Layer();

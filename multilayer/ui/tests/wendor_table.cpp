@@ -22,7 +22,7 @@ using table_rows::PlotFrame;
 // The neuron count, each hidden neuron's weights, the output's bias and
 // the map, with the network's output at its first and last points.
 void CheckCsv(RunningProgram& running, const QByteArray& csv) {
-  const auto records = ReadCsv(csv.toStdString());
+  const auto records = ReadCsvTable(csv.toStdString(), 0);
   QVERIFY(records);
   QCOMPARE(records->size(), std::size_t{1 + 1 + 4 + 1 + 361});
   QCOMPARE((*records)[1][0], std::string("neurony"));

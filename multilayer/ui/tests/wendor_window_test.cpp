@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include <QLineSeries>
+
+#include "common/ui/explanations/curve_chart.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/export/export_actions.h"
 #include "common/ui/export/plot_menu.h"
@@ -307,6 +310,28 @@ class WendorWindowTest : public QObject {
     QCOMPARE(rows[0], QStringLiteral("Kroki od inicjalizacji: 1002"));
     QVERIFY2(rows[1].endsWith(QStringLiteral(" (1002 kroki)")), qPrintable(rows[1]));
     QVERIFY2(rows[2].endsWith(QStringLiteral(" z 361)")), qPrintable(rows[2]));
+  }
+
+  // The chart under the legend draws the run's two curves, point by point.
+  void theChartDrawsTheRunsCurves() {
+    Form().Explanations()->Open();
+    QTest::mouseClick(Form().btnRun, Qt::LeftButton);
+    const CurveChart* chart = Form().Explanations()->Chart();
+    QVERIFY(chart);
+    const BackpropCounts& counts = program->run.Counts();
+    const LearningCurve* curves[] = {&counts.squaredError, &counts.mapAgreement};
+    QCOMPARE(chart->Lines().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      const QList<QPointF> drawn = chart->Lines()[i]->points();
+      const auto points = curves[i]->Points();
+      QCOMPARE(drawn.size(), static_cast<qsizetype>(points.size()));
+      for (qsizetype k = 0; k < drawn.size(); ++k)
+        QCOMPARE(drawn[k], QPointF(static_cast<double>(points[static_cast<std::size_t>(k)].at),
+                                   points[static_cast<std::size_t>(k)].Mean()));
+    }
+    // A default run: ten stretches of 100 steps, a map every 100 steps.
+    QCOMPARE(chart->Lines()[0]->points().size(), 10);
+    QCOMPARE(chart->Lines()[1]->points().size(), 11);
   }
 };
 

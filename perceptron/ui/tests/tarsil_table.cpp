@@ -25,7 +25,7 @@ const QString NotReal = QStringLiteral("Wprowadzony ciąg znaków nie jest liczb
 
 // The file's one row: the weights and the ends of the last decision line.
 void CheckCsv(RunningProgram& running, const QByteArray& csv) {
-  const auto records = ReadCsv(csv.toStdString());
+  const auto records = ReadCsvTable(csv.toStdString(), 0);
   QVERIFY(records);
   QCOMPARE(records->size(), std::size_t{2});
   const CsvRecord& row = (*records)[1];

@@ -203,7 +203,7 @@ class TarsilWindowTest : public QObject {
     CheckPlotMenu(Form(), *Form().img, table, QStringLiteral("tarsil"),
                   StartFolder(QStandardPaths::PicturesLocation), folder.path(), &csv);
     if (QTest::currentTestFailed()) return;
-    const auto records = ReadCsv(csv.toStdString());
+    const auto records = ReadCsvTable(csv.toStdString(), 0);
     QVERIFY(records);
     QCOMPARE((*records)[1][3], std::string());
     QCOMPARE((*records)[1][6], std::string());
