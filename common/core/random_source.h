@@ -35,7 +35,6 @@ class ClockRandom final : public RandomSource {
   // The full state, and putting it back, so that a saved session draws on
   // where it stopped.
   const Mersenne64::State& Engine() const { return engine_.Values(); }
-  const std::optional<std::uint64_t>& FixedSeed() const { return fixedSeed_; }
   void Restore(const Mersenne64::State& engine, std::optional<std::uint64_t> fixedSeed) {
     engine_.Restore(engine);
     fixedSeed_ = fixedSeed;
