@@ -63,6 +63,9 @@ bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
       const std::int32_t i = FindWinner() - 1;
       ++s_.Counts.wins[i];
       s_.Counts.squaredDistanceSum += s_.WinnerDistance;
+      s_.LastWinner = i;
+      s_.WinnerFromX = s_.Wx[i];
+      s_.WinnerFromY = s_.Wy[i];
       s_.Wx[i] =
           static_cast<double>((static_cast<Extended>(s_.Px) - s_.Wx[i]) * LearningRate + s_.Wx[i]);
       s_.Wy[i] =

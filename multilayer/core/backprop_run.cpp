@@ -63,6 +63,7 @@ void BackpropRun::InitNet() {
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(2);
   counts_ = {};
+  last_.reset();
 }
 
 void BackpropRun::Train() {
@@ -85,6 +86,7 @@ void BackpropRun::Train() {
     const double d = NewSample(classLabel);
     const double y = network_.Forward();
     counts_.Stepped(d, y);
+    last_ = BackpropSample{network_.x()[1], network_.x()[2], y, d};
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x()[1]),
               RoundToEven(SampleScale * network_.x()[2]), d == 1.0 ? 'A' : 'B');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/core/demo_io.h"
 #include "common/core/param_field.h"
@@ -33,6 +34,15 @@ struct DecisionGrid {
   static constexpr std::int32_t CellPixels = 15;
 
   static double Coordinate(std::int32_t step) { return step / CellUnits; }
+};
+
+// What the latest learning step did: its input, the output the network
+// gave it before the step, and its target.
+struct BackpropSample {
+  double x1 = 0.0;
+  double x2 = 0.0;
+  double output = 0.0;
+  double target = 0.0;
 };
 
 // total + epoch, held at the int32 limits instead of wrapping round.
@@ -79,6 +89,8 @@ class BackpropRun {
   std::int32_t EpochSize() const { return epochSize_; }
   std::int32_t IterTotal() const { return iterTotal_; }
   const BackpropCounts& Counts() const { return counts_; }
+  // The latest step since the reset; none before the first.
+  const std::optional<BackpropSample>& LastSample() const { return last_; }
   const TwoLayerNetwork& Network() const { return network_; }
   // For tests that start from a known network.
   void SetNetwork(const TwoLayerNetwork& network) { network_ = network; }
@@ -93,5 +105,6 @@ class BackpropRun {
   std::int32_t epochSize_ = 1000;
   std::int32_t iterTotal_ = 0;
   BackpropCounts counts_;
+  std::optional<BackpropSample> last_;
   bool safeColours_ = false;
 };

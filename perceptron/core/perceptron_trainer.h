@@ -37,6 +37,18 @@ struct PerceptronIo {
   const SeparatorChar* separator = nullptr;
 };
 
+// What the latest sample of a run did: its class and inputs, the unit's
+// answer, and the weights before and after the rule's step.
+struct PerceptronSample {
+  char classLabel = '-';
+  double x1 = 0.0;
+  double x2 = 0.0;
+  char answer = '-';
+  bool right = true;
+  std::array<double, 3> before{};
+  std::array<double, 3> after{};
+};
+
 // One threshold unit with two inputs and a bias, taught by the perceptron
 // rule on two Gaussian clusters. Lives as long as the program.
 class PerceptronTrainer {
@@ -67,6 +79,8 @@ class PerceptronTrainer {
   // The line last drawn; none since the reset cleared the plot.
   const std::optional<DecisionLine>& LastLine() const { return lastLine_; }
   const PerceptronCounts& Counts() const { return counts_; }
+  // The latest sample since the reset; none before the first.
+  const std::optional<PerceptronSample>& LastSample() const { return last_; }
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
@@ -89,5 +103,6 @@ class PerceptronTrainer {
   double learningRate_ = 0.0;
   std::optional<DecisionLine> lastLine_;
   PerceptronCounts counts_;
+  std::optional<PerceptronSample> last_;
   bool safeColours_ = false;
 };
