@@ -41,6 +41,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       demo_(demo),
       state_(demo),
       figures_(demo, Locale().Separator()),
+      sample_(demo, Locale().Separator()),
       marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
@@ -53,6 +54,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferPlotMenus(state_);
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
+  OfferPacing(sample_, *imgL);
   SpeakFigures(figures_);
   // A huge epoch draws nothing for minutes: the prototypes show where they
   // stand at each refresh of the box.
@@ -79,11 +81,11 @@ void TkForm::FormCreate() {
 }
 
 void TkForm::imgLClick() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 void TkForm::edtNLoopKeyPress() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 // A new class count takes effect with fresh prototypes: reset, then train.
@@ -95,7 +97,7 @@ void TkForm::edtNClassKeyPress() {
 }
 
 void TkForm::btnRunClick() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 void TkForm::SpeedButton1Click() {

@@ -45,6 +45,7 @@ TpForm::TpForm(BackpropRun& run)
       run_(run),
       state_(run),
       figures_(run, Locale().Separator()),
+      sample_(run, Locale().Separator()),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount) {
@@ -60,6 +61,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferPlotMenus(state_);
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferExplanations(WendorLegend(), figures_);
+  OfferPacing(sample_, *imgL);
   SpeakFigures(figures_);
   run_.Attach({&neuronField_, &epochField_, &iterationField_, &imgL->Raster(), &imgR->Raster(),
                &notices_, &Progress()});
@@ -83,7 +85,7 @@ void TpForm::FormCreate() {
 }
 
 void TpForm::btnRunClick() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::btnResetClick() {
@@ -95,15 +97,15 @@ void TpForm::btnInfoClick() { OpenAboutBox(QString::fromUtf8(Layout.aboutCaption
 void TpForm::btnCloseClick() { close(); }
 
 void TpForm::imgLClick() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::edtNKeyPress() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::edtIterCountKeyPress() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 }  // namespace wendor

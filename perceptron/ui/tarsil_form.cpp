@@ -42,6 +42,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       trainer_(trainer),
       state_(trainer),
       figures_(trainer, Locale().Separator()),
+      sample_(trainer, Locale().Separator()),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -55,6 +56,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferPlotMenus(state_);
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
+  OfferPacing(sample_, *img);
   SpeakFigures(figures_);
   trainer_.Attach({&epochField_, &rateField_, &img->Raster(), &report_, &notices_, &Progress(),
                    &Locale().Separator()});
@@ -94,19 +96,19 @@ void TpForm::FormCreate() {
 }
 
 void TpForm::imgClick() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::edtNLoopKeyPress() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::edtEtaKeyPress() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::btnRunClick() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::btnResetClick() {

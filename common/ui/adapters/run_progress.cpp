@@ -12,6 +12,7 @@
 #include "common/ui/look/frames.h"
 #include "common/ui/look/palette.h"
 #include "common/ui/messages/message_boxes.h"
+#include "common/ui/pacing/run_pacer.h"
 
 namespace {
 constexpr int BarSteps = 10000;
@@ -41,8 +42,24 @@ QString RunProgress::ProgressText(std::int64_t done, std::int64_t total) const {
   return QString::fromStdString(ProgressLine(unit_.toStdString(), done, total));
 }
 
+void RunProgress::RequestStop() {
+  stopRequested_ = true;
+  if (pacer_) pacer_->Stop();
+}
+
+std::int64_t RunProgress::AskInterval() const {
+  return pacer_ && pacer_->Pacing() ? 1 : DefaultInterval;
+}
+
 bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
   if (stopRequested_) return false;
+  if (pacer_ && pacer_->Pacing()) {
+    pacer_->WaitForNext(done);
+    // Finished at once from here, the run shows its box only if it still
+    // takes a second.
+    start_ = Clock::now();
+    return !stopRequested_;
+  }
   const Clock::time_point now = Clock::now();
   if (!box_) {
     // Until the second has passed nothing but the clock is looked at.

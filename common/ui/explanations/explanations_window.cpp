@@ -208,6 +208,10 @@ void ExplanationsWindow::Fill() {
   figures_.Figures(rows);
 }
 
+void ExplanationsWindow::AddOnTop(QWidget* part, int stretch) {
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, part, stretch);
+}
+
 void ExplanationsWindow::AddTo(QMenu& menu) {
   menu.addSeparator();
   QAction* item = menu.addAction(QString::fromUtf8(MenuText));

@@ -28,8 +28,11 @@ class IconButton;
 class LocaleWatcher;
 class QLabel;
 class QShortcut;
+class PacingPanel;
 class ResultAnnouncer;
+class RunPacer;
 class RunProgress;
+class SampleFigures;
 class SaveFolders;
 class SpokenFigures;
 class StateTable;
@@ -108,10 +111,17 @@ class DemoForm : public QWidget {
   // While a long run's box refreshes the plots, `view` shows `marks` over
   // its picture; they go when the run ends. `marks` must outlive the window.
   void MarkDuringLongRuns(PlotView& view, const PlotMarks& marks);
+  // Offers a run one sample at a time, from the top of Objaśnienia (once
+  // offered) and by its keys: `sample` tells what each sample did, and
+  // `view` rings it while the run waits. `sample` must outlive the window.
+  void OfferPacing(const SampleFigures& sample, PlotView& view);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
   ExplanationsWindow* Explanations() const { return explanations_; }
+  // The pacing, once offered.
+  RunPacer* Pacer() const { return pacer_; }
+  PacingPanel* Pacing() const { return pacingPanel_; }
 
   // The zoom keys' work: every window of the program at `factor` (1 to
   // zoom::Largest), as long as this window then still fits its screen;
@@ -131,6 +141,10 @@ class DemoForm : public QWidget {
   // shows what it drew on the plots. Every handler that starts an action
   // goes through here. An action that runs long shows the progress box.
   void RunAction(const std::function<void()>& action);
+  // A training run, as RunAction; during a paced run it finishes that run
+  // at once instead. Any other action during a paced run stops it after
+  // the sample in progress and then runs.
+  void RunTraining(const std::function<void()>& action);
 
   // What the demo's runs report their progress to; the form hands it to
   // the demo with the other window objects.
@@ -155,6 +169,7 @@ class DemoForm : public QWidget {
   void RefreshViews(bool duringRun);
   // The lowest screen row of the plots, frames included.
   int PlotsBottom() const;
+  bool PacedRunGoing() const;
 
   void AddZoomKeys();
   // The frame round the window: the window manager's once it has framed
@@ -183,4 +198,7 @@ class DemoForm : public QWidget {
   ResultAnnouncer* announcer_;
   const SpokenFigures* words_ = nullptr;
   std::vector<PlotView*> spokenPlots_;  // in the order `words_` counts them
+  IconButton* runButton_ = nullptr;
+  RunPacer* pacer_ = nullptr;
+  PacingPanel* pacingPanel_ = nullptr;
 };

@@ -31,6 +31,10 @@ class PlotView final : public QWidget {
   void ShowMarks(bool shown);
   // The marks the last paint drew, in raster pixels.
   const QList<QPoint>& MarksShown() const { return marksShown_; }
+  // The same for the sample a paced run has just taken, painted as rings.
+  void SetSampleMarks(const PlotMarks* marks) { sampleMarks_ = marks; }
+  void ShowSampleMarks(bool shown);
+  const QList<QPoint>& SampleMarksShown() const { return sampleMarksShown_; }
 
  signals:
   void clicked();
@@ -46,5 +50,8 @@ class PlotView final : public QWidget {
   const PlotMarks* marks_ = nullptr;
   bool marksOn_ = false;
   QList<QPoint> marksShown_;
+  const PlotMarks* sampleMarks_ = nullptr;
+  bool sampleMarksOn_ = false;
+  QList<QPoint> sampleMarksShown_;
   bool leftPressed_ = false;
 };
