@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "common/core/pace_scale.h"
+
 #include "web/bindings/replay.h"
 #include "web/bindings/web_program.h"
 
@@ -68,4 +70,7 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("setDecimalSeparator", &SetSeparator);
   emscripten::function("startProgram", &Start);
   emscripten::function("replay", &Replay);
+  emscripten::function("paceFromPosition", &pace::FromPosition);
+  emscripten::function("paceToPosition", &pace::ToPosition);
+  emscripten::function("paceText", &pace::Text);
 }

@@ -1,13 +1,16 @@
 #include "common/core/progress_text.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
+#include "competitive/core/competitive_sample_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/mureth_legend.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/core/backprop_sample_figures.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/core/wendor_legend.h"
 #include "perceptron/core/perceptron_figures.h"
+#include "perceptron/core/perceptron_sample_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/core/tarsil_legend.h"
@@ -38,7 +41,9 @@ class Tarsil final : public WebProgram {
       : WebProgram(start, SamplesUnit),
         trainer_(random_),
         state_(trainer_),
-        figures_(trainer_, separator_) {
+        figures_(trainer_, separator_),
+        sample_(trainer_, separator_) {
+    progress_.ShowSample(sample_);
     trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
                      &progress_, &separator_});
     Guarded([this] { trainer_.InitNet(); });
@@ -55,12 +60,18 @@ class Tarsil final : public WebProgram {
   PerceptronTrainer trainer_;
   PerceptronState state_;
   PerceptronFigures figures_;
+  PerceptronSampleFigures sample_;
 };
 
 class Wendor final : public WebProgram {
  public:
   explicit Wendor(const Start& start)
-      : WebProgram(start, StepsUnit), run_(random_), state_(run_), figures_(run_, separator_) {
+      : WebProgram(start, StepsUnit),
+        run_(random_),
+        state_(run_),
+        figures_(run_, separator_),
+        sample_(run_, separator_) {
+    progress_.ShowSample(sample_);
     FieldText& n = AddField("edtN");
     FieldText& epoch = AddField("edtEpoch");
     FieldText& iterations = AddField("edtIterCount");
@@ -81,12 +92,18 @@ class Wendor final : public WebProgram {
   BackpropRun run_;
   BackpropState state_;
   BackpropFigures figures_;
+  BackpropSampleFigures sample_;
 };
 
 class Mureth final : public WebProgram {
  public:
   explicit Mureth(const Start& start)
-      : WebProgram(start, SamplesUnit), demo_(random_), state_(demo_), figures_(demo_, separator_) {
+      : WebProgram(start, SamplesUnit),
+        demo_(random_),
+        state_(demo_),
+        figures_(demo_, separator_),
+        sample_(demo_, separator_) {
+    progress_.ShowSample(sample_);
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();
@@ -119,6 +136,7 @@ class Mureth final : public WebProgram {
   CompetitiveDemo demo_;
   CompetitiveState state_;
   CompetitiveFigures figures_;
+  CompetitiveSampleFigures sample_;
 };
 
 }  // namespace

@@ -127,6 +127,7 @@ class ProgramPage {
   private readonly progress: ProgressBox;
   private readonly menus: PlotMenu[] = [];
   private readonly explanations: Explanations;
+  private readonly pacing: Pacing;
   private safeColours = false;
 
   constructor(
@@ -140,6 +141,8 @@ class ProgramPage {
     document.title = this.table.caption;
     this.explanations = new Explanations(program.legend(), () => this.figures());
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
+    this.pacing = new Pacing(core, () => this.run(this.wiring.buttons.btnRun), (plots, marks, spoken, announce) => this.showPaced(plots, marks, spoken, announce));
+    this.explanations.addOnTop(this.pacing.panel);
     this.build();
     this.wire();
     this.refresh();
@@ -274,6 +277,7 @@ class ProgramPage {
     if (this.running && event.key === "Escape") {
       event.preventDefault();
       this.core.stopRequested = true;
+      if (this.pacing.active) this.pacing.stopThen(() => {});
       return;
     }
     // An open menu takes its own keys; the Objaśnienia their Escape.
@@ -289,6 +293,10 @@ class ProgramPage {
     // The browser's own meaning (reload, help, save) gives way to the program's.
     event.preventDefault();
     event.stopPropagation();
+    if (this.running && this.pacing.active && !this.modalOpen) {
+      this.duringPacedRun(key.does);
+      return;
+    }
     if (this.modalOpen || this.running) return;
     if (key.does === "btnInfo") void this.about();
     else if (key.does === "btnClose") this.closeWindow();
@@ -302,6 +310,8 @@ class ProgramPage {
     savePicture: () => savePicture(this.wiring.name, pictureOf(this.plotRasters(), this.plotSide())),
     saveData: () => saveCsv(this.wiring.name, this.program.csv()),
     plotMenu: () => this.openMenu(0),
+    paceStep: () => this.pacing.step(),
+    pacePlay: () => this.pacing.togglePlay(),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
       else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
@@ -314,6 +324,8 @@ class ProgramPage {
     const both = this.plotCanvases().length > 1;
     return [
       ...this.wiring.keys,
+      { key: "F7", does: "paceStep", name: "Krok: jedna próbka (zaczyna trening, gdy żaden nie trwa)" },
+      { key: "F8", does: "pacePlay", name: "Odtwarzaj / Pauza: trening w tempie z Objaśnień" },
       { key: "Shift+F1", does: "explanations", name: "Objaśnienia (otwarte: przejście do nich i z powrotem)" },
       { key: "Ctrl+Shift+C", does: "copyPicture", name: `Kopiuj obraz${both ? " (obu wykresów obok siebie, 600 × 300)" : ""}` },
       { key: "Ctrl+S", does: "savePicture", name: `Zapisz obraz…${both ? " (obu wykresów)" : ""}` },
@@ -388,6 +400,10 @@ class ProgramPage {
   // the window shows what it left; then its notices, one box after another,
   // and a failure last, as the desktop's error report does.
   async run(action: string): Promise<void> {
+    if (this.running && this.pacing.active && !this.modalOpen) {
+      this.duringPacedRun(action);
+      return;
+    }
     if (this.modalOpen || this.running) return;
     for (const c of this.table.controls.filter((c) => c.kind === "field")) {
       this.program.setField(c.name, (this.elements.get(c.name) as HTMLInputElement).value);
@@ -426,6 +442,26 @@ class ProgramPage {
       focus?.focus();
     }
     return known;
+  }
+
+  // A paced run waits: Krok and Odtwarzaj/Pauza drive it, Trening finishes
+  // it at once, and any other action (or the close) stops it after the
+  // sample and then runs; the rest waits for the run's end.
+  private duringPacedRun(does: string): void {
+    if (does === "paceStep") this.pacing.step();
+    else if (does === "pacePlay") this.pacing.togglePlay();
+    else if (does === this.wiring.buttons.btnRun) this.pacing.finish();
+    else if (does === "btnClose") this.pacing.stopThen(() => this.closeWindow());
+    else if (!(does in this.commands) && does !== "btnInfo") this.pacing.stopThen(() => void this.run(does));
+  }
+
+  // The paced sample: the plots as the run left them, the sample ringed
+  // over the first, the details shown; the reader told now and then.
+  private showPaced(plots: Uint32Array[], marks: number[], spoken: string, announce: boolean): void {
+    const canvases = this.plotCanvases();
+    canvases.forEach((canvas, index) => paintRaster(canvas, plots[index]));
+    ringSamples(canvases[0], marks);
+    if (announce) this.live.textContent = spoken;
   }
 
   private plotCanvases(): HTMLCanvasElement[] {

@@ -82,6 +82,8 @@ PacingPanel::PacingPanel(RunPacer& pacer, const SampleFigures& sample, QWidget* 
   paceRow->addWidget(paceLabel_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  // Tight rows, so that Objaśnienia at its least still shows its legend.
+  layout->setSpacing(2);
   layout->addLayout(buttons);
   layout->addLayout(paceRow);
   layout->addWidget(details_, 1);
