@@ -68,20 +68,24 @@ void WindowSuite::pacedRunEqualsTheInstantOne() {
   const auto onWait = [&](bool) {
     ++waits;
     if (waits <= 3) {
-      stepped.push_back(pacer.Done());
-      // Ringed over the picture, never into it.
-      for (PlotView* view : PlotViewsOf(form)) {
-        const QImage shown = view->grab().toImage();
-        for (const QPoint& at : view->SampleMarksShown()) {
-          ringSeen = true;
-          const QPoint ring = at + QPoint(6, 0);
-          if (!QRect(0, 0, PlotPanel::Size, PlotPanel::Size).contains(ring)) continue;
-          const bool shownMagenta = shown.pixel(ring) == qRgb(255, 0, 255);
-          const bool rasterMagenta = view->Raster().Pixel(ring.x(), ring.y()) == Colour{0xFF00FF};
-          ringOutsideRaster = ringOutsideRaster && shownMagenta && !rasterMagenta;
+      // Looked at once the window has settled: a step that took more than
+      // one sample has taken them by then.
+      QTimer::singleShot(30, &form, [&, waits] {
+        stepped.push_back(pacer.Done());
+        // Ringed over the picture, never into it.
+        for (PlotView* view : PlotViewsOf(form)) {
+          const QImage shown = view->grab().toImage();
+          for (const QPoint& at : view->SampleMarksShown()) {
+            ringSeen = true;
+            const QPoint ring = at + QPoint(6, 0);
+            if (!QRect(0, 0, PlotPanel::Size, PlotPanel::Size).contains(ring)) continue;
+            const bool shownMagenta = shown.pixel(ring) == qRgb(255, 0, 255);
+            const bool rasterMagenta = view->Raster().Pixel(ring.x(), ring.y()) == Colour{0xFF00FF};
+            ringOutsideRaster = ringOutsideRaster && shownMagenta && !rasterMagenta;
+          }
         }
-      }
-      PressSoon(form, waits < 3 ? Qt::Key_F7 : Qt::Key_F8);
+        PressSoon(form, waits < 3 ? Qt::Key_F7 : Qt::Key_F8);
+      });
     } else if (waits == 4) {
       // Played: the samples came by themselves since the last step.
       playingText = panel.PlayButton()->text();
