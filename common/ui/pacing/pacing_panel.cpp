@@ -4,10 +4,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/core/learning_figures.h"
 #include "common/core/pace_scale.h"
@@ -88,6 +90,13 @@ PacingPanel::PacingPanel(RunPacer& pacer, const SampleFigures& sample, QWidget* 
   layout->addLayout(paceRow);
   layout->addWidget(details_, 1);
 
+  // The keys of the main window work here too.
+  for (const auto& [key, button] : {std::pair{keys::Step, step_}, std::pair{keys::Play, play_}}) {
+    auto* shortcut =
+        new QShortcut(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+  }
   connect(step_, &QPushButton::clicked, &pacer_, &RunPacer::Step);
   connect(play_, &QPushButton::clicked, &pacer_, &RunPacer::TogglePlay);
   connect(slider_, &QSlider::valueChanged, &pacer_,
