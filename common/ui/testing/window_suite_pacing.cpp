@@ -87,8 +87,9 @@ void WindowSuite::pacedRunEqualsTheInstantOne() {
         PressSoon(form, waits < 3 ? Qt::Key_F7 : Qt::Key_F8);
       });
     } else if (waits == 4) {
-      // Played: the samples came by themselves since the last step.
       playingText = panel.PlayButton()->text();
+    } else if (waits == 5) {
+      // Played: the samples came by themselves since the last step.
       playedTo = pacer.Done();
       PressSoon(form, Qt::Key_F8);
       // Paused: no sample comes by itself; then Trening finishes the run.
