@@ -16,9 +16,9 @@ class PacedProgress : public ProgressSink {
   static constexpr Clock::duration ShowAfter = std::chrono::seconds(1);
   static constexpr Clock::duration RefreshEvery = std::chrono::milliseconds(100);
 
-  bool GoOn(std::int64_t done, std::int64_t total) final;
+  bool GoOn(std::int64_t done, std::int64_t total) override;
   // Ends the run at its next question.
-  void RequestStop() { stopRequested_ = true; }
+  virtual void RequestStop() { stopRequested_ = true; }
 
  protected:
   explicit PacedProgress(Clock::duration turnEvery) : turnEvery_(turnEvery) {}
@@ -26,6 +26,10 @@ class PacedProgress : public ProgressSink {
   // A run begins or ends: the clock starts again, nothing is shown and no
   // stop is asked for.
   void StartAfresh();
+  // The first second starts again from now: a run whose watcher held it
+  // sample by sample shows its box only if the rest still takes a second.
+  void RestartClock() { start_ = Clock::now(); }
+  bool StopRequested() const { return stopRequested_; }
 
  private:
   // The first second is over; `total` samples make the run.

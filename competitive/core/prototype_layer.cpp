@@ -61,8 +61,11 @@ bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {
     const std::int64_t stretch = std::min(samples - s, ticker.BeforeAsk());
     for (const std::int64_t end = s + stretch; s < end; ++s) {
       const std::int32_t winner = FindWinner();
-      s_.Counts.Won({s_.Px, s_.Py, winner, s_.WinnerDistance});
       const std::int32_t i = winner - 1;
+      s_.Counts.Won({s_.Px, s_.Py, winner, s_.WinnerDistance});
+      s_.LastWinner = i;
+      s_.WinnerFromX = s_.Wx[i];
+      s_.WinnerFromY = s_.Wy[i];
       s_.Wx[i] =
           static_cast<double>((static_cast<Extended>(s_.Px) - s_.Wx[i]) * LearningRate + s_.Wx[i]);
       s_.Wy[i] =

@@ -42,8 +42,13 @@ class PrototypeLayer {
     // painted in the safe look; none since a reset or a map in the palette.
     PrototypeColours SafeMapColours{};
     std::int32_t SafeColoured = 0;
-    // The squared distance from the latest sample to its winner.
+    // The squared distance from the latest sample to its winner, the
+    // winner's index (-1 before the first sample of a run since the reset)
+    // and where it stood before the sample moved it.
     double WinnerDistance = 0.0;
+    std::int32_t LastWinner = -1;
+    double WinnerFromX = 0.0;
+    double WinnerFromY = 0.0;
     // The run in progress, or the last one; RunEpochs starts them afresh.
     PrototypeCounts Counts;
   };
@@ -88,7 +93,10 @@ class PrototypeLayer {
   void SetEpochSize(std::int32_t size) { s_.EpochSize = size; }
   void SetSafeColours(bool on) { s_.SafeColours = on; }
   // The reset's part: no counts and no map in the safe look.
-  void ClearCounts() { s_.Counts = {}; }
+  void ClearCounts() {
+    s_.Counts = {};
+    s_.LastWinner = -1;
+  }
   void ForgetSafeMap() { s_.SafeColoured = 0; }
   // Records the colours of the first `count` prototypes in a map just
   // painted in the safe look.
@@ -110,6 +118,9 @@ class PrototypeLayer {
   const PrototypeColours& SafeMapColours() const { return s_.SafeMapColours; }
   std::int32_t SafeColoured() const { return s_.SafeColoured; }
   double WinnerDistance() const { return s_.WinnerDistance; }
+  std::int32_t LastWinner() const { return s_.LastWinner; }
+  double WinnerFromX() const { return s_.WinnerFromX; }
+  double WinnerFromY() const { return s_.WinnerFromY; }
   const PrototypeCounts& Counts() const { return s_.Counts; }
   const State& Values() const { return s_; }
   // Takes every value of a saved session.

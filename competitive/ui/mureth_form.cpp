@@ -42,6 +42,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
       demo_(demo),
       state_(demo),
       figures_(demo, Locale().Separator()),
+      sample_(demo, Locale().Separator()),
       marks_(demo.Layer()),
       epochField_(*edtNLoop),
       classField_(*edtNClass) {
@@ -54,6 +55,7 @@ TkForm::TkForm(CompetitiveDemo& demo)
   OfferPlotMenus(state_);
   OfferSafeColours(demo_.SafeColours(), [this](bool on) { demo_.SetSafeColours(on); });
   OfferExplanations(MurethLegend(), figures_);
+  OfferPacing(sample_, *imgL);
   OfferRecording();
   Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
@@ -82,11 +84,11 @@ void TkForm::FormCreate() {
 }
 
 void TkForm::imgLClick() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 void TkForm::edtNLoopKeyPress() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 // A new class count takes effect with fresh prototypes: reset, then train.
@@ -98,7 +100,7 @@ void TkForm::edtNClassKeyPress() {
 }
 
 void TkForm::btnRunClick() {
-  RunAction([this] { demo_.Train(); });
+  RunTraining([this] { demo_.Train(); });
 }
 
 void TkForm::SpeedButton1Click() {

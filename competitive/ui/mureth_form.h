@@ -3,6 +3,7 @@
 #include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
 #include "competitive/core/competitive_figures.h"
+#include "competitive/core/competitive_sample_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/prototype_marks.h"
 #include "competitive/layout/mureth_layout.h"
@@ -60,6 +61,7 @@ class TkForm final : public DemoForm {
   CompetitiveDemo& demo_;
   CompetitiveState state_;
   CompetitiveFigures figures_;
+  CompetitiveSampleFigures sample_;
   PrototypeMarks marks_;
   LineEditText epochField_;
   LineEditText classField_;

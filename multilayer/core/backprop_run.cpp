@@ -63,6 +63,7 @@ void BackpropRun::InitNet() {
   io_.imgL->ClearPanel();
   io_.imgL->SetPenWidth(2);
   counts_ = {};
+  last_.reset();
 }
 
 void BackpropRun::Train() {
@@ -84,7 +85,9 @@ void BackpropRun::Train() {
     const char classLabel = (i % 2 != 0) ? 'A' : 'B';
     const double d = NewSample(classLabel);
     const double y = network_.Forward();
-    counts_.Stepped({network_.x()[1], network_.x()[2], d, y});
+    const BackpropSample sample{network_.x()[1], network_.x()[2], d, y};
+    counts_.Stepped(sample);
+    last_ = sample;
     network_.Backward(y, d);
     DrawCross(RoundToEven(SampleScale * network_.x()[1]),
               RoundToEven(SampleScale * network_.x()[2]), d == 1.0 ? 'A' : 'B');

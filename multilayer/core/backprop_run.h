@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/core/demo_io.h"
 #include "common/core/param_field.h"
@@ -81,6 +82,8 @@ class BackpropRun {
   std::int32_t IterTotal() const { return iterTotal_; }
   const BackpropCounts& Counts() const { return counts_; }
   const RandomSource& Random() const { return random_; }
+  // The latest step since the reset; none before the first.
+  const std::optional<BackpropSample>& LastSample() const { return last_; }
   const TwoLayerNetwork& Network() const { return network_; }
   // Everything a later run depends on but the window's objects and the
   // generator: what a saved session holds, and resumes from.
@@ -115,5 +118,6 @@ class BackpropRun {
   std::int32_t epochSize_ = 1000;
   std::int32_t iterTotal_ = 0;
   BackpropCounts counts_;
+  std::optional<BackpropSample> last_;
   bool safeColours_ = false;
 };

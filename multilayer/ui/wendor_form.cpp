@@ -46,6 +46,7 @@ TpForm::TpForm(BackpropRun& run)
       run_(run),
       state_(run),
       figures_(run, Locale().Separator()),
+      sample_(run, Locale().Separator()),
       neuronField_(*edtN),
       epochField_(*edtEpoch),
       iterationField_(*edtIterCount),
@@ -63,6 +64,7 @@ TpForm::TpForm(BackpropRun& run)
   OfferSafeColours(run_.SafeColours(), [this](bool on) { run_.SetSafeColours(on); });
   OfferHiddenNeurons(*this, *imgR, hiddenLines_);
   OfferExplanations(WendorLegend(), figures_);
+  OfferPacing(sample_, *imgL);
   OfferRecording();
   Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
@@ -88,7 +90,7 @@ void TpForm::FormCreate() {
 }
 
 void TpForm::btnRunClick() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::btnResetClick() {
@@ -100,15 +102,15 @@ void TpForm::btnInfoClick() { OpenAboutBox(QString::fromUtf8(Layout.aboutCaption
 void TpForm::btnCloseClick() { close(); }
 
 void TpForm::imgLClick() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::edtNKeyPress() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 void TpForm::edtIterCountKeyPress() {
-  RunAction([this] { run_.Train(); });
+  RunTraining([this] { run_.Train(); });
 }
 
 }  // namespace wendor

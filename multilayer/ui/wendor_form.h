@@ -3,6 +3,7 @@
 #include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
 #include "multilayer/core/backprop_figures.h"
+#include "multilayer/core/backprop_sample_figures.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/layout/wendor_layout.h"
 #include "multilayer/ui/hidden_neurons.h"
@@ -60,6 +61,7 @@ class TpForm final : public DemoForm {
   BackpropRun& run_;
   BackpropState state_;
   BackpropFigures figures_;
+  BackpropSampleFigures sample_;
   LineEditText neuronField_;
   LineEditText epochField_;
   LineEditText iterationField_;

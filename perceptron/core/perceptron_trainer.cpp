@@ -73,6 +73,7 @@ void PerceptronTrainer::InitNet() {
   io_.img->ClearPanel();
   io_.img->SetPenWidth(kPenWidth);
   lastLine_.reset();
+  last_.reset();
   counts_ = {};
 }
 
@@ -146,6 +147,7 @@ void PerceptronTrainer::Train() {
     const double y = s > 0.0 ? 1.0 : -1.0;
     counts_.Classified({x_[1], x_[2], classLabel, y == 1.0 ? 'A' : 'B'});
 
+    const std::array<double, 3> before = w_;
     // Each weight is stored before the next is computed, so an overflow
     // leaves the earlier ones of this step updated.
     for (std::size_t i = 0; i < 3; ++i) {
@@ -153,6 +155,7 @@ void PerceptronTrainer::Train() {
     }
     inputLetter = classLabel;
     outputLetter = y == 1.0 ? 'A' : 'B';
+    last_ = PerceptronStep{classLabel, x_[1], x_[2], outputLetter, y == target, before, w_};
     // A stopped run reports its last sample and draws its line like any run.
     if (!ticker.Stepped()) break;
   }

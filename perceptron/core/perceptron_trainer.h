@@ -37,6 +37,18 @@ struct PerceptronIo {
   const SeparatorChar* separator = nullptr;
 };
 
+// What the latest sample of a run did: its class and inputs, the unit's
+// answer, and the weights before and after the rule's step.
+struct PerceptronStep {
+  char classLabel = '-';
+  double x1 = 0.0;
+  double x2 = 0.0;
+  char answer = '-';
+  bool right = true;
+  std::array<double, 3> before{};
+  std::array<double, 3> after{};
+};
+
 // One threshold unit with two inputs and a bias, taught by the perceptron
 // rule on two Gaussian clusters. Lives as long as the program.
 class PerceptronTrainer {
@@ -94,6 +106,8 @@ class PerceptronTrainer {
     counts_ = v.counts;
     safeColours_ = v.safeColours;
   }
+  // The latest sample since the reset; none before the first.
+  const std::optional<PerceptronStep>& LastSample() const { return last_; }
 
   // For tests that start from a known unit.
   void SetWeights(const std::array<double, 3>& w) { w_ = w; }
@@ -116,5 +130,6 @@ class PerceptronTrainer {
   double learningRate_ = 0.0;
   std::optional<DecisionLine> lastLine_;
   PerceptronCounts counts_;
+  std::optional<PerceptronStep> last_;
   bool safeColours_ = false;
 };

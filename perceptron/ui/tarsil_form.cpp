@@ -43,6 +43,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
       trainer_(trainer),
       state_(trainer),
       figures_(trainer, Locale().Separator()),
+      sample_(trainer, Locale().Separator()),
       epochField_(*edtNLoop),
       rateField_(*edtEta),
       report_(*Memo1) {
@@ -56,6 +57,7 @@ TpForm::TpForm(PerceptronTrainer& trainer)
   OfferPlotMenus(state_);
   OfferSafeColours(trainer_.SafeColours(), [this](bool on) { trainer_.SetSafeColours(on); });
   OfferExplanations(TarsilLegend(), figures_);
+  OfferPacing(sample_, *img);
   OfferRecording();
   Explanations()->ShowCurves(state_.Curves());
   SpeakFigures(figures_);
@@ -97,19 +99,19 @@ void TpForm::FormCreate() {
 }
 
 void TpForm::imgClick() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::edtNLoopKeyPress() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::edtEtaKeyPress() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::btnRunClick() {
-  RunAction([this] { trainer_.Train(); });
+  RunTraining([this] { trainer_.Train(); });
 }
 
 void TpForm::btnResetClick() {

@@ -3,6 +3,7 @@
 #include "common/ui/adapters/demo_io.h"
 #include "common/ui/form/demo_form.h"
 #include "perceptron/core/perceptron_figures.h"
+#include "perceptron/core/perceptron_sample_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/layout/tarsil_layout.h"
 
@@ -56,6 +57,7 @@ class TpForm final : public DemoForm {
   PerceptronTrainer& trainer_;
   PerceptronState state_;
   PerceptronFigures figures_;
+  PerceptronSampleFigures sample_;
   LineEditText epochField_;
   LineEditText rateField_;
   MemoLines report_;

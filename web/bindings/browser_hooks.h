@@ -26,6 +26,26 @@ struct RunView {
 };
 
 void ShowRunProgress(const RunView& view);
+// A paced run has taken a sample and waits: the page shows `plots`, the
+// sample's `details` (label and value lines), says `spoken` when `announce`,
+// and rings `marks` (x, y pairs) on the first plot.
+void ShowPacedSample(std::int64_t done, std::int64_t total,
+                     const std::vector<const std::uint32_t*>& plots, const std::string& details,
+                     const std::string& spoken, bool announce,
+                     const std::vector<std::int32_t>& marks);
+// What the page asks of a waiting paced run: wait on (Step answers with a
+// granted step), play at `perSecond`, finish at once, or stop.
+struct PaceRequest {
+  enum Mode { Step, Play, Finish, Stop } mode = Step;
+  bool granted = false;  // a step, taken by this question
+  int perSecond = 10;
+};
+PaceRequest TakePaceRequest();
+// Whether the page asked for the action about to run to be paced.
+bool PacedRunAsked();
+// Gives the browser its turn for `ms` milliseconds (0: just its turn).
+void SleepInBrowser(int ms);
+
 // Lets the browser handle its events (a click on Przerwij among them) and
 // resumes the run afterwards: true when the page asked the run to stop.
 bool YieldToBrowser();

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "common/core/beside_place.h"
+#include "common/core/pace_scale.h"
+
 #include "web/bindings/replay.h"
 #include "web/bindings/web_curves.h"
 #include "web/bindings/web_program.h"
@@ -102,4 +104,7 @@ EMSCRIPTEN_BINDINGS(demos) {
   emscripten::function("placeBeside", &PlaceBeside);
   emscripten::function("startProgram", &Start);
   emscripten::function("replay", &Replay);
+  emscripten::function("paceFromPosition", &pace::FromPosition);
+  emscripten::function("paceToPosition", &pace::ToPosition);
+  emscripten::function("paceText", &pace::Text);
 }

@@ -1,17 +1,20 @@
 #include "common/core/progress_text.h"
 #include "competitive/core/competitive_demo.h"
 #include "competitive/core/competitive_figures.h"
+#include "competitive/core/competitive_sample_figures.h"
 #include "competitive/core/competitive_state.h"
 #include "competitive/core/mureth_legend.h"
 #include "competitive/core/mureth_session.h"
 #include "competitive/core/prototype_marks.h"
 #include "multilayer/core/backprop_figures.h"
 #include "multilayer/core/backprop_run.h"
+#include "multilayer/core/backprop_sample_figures.h"
 #include "multilayer/core/backprop_state.h"
 #include "multilayer/core/hidden_lines.h"
 #include "multilayer/core/wendor_legend.h"
 #include "multilayer/core/wendor_session.h"
 #include "perceptron/core/perceptron_figures.h"
+#include "perceptron/core/perceptron_sample_figures.h"
 #include "perceptron/core/perceptron_state.h"
 #include "perceptron/core/perceptron_trainer.h"
 #include "perceptron/core/tarsil_legend.h"
@@ -43,7 +46,9 @@ class Tarsil final : public WebProgram {
       : WebProgram(start, SamplesUnit),
         trainer_(random_),
         state_(trainer_),
-        figures_(trainer_, separator_) {
+        figures_(trainer_, separator_),
+        sample_(trainer_, separator_) {
+    progress_.ShowSample(sample_);
     trainer_.Attach({&AddField("edtNLoop"), &AddField("edtEta"), &AddPlot(), &report_, &notices_,
                      &progress_, &separator_});
     progress_.ShowFigures(figures_);
@@ -68,12 +73,18 @@ class Tarsil final : public WebProgram {
   PerceptronTrainer trainer_;
   PerceptronState state_;
   PerceptronFigures figures_;
+  PerceptronSampleFigures sample_;
 };
 
 class Wendor final : public WebProgram {
  public:
   explicit Wendor(const Start& start)
-      : WebProgram(start, StepsUnit), run_(random_), state_(run_), figures_(run_, separator_) {
+      : WebProgram(start, StepsUnit),
+        run_(random_),
+        state_(run_),
+        figures_(run_, separator_),
+        sample_(run_, separator_) {
+    progress_.ShowSample(sample_);
     FieldText& n = AddField("edtN");
     FieldText& epoch = AddField("edtEpoch");
     FieldText& iterations = AddField("edtIterCount");
@@ -111,6 +122,7 @@ class Wendor final : public WebProgram {
   BackpropRun run_;
   BackpropState state_;
   BackpropFigures figures_;
+  BackpropSampleFigures sample_;
 };
 
 class Mureth final : public WebProgram {
@@ -120,7 +132,9 @@ class Mureth final : public WebProgram {
         demo_(random_),
         state_(demo_),
         figures_(demo_, separator_),
-        marks_(demo_.Layer()) {
+        marks_(demo_.Layer()),
+        sample_(demo_, separator_) {
+    progress_.ShowSample(sample_);
     FieldText& epoch = AddField("edtNLoop");
     FieldText& classes = AddField("edtNClass");
     PlotPanel& left = AddPlot();
@@ -165,6 +179,7 @@ class Mureth final : public WebProgram {
   CompetitiveState state_;
   CompetitiveFigures figures_;
   PrototypeMarks marks_;
+  CompetitiveSampleFigures sample_;
 };
 
 }  // namespace

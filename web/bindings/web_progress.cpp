@@ -1,9 +1,26 @@
 #include "web/bindings/web_progress.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/core/progress_text.h"
+#include "common/core/sample_figures.h"
 #include "web/bindings/browser_hooks.h"
+
+void WebProgress::Begin() {
+  StartAfresh();
+  pacing_ = sample_ && PacedRunAsked();
+  const Clock::time_point now = Clock::now();
+  due_ = now;
+  nextShow_ = now;
+  nextAnnounce_ = now;
+  nextYield_ = now;
+}
+
+bool WebProgress::GoOn(std::int64_t done, std::int64_t total) {
+  if (pacing_ && !StopRequested()) return WaitPaced(done, total);
+  return PacedProgress::GoOn(done, total);
+}
 
 // Przerwij, pressed while the browser had its turn, ends the run.
 void WebProgress::Turn() {
@@ -11,6 +28,16 @@ void WebProgress::Turn() {
 }
 
 namespace {
+
+// The figures as "label: value" lines, as the desktop's panel shows them.
+class FigureLines final : public FigureSink {
+ public:
+  void Figure(std::string_view label, std::string_view value) override {
+    if (!text.empty()) text += '\n';
+    text.append(label).append(": ").append(value);
+  }
+  std::string text;
+};
 
 class MarkList final : public MarkSink {
  public:
@@ -42,6 +69,56 @@ void WebProgress::Refresh(std::int64_t done, std::int64_t total) {
     if (marks) marks->Marks(sink);
   }
   ShowRunProgress(view);
+}
+
+bool WebProgress::WaitPaced(std::int64_t done, std::int64_t total) {
+  bool shown = false;
+  for (;;) {
+    const PaceRequest request = TakePaceRequest();
+    const Clock::time_point now = Clock::now();
+    if (request.mode == PaceRequest::Finish) {
+      // The rest at once; its box only if that still takes a second.
+      pacing_ = false;
+      RestartClock();
+      return true;
+    }
+    if (request.mode == PaceRequest::Stop) {
+      RequestStop();
+      return false;
+    }
+    const bool playing = request.mode == PaceRequest::Play;
+    if (!shown && (!playing || now >= nextShow_)) {
+      shown = true;
+      nextShow_ = now + PacedShowEvery;
+      const bool announce = !playing || now >= nextAnnounce_;
+      if (announce && playing) nextAnnounce_ = now + AnnounceEvery;
+      FigureLines lines;
+      sample_->Details(lines);
+      std::vector<std::int32_t> points;
+      MarkList marks(points);
+      sample_->Marks(marks);
+      ShowPacedSample(done, total, plots_, lines.text, sample_->SpokenSample(), announce, points);
+    }
+    if (!playing) {
+      if (request.granted) return true;
+      SleepInBrowser(10);
+      due_ = Clock::now();
+      continue;
+    }
+    const Clock::duration period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
+        std::clamp(request.perSecond, 1, 1000);
+    if (now >= due_) {
+      due_ = std::max(due_ + period, now - MostBehind);
+      if (now >= nextYield_) {
+        SleepInBrowser(0);
+        nextYield_ = Clock::now() + YieldEvery;
+      }
+      return true;
+    }
+    SleepInBrowser(static_cast<int>(
+        std::max<long long>(1, std::chrono::ceil<std::chrono::milliseconds>(due_ - now).count())));
+  }
 }
 
 std::string WebProgress::Line(std::int64_t done, std::int64_t total) const {

@@ -1065,6 +1065,56 @@ async function testExplanationsAndAccess(page, base) {
     names.wrong.length === 0 && focusStyle !== "none" && aboutRole === "dialog", JSON.stringify([names, focusStyle, aboutRole]));
 }
 
+// A run taken one sample at a time by F7 and F8 ends as the instant run
+// with the same seed does, on every page.
+async function testPacing(page, base) {
+  const state = () => page.evaluate(() => {
+    const pacing = window.demoPage.page.pacing;
+    const canvas = document.querySelector("canvas.plot");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let ringPixels = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 255) ++ringPixels;
+    return { active: pacing.active, done: pacing.done, play: document.getElementById("pacePlay").textContent,
+      details: document.getElementById("sampleDetails").textContent, ringPixels };
+  });
+  for (const [file, seed] of [["tarsil", "7"], ["wendor", "11"], ["mureth", "5"]]) {
+    const program = file[0].toUpperCase() + file.slice(1);
+    await open(page, base, file, `?seed=${seed}`);
+    await closeAbout(page);
+    // The controls and the sample's details stand at the top of Objaśnienia.
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F1");
+    await page.keyboard.up("Shift");
+    const steps = [];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press("F7");
+      await sleep(80);
+      steps.push(await state());
+    }
+    check(`${program}: each F7 takes one sample, shows it and rings it over the plot`,
+      steps.every((s, i) => s.active && s.done === i + 1 && s.details.length > 0 && s.ringPixels > 0),
+      JSON.stringify(steps));
+    await page.keyboard.press("F8");
+    await sleep(400);
+    const playing = await state();
+    await page.keyboard.press("F8");
+    await sleep(60);
+    const paused = await state();
+    await sleep(300);
+    const still = await state();
+    check(`${program}: F8 plays at the pace and pauses`,
+      playing.play === "Pauza" && playing.done > 3 && paused.play === "Odtwarzaj" && still.done === paused.done && still.active,
+      JSON.stringify([playing, paused, still]));
+    await page.keyboard.press("F5");
+    await page.waitForFunction(() => !window.demoPage.page.pacing.active, { timeout: 10000 });
+    await sleep(50);
+    const want = nativePlotHashes(program, seed, "act run\n");
+    const got = await canvasHashes(page);
+    check(`${program}: the paced run finished by F5 ends as the instant run, bit for bit`,
+      JSON.stringify(got) === JSON.stringify(want) && (await state()).ringPixels === 0, `${got} != ${want}`);
+  }
+}
+
 (async () => {
   const server = await serve();
   const httpBase = `http://127.0.0.1:${server.address().port}`;
@@ -1100,6 +1150,7 @@ async function testExplanationsAndAccess(page, base) {
     await testSessions(page, fileBase, downloads);
     await testExplanationsAndAccess(page, fileBase);
     await testLearningCurve(page, fileBase);
+    await testPacing(page, fileBase);
   } catch (error) {
     check("the browser tests ran to their end", false, error.message);
   } finally {

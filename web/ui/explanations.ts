@@ -4,6 +4,7 @@
 class Explanations {
   private readonly box = document.createElement("section");
   private readonly figureTable = document.createElement("table");
+  private readonly body = document.createElement("div");
 
   constructor(
     legendHtml: string,
@@ -27,7 +28,7 @@ class Explanations {
     close.setAttribute("aria-label", "Zamknij Objaśnienia");
     close.addEventListener("click", () => this.close());
     bar.append(close);
-    const body = document.createElement("div");
+    const body = this.body;
     body.className = "body";
     const legend = document.createElement("div");
     legend.className = "legend";
@@ -43,6 +44,11 @@ class Explanations {
       event.stopPropagation();
       this.close();
     });
+  }
+
+  // Puts `part` above the legend.
+  addOnTop(part: HTMLElement): void {
+    this.body.prepend(part);
   }
 
   get open(): boolean {

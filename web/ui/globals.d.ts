@@ -69,6 +69,14 @@ interface Core {
   // until the run is over), and the request to stop it.
   onRunProgress?: (view: RunView) => void;
   stopRequested?: boolean;
+  // A run one sample at a time: what the page asks of it, read by the core
+  // while it waits, and each sample as it is taken.
+  pace?: PaceRequest;
+  onPacedSample?: (done: number, total: number, plots: Uint32Array[], details: string, spoken: string,
+    announce: boolean, marks: number[]) => void;
+  paceFromPosition(position: number): number;
+  paceToPosition(samplesPerSecond: number): number;
+  paceText(samplesPerSecond: number): string;
   startProgram(name: string, seed: string, separator: string): CoreProgram;
   placeBeside: PlaceBeside;
   replay(name: string, seed: string, script: string): string;
@@ -130,3 +138,10 @@ declare const SITE_DATA: {
   hintDurationMs: number;
   pictures: Record<string, string>;
 };
+
+interface PaceRequest {
+  active: boolean;
+  mode: "step" | "play" | "finish" | "stop";
+  granted: number;
+  perSecond: number;
+}

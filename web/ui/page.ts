@@ -129,6 +129,7 @@ class ProgramPage {
   private readonly progress: ProgressBox;
   private readonly menus: PlotMenu[] = [];
   private readonly explanations: Explanations;
+  private readonly pacing: Pacing;
   private safeColours = false;
   private hiddenLines?: HiddenNeuronLines;
   private readonly recording: Recording;
@@ -146,6 +147,8 @@ class ProgramPage {
     this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
     this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
       (text) => this.message(text, true));
+    this.pacing = new Pacing(core, () => this.run(this.wiring.buttons.btnRun), (plots, marks, spoken, announce) => this.showPaced(plots, marks, spoken, announce));
+    this.explanations.addOnTop(this.pacing.panel);
     this.build();
     const plots = this.plotCanvases();
     if (wiring.hiddenNeurons) this.hiddenLines = new HiddenNeuronLines(plots[plots.length - 1]);
@@ -299,6 +302,7 @@ class ProgramPage {
     if (this.running && event.key === "Escape") {
       event.preventDefault();
       this.core.stopRequested = true;
+      if (this.pacing.active) this.pacing.stopThen(() => {});
       return;
     }
     // An open menu takes its own keys; the Objaśnienia their Escape.
@@ -314,6 +318,10 @@ class ProgramPage {
     // The browser's own meaning (reload, help, save) gives way to the program's.
     event.preventDefault();
     event.stopPropagation();
+    if (this.running && this.pacing.active && !this.modalOpen) {
+      this.duringPacedRun(key.does);
+      return;
+    }
     if (this.modalOpen || this.running) return;
     if (key.does === "btnInfo") void this.about();
     else if (key.does === "btnClose") this.closeWindow();
@@ -330,6 +338,8 @@ class ProgramPage {
     record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index), this.plotRasters()),
     saveSession: () => saveSessionFile(this.wiring.name, this.program.saveSession()),
     loadSession: () => void this.loadSession(),
+    paceStep: () => this.pacing.step(),
+    pacePlay: () => this.pacing.togglePlay(),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
       else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
@@ -342,6 +352,8 @@ class ProgramPage {
     const both = this.plotCanvases().length > 1;
     return [
       ...this.wiring.keys,
+      { key: "F7", does: "paceStep", name: "Krok: jedna próbka (zaczyna trening, gdy żaden nie trwa)" },
+      { key: "F8", does: "pacePlay", name: "Odtwarzaj / Pauza: trening w tempie z Objaśnień" },
       { key: "Shift+F1", does: "explanations", name: "Objaśnienia (otwarte: przejście do nich i z powrotem)" },
       { key: "Ctrl+Shift+C", does: "copyPicture", name: `Kopiuj obraz${both ? " (obu wykresów obok siebie, 600 × 300)" : ""}` },
       { key: "Ctrl+S", does: "savePicture", name: `Zapisz obraz…${both ? " (obu wykresów)" : ""}` },
@@ -451,6 +463,10 @@ class ProgramPage {
   // the window shows what it left; then its notices, one box after another,
   // and a failure last, as the desktop's error report does.
   async run(action: string): Promise<void> {
+    if (this.running && this.pacing.active && !this.modalOpen) {
+      this.duringPacedRun(action);
+      return;
+    }
     if (this.modalOpen || this.running) return;
     for (const c of this.table.controls.filter((c) => c.kind === "field")) {
       this.program.setField(c.name, (this.elements.get(c.name) as HTMLInputElement).value);
@@ -496,6 +512,26 @@ class ProgramPage {
       focus?.focus();
     }
     return known;
+  }
+
+  // A paced run waits: Krok and Odtwarzaj/Pauza drive it, Trening finishes
+  // it at once, and any other action (or the close) stops it after the
+  // sample and then runs; the rest waits for the run's end.
+  private duringPacedRun(does: string): void {
+    if (does === "paceStep") this.pacing.step();
+    else if (does === "pacePlay") this.pacing.togglePlay();
+    else if (does === this.wiring.buttons.btnRun) this.pacing.finish();
+    else if (does === "btnClose") this.pacing.stopThen(() => this.closeWindow());
+    else if (!(does in this.commands) && does !== "btnInfo") this.pacing.stopThen(() => void this.run(does));
+  }
+
+  // The paced sample: the plots as the run left them, the sample ringed
+  // over the first, the details shown; the reader told now and then.
+  private showPaced(plots: Uint32Array[], marks: number[], spoken: string, announce: boolean): void {
+    const canvases = this.plotCanvases();
+    canvases.forEach((canvas, index) => paintRaster(canvas, plots[index]));
+    ringSamples(canvases[0], marks);
+    if (announce) this.live.textContent = spoken;
   }
 
   private plotCanvases(): HTMLCanvasElement[] {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -115,15 +116,20 @@ class BudgetRandom final : public RandomSource {
 };
 
 // Answers a run's progress questions: goes on until `stopAfter` samples are
-// done (never stops by default) and records every question.
+// done (never stops by default) and records every question, asked every
+// `interval` samples; `onAsk` looks at the run at each question.
 class ScriptedProgress final : public ProgressSink {
  public:
   bool GoOn(std::int64_t done, std::int64_t total) override {
     asked.push_back(done);
     totals.push_back(total);
+    if (onAsk) onAsk(done);
     return done < stopAfter;
   }
+  std::int64_t AskInterval() const override { return interval; }
   std::int64_t stopAfter = std::numeric_limits<std::int64_t>::max();
+  std::int64_t interval = DefaultInterval;
+  std::function<void(std::int64_t)> onAsk;
   std::vector<std::int64_t> asked;
   std::vector<std::int64_t> totals;
 };

@@ -9,6 +9,7 @@
 // The figures a demo hands out, in order, with a look-up by label.
 class RecordedFigures final : public FigureSink {
  public:
+  RecordedFigures() = default;
   explicit RecordedFigures(const LearningFigures& figures) { figures.Figures(*this); }
 
   void Figure(std::string_view label, std::string_view value) override {

@@ -12,6 +12,7 @@
 #include "common/ui/look/frames.h"
 #include "common/ui/look/palette.h"
 #include "common/ui/messages/message_boxes.h"
+#include "common/ui/pacing/run_pacer.h"
 
 namespace {
 constexpr int BarSteps = 10000;
@@ -45,6 +46,22 @@ QString RunProgress::ProgressText(std::int64_t done, std::int64_t total) const {
 }
 
 void RunProgress::Turn() { QCoreApplication::processEvents(); }
+
+void RunProgress::RequestStop() {
+  PacedProgress::RequestStop();
+  if (pacer_) pacer_->Stop();
+}
+
+std::int64_t RunProgress::AskInterval() const {
+  return pacer_ && pacer_->Pacing() ? 1 : DefaultInterval;
+}
+
+bool RunProgress::GoOn(std::int64_t done, std::int64_t total) {
+  if (StopRequested() || !pacer_ || !pacer_->Pacing()) return PacedProgress::GoOn(done, total);
+  pacer_->WaitForNext(done);
+  RestartClock();
+  return !StopRequested();
+}
 
 QRect RunProgress::BoxPlace(QRect mainFrame, QSize box, QRect desktop, int plotsBottom, int gap) {
   const auto within = [](int value, int low, int high) {

@@ -14,6 +14,7 @@
 
 class QProgressDialog;
 class QWidget;
+class RunPacer;
 
 // The window side of a long run. For the first second it only looks at a
 // steady clock, so a quick run looks and behaves as if it were not watched:
@@ -55,8 +56,15 @@ class RunProgress final : public PacedProgress {
   // only shows what the run does); `window` must outlive this.
   void KeepEnabled(QWidget& window) { keptEnabled_ = &window; }
   bool Running() const { return running_; }
-  // RequestStop ends the run at its next question (Przerwij, Escape, a
-  // close request).
+  // Ends the run at its next question (Przerwij, Escape, a close request),
+  // a paced one too.
+  void RequestStop() override;
+  // While `pacer` paces a run, the run asks after every sample and the
+  // pacer holds it there; no box shows. `pacer` must outlive this.
+  void PaceWith(RunPacer& pacer) { pacer_ = &pacer; }
+
+  bool GoOn(std::int64_t done, std::int64_t total) override;
+  std::int64_t AskInterval() const override;
 
   // The line the box shows, e.g. "Próbki: 2048 z 2147483647".
   QString ProgressText(std::int64_t done, std::int64_t total) const;
@@ -82,4 +90,5 @@ class RunProgress final : public PacedProgress {
   std::unique_ptr<QProgressDialog> box_;
   QPointer<QWidget> focus_;  // the window's focus before the box took it
   QPointer<QWidget> keptEnabled_;
+  RunPacer* pacer_ = nullptr;
 };

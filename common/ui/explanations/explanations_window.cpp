@@ -217,6 +217,10 @@ void ExplanationsWindow::ShowCurves(const LearningCurves& curves) {
   static_cast<QVBoxLayout*>(layout())->insertWidget(2, chart_, 3);
 }
 
+void ExplanationsWindow::AddOnTop(QWidget* part, int stretch) {
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, part, stretch);
+}
+
 void ExplanationsWindow::AddTo(QMenu& menu) {
   menu.addSeparator();
   QAction* item = menu.addAction(QString::fromUtf8(MenuText));

@@ -45,6 +45,8 @@ class ExplanationsWindow final : public QWidget {
   void OpenOrEnter();
   // Shows the figures as they stand now; only while the window is open.
   void Refresh();
+  // Puts `part` above the legend, growing by `stretch` as the legend by 3.
+  void AddOnTop(QWidget* part, int stretch);
   // Adds the item that opens this window to a plot's context menu.
   void AddTo(QMenu& menu);
   // A chart of `curves` between the legend and the figures, refreshed with

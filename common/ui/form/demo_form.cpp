@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/core/sample_figures.h"
 #include "common/core/spoken_figures.h"
 #include "common/ui/about/info_form.h"
 #include "common/ui/access/accessibility.h"
@@ -34,6 +35,8 @@
 #include "common/ui/look/palette.h"
 #include "common/ui/look/zoom.h"
 #include "common/ui/messages/message_boxes.h"
+#include "common/ui/pacing/pacing_panel.h"
+#include "common/ui/pacing/run_pacer.h"
 #include "common/ui/record/recording.h"
 #include "common/ui/widgets/bevelled_frame.h"
 #include "common/ui/widgets/edit_field.h"
@@ -274,9 +277,10 @@ BevelledFrame* DemoForm::AddPlot(const char* panelName, const char* plotName, QP
 }
 
 IconButton* DemoForm::AddRunButton(QRect geometry) {
-  return WithKey(new IconButton(this, "btnRun", geometry, QString::fromUtf8(hints::Run),
-                                CalculatorPicture(), CalculatorPictureDisabled()),
-                 keys::Run);
+  return runButton_ =
+             WithKey(new IconButton(this, "btnRun", geometry, QString::fromUtf8(hints::Run),
+                                    CalculatorPicture(), CalculatorPictureDisabled()),
+                     keys::Run);
 }
 
 IconButton* DemoForm::AddResetButton(QRect geometry) {
@@ -404,11 +408,29 @@ void DemoForm::SpeakFigures(const SpokenFigures& words) {
 void DemoForm::MarkDuringLongRuns(PlotView& view, const PlotMarks& marks) { view.SetMarks(&marks); }
 
 void DemoForm::OfferRecording() { recording_ = new Recording(*this, saveFolders_); }
+void DemoForm::OfferPacing(const SampleFigures& sample, PlotView& view) {
+  pacer_ =
+      new RunPacer([this] { runButton_->click(); }, [this] { return progress_->Running(); }, this);
+  progress_->PaceWith(*pacer_);
+  view.SetSampleMarks(&sample);
+  if (explanations_) {
+    pacingPanel_ = new PacingPanel(*pacer_, sample, explanations_);
+    explanations_->AddOnTop(pacingPanel_, 1);
+  }
+  connect(AddWindowKey(keys::Step), &QShortcut::activated, pacer_, &RunPacer::Step);
+  connect(AddWindowKey(keys::Play), &QShortcut::activated, pacer_, &RunPacer::TogglePlay);
+  connect(pacer_, &RunPacer::sampleShown, this, [this, &sample](bool announce) {
+    RefreshViews(true);
+    if (pacingPanel_) pacingPanel_->ShowSample();
+    if (announce) announcer_->Announce(QString::fromStdString(sample.SpokenSample()));
+  });
+}
 
 void DemoForm::RefreshViews(bool duringRun) {
   for (PlotView* view : findChildren<PlotView*>()) {
     // What a long run marked over a plot goes with the run.
     view->ShowMarks(duringRun);
+    view->ShowSampleMarks(duringRun && pacer_ && pacer_->Pacing());
     view->Refresh();
   }
   if (!duringRun) {
@@ -429,7 +451,25 @@ int DemoForm::PlotsBottom() const {
   return bottom;
 }
 
+bool DemoForm::PacedRunGoing() const {
+  // The pacer is active from the moment it starts its run.
+  return pacer_ && pacer_->Active() && progress_->Running();
+}
+
+void DemoForm::RunTraining(const std::function<void()>& action) {
+  if (PacedRunGoing()) {
+    pacer_->Finish();
+    return;
+  }
+  RunAction(action);
+}
+
 void DemoForm::RunAction(const std::function<void()>& action) {
+  if (PacedRunGoing()) {
+    progress_->RequestStop();
+    pacer_->ThenRun([this, action] { RunAction(action); });
+    return;
+  }
   // The plots only store pixels; the window shows them once the action is
   // over, or, when it fails, already while its error box is open.
   const auto refreshViews = [this] { RefreshViews(false); };

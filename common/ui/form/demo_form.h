@@ -31,8 +31,11 @@ class LocaleWatcher;
 class QLabel;
 class QShortcut;
 class Recording;
+class PacingPanel;
 class ResultAnnouncer;
+class RunPacer;
 class RunProgress;
+class SampleFigures;
 class SaveFolders;
 class SpokenFigures;
 class StateTable;
@@ -114,12 +117,19 @@ class DemoForm : public QWidget {
   // Adds "Nagraj…" to the plot menus offered so far, and its key, which
   // records the whole window's picture.
   void OfferRecording();
+  // Offers a run one sample at a time, from the top of Objaśnienia (once
+  // offered) and by its keys: `sample` tells what each sample did, and
+  // `view` rings it while the run waits. `sample` must outlive the window.
+  void OfferPacing(const SampleFigures& sample, PlotView& view);
 
  public:
   // The window "Objaśnienia", once offered; hidden until opened.
   ExplanationsWindow* Explanations() const { return explanations_; }
   // The recording of the plots, once offered.
   Recording* Recorder() const { return recording_; }
+  // The pacing, once offered.
+  RunPacer* Pacer() const { return pacer_; }
+  PacingPanel* Pacing() const { return pacingPanel_; }
 
   // The zoom keys' work: every window of the program at `factor` (1 to
   // zoom::Largest), as long as this window then still fits its screen;
@@ -152,6 +162,10 @@ class DemoForm : public QWidget {
   // shows what it drew on the plots. Every handler that starts an action
   // goes through here. An action that runs long shows the progress box.
   void RunAction(const std::function<void()>& action);
+  // A training run, as RunAction; during a paced run it finishes that run
+  // at once instead. Any other action during a paced run stops it after
+  // the sample in progress and then runs.
+  void RunTraining(const std::function<void()>& action);
 
   // What the demo's runs report their progress to; the form hands it to
   // the demo with the other window objects.
@@ -176,6 +190,7 @@ class DemoForm : public QWidget {
   void RefreshViews(bool duringRun);
   // The lowest screen row of the plots, frames included.
   int PlotsBottom() const;
+  bool PacedRunGoing() const;
 
   void AddZoomKeys();
   // The frame round the window: the window manager's once it has framed
@@ -205,4 +220,7 @@ class DemoForm : public QWidget {
   const SpokenFigures* words_ = nullptr;
   std::vector<PlotView*> spokenPlots_;  // in the order `words_` counts them
   Recording* recording_ = nullptr;
+  IconButton* runButton_ = nullptr;
+  RunPacer* pacer_ = nullptr;
+  PacingPanel* pacingPanel_ = nullptr;
 };

@@ -7,6 +7,10 @@ inline constexpr const char* Reset = "Inicjalizacja";
 inline constexpr const char* Info = "Informacje o programie";
 inline constexpr const char* Close = "Zamknij okno";
 inline constexpr const char* Voronoi = "Wykres Voronoia";
+// The pacing controls of "Objaśnienia".
+inline constexpr const char* Step = "Krok";
+inline constexpr const char* Play = "Odtwarzaj";
+inline constexpr const char* Pause = "Pauza";
 }  // namespace hints
 
 // The keys of the standard buttons, in Qt's portable key-sequence text.
@@ -34,6 +38,10 @@ inline constexpr const char* LoadSession = "Ctrl+O";
 // Closes an open "Objaśnienia" from the main window too, where Escape has
 // no other work.
 inline constexpr const char* CloseExplanations = "Esc";
+// A run one sample at a time: one sample (starting a run when none is in
+// progress), and playing at the chosen pace or pausing.
+inline constexpr const char* Step = "F7";
+inline constexpr const char* Play = "F8";
 // Every window of the program one factor larger (ZoomInToo is the same key
 // without Shift), one smaller, and at its plain size.
 inline constexpr const char* ZoomIn = "Ctrl++";

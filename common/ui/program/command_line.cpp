@@ -82,6 +82,8 @@ QString HelpText(const ProgramDescription& program) {
        {keys::Info, Utf8(program.infoHint)},
        {keys::Explanations, QStringLiteral("Objaśnienia")},
        {keys::CloseExplanations, QStringLiteral("Zamknij Objaśnienia")},
+       {keys::Step, QStringLiteral("Krok: jedna próbka (zaczyna trening, gdy żaden nie trwa)")},
+       {keys::Play, QStringLiteral("Odtwarzaj / Pauza: trening w tempie z Objaśnień")},
        {keys::Close, Utf8(hints::Close)},
        {keys::ZoomIn, QStringLiteral("Powiększenie okien o 1 (także %1 i plus na klawiaturze "
                                      "numerycznej)")

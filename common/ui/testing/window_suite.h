@@ -55,6 +55,8 @@ class WindowSuite final : public QObject {
   void explanationsFollowALongRunWhileTheBoxIsUp();
   void keyboardAloneDoesEveryAction();
   void closeButtonEndsTheProgram();
+  void pacedRunEqualsTheInstantOne();
+  void pacedRunEndsForResetAndClose();
   void zoomScalesEveryControlAndShowsEachPlotPixelAsABlock();
   void zoomedBoxesAndExplanationsGrowToo();
   void zoomThatDoesNotFitIsRefusedWithTheLargestThatFits();

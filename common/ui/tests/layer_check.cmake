@@ -2,7 +2,7 @@
 # Each folder may include only itself and the folders before it in LAYERS,
 # so the dependencies read bottom-up and run in no circle.
 #   cmake -DUI_DIR=<common/ui> -P layer_check.cmake
-set(LAYERS look widgets messages access about explanations export record adapters form program)
+set(LAYERS look widgets messages access about explanations pacing export record adapters form program)
 
 set(failures "")
 list(LENGTH LAYERS count)

@@ -36,6 +36,30 @@ class CrossPainter final : public MarkSink {
   QList<QPoint>& drawn_;
 };
 
+constexpr int RingRadius = 6;
+
+// Draws each mark as a magenta ring on a white outline round the sample.
+class RingPainter final : public MarkSink {
+ public:
+  RingPainter(QPainter& painter, QList<QPoint>& drawn) : painter_(painter), drawn_(drawn) {}
+
+  void Mark(std::int32_t x, std::int32_t y) override {
+    if (x < -RingRadius || y < -RingRadius || x > PlotPanel::Size + RingRadius ||
+        y > PlotPanel::Size + RingRadius)
+      return;
+    const QPoint centre(x, y);
+    for (const QPen& pen : {QPen(Qt::white, 4), QPen(QColor(255, 0, 255), 2)}) {
+      painter_.setPen(pen);
+      painter_.drawEllipse(centre, RingRadius, RingRadius);
+    }
+    drawn_.append(centre);
+  }
+
+ private:
+  QPainter& painter_;
+  QList<QPoint>& drawn_;
+};
+
 }  // namespace
 
 PlotView::PlotView(QWidget* parent)
@@ -57,6 +81,7 @@ void PlotView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(rect(), frame_);
   marksShown_.clear();
+  sampleMarksShown_.clear();
   // Overlays and marks stand on raster pixels, whatever the zoom.
   painter.scale(static_cast<double>(width()) / PlotPanel::Size,
                 static_cast<double>(height()) / PlotPanel::Size);
@@ -69,6 +94,16 @@ void PlotView::paintEvent(QPaintEvent*) {
     CrossPainter crosses(painter, marksShown_);
     marks_->Marks(crosses);
   }
+  if (sampleMarksOn_ && sampleMarks_) {
+    RingPainter rings(painter, sampleMarksShown_);
+    sampleMarks_->Marks(rings);
+  }
+}
+
+void PlotView::ShowSampleMarks(bool shown) {
+  if (shown == sampleMarksOn_) return;
+  sampleMarksOn_ = shown;
+  update();
 }
 
 void PlotView::ShowMarks(bool shown) {

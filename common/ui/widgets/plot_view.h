@@ -35,6 +35,10 @@ class PlotView final : public QWidget {
   // Painted over the raster, under the marks, in the order added; must
   // outlive the view.
   void AddOverlay(const PlotOverlay& overlay) { overlays_.append(&overlay); }
+  // The same for the sample a paced run has just taken, painted as rings.
+  void SetSampleMarks(const PlotMarks* marks) { sampleMarks_ = marks; }
+  void ShowSampleMarks(bool shown);
+  const QList<QPoint>& SampleMarksShown() const { return sampleMarksShown_; }
 
  signals:
   void clicked();
@@ -51,5 +55,8 @@ class PlotView final : public QWidget {
   bool marksOn_ = false;
   QList<QPoint> marksShown_;
   QList<const PlotOverlay*> overlays_;
+  const PlotMarks* sampleMarks_ = nullptr;
+  bool sampleMarksOn_ = false;
+  QList<QPoint> sampleMarksShown_;
   bool leftPressed_ = false;
 };
