@@ -801,6 +801,8 @@ async function testRecording(page, base, downloads) {
     kept && /^wendor-\d{8}-\d{4}\.gif$/.test(file.name) && gif.frames?.length === 1 &&
     gif.frames[0].width === 600 && samePixels(gif.frames[0].pixels, both),
     `${kept} ${file.name} ${gif.failure ?? ""} ${gif.frames?.length}`);
+}
+
 // The chart in Objaśnienia draws the core's curve: the same numbers the
 // native core's CSV gives for the same seeded clicks, refreshed after a run.
 async function testLearningCurve(page, base) {
@@ -841,8 +843,8 @@ async function testLearningCurve(page, base) {
   const same = shown.lines.length === wanted.length && shown.lines.every((line, i) =>
     line.name === wanted[i].name && line.points === line.values.length &&
     JSON.stringify(line.values) === JSON.stringify(wanted[i].values));
-  check("Objaśnienia's chart stands between the legend and the figures, under the core's axis titles",
-    JSON.stringify(shown.order) === JSON.stringify(["legend", "curve", "figures"]) &&
+  check("Objaśnienia's chart stands between the legend and the figures, below the pacing controls, under the core's axis titles",
+    JSON.stringify(shown.order) === JSON.stringify(["pacing", "legend", "curve", "figures"]) &&
     shown.titles[0] === "Kroki uczenia od inicjalizacji" && shown.titles[1].startsWith("Błąd"), JSON.stringify(shown.order));
   check("the chart draws the native core's curve points after the runs (error per 100 steps, map agreement)",
     same && empty.lines.every((line) => line.points === 0) && wanted.length === 2 &&
