@@ -121,6 +121,9 @@ ExplanationsWindow::ExplanationsWindow(QWidget& mainWindow, const QString& legen
   figureTable_->setWordWrap(true);
   figureTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   figureTable_->setAccessibleName(QStringLiteral("Statystyki uczenia"));
+  // It scrolls: at the window's least, with the chart and the pacing
+  // controls above it, it may be lower than Qt's hint for a scroll area.
+  figureTable_->setMinimumHeight(40);
   legend_->setAccessibleName(QStringLiteral("Objaśnienia"));
 
   auto* layout = new QVBoxLayout(this);
