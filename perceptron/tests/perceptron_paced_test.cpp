@@ -21,7 +21,8 @@
 namespace {
 
 struct Rig : TarsilRigWith<BudgetRandom> {
-  explicit Rig(ProgressSink* progress = nullptr) : TarsilRigWith<BudgetRandom>(BudgetRandom{31}, progress) {
+  explicit Rig(ProgressSink* progress = nullptr)
+      : TarsilRigWith<BudgetRandom>(BudgetRandom{31}, progress) {
     trainer.InitNet();
   }
   PerceptronSampleFigures sample{trainer, separator};
