@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 
+#include "common/ui/explanations/explanations_window.h"
 #include "common/ui/messages/message_boxes.h"
 #include "common/ui/widgets/icon_button.h"
 #include "common/ui/widgets/plot_view.h"
@@ -15,5 +16,10 @@ bool SaveWendorScreenshots(const QDir& folder) {
   form.btnRun->click();
   ok = SaveWindow(form, folder, "wendor-run.png") && ok;
   ok = SavePlotMenu(*form.imgR, QPoint(120, 90), folder, "wendor-menu.png") && ok;
+  form.btnRun->click();
+  form.Explanations()->Open();
+  form.Explanations()->resize(ExplanationsWindow::DefaultSize);
+  ok = SaveWindow(*form.Explanations(), folder, "wendor-explanations.png") && ok;
+  form.Explanations()->close();
   return SaveAboutBox(*form.btnInfo, folder, "wendor-about.png") && ok;
 }

@@ -37,6 +37,9 @@ CurveChart::CurveChart(const LearningCurves& curves, QWidget* parent)
   axisX_->setTitleText(Text(curves.AxisX()));
   axisX_->setLabelFormat(QStringLiteral("%.0f"));
   axisY_->setTitleText(Text(curves.AxisY()));
+  // Short labels, so that a low chart still shows them whole.
+  axisY_->setLabelFormat(QStringLiteral("%.2f"));
+  axisY_->setTickCount(3);
   chart->addAxis(axisX_, Qt::AlignBottom);
   chart->addAxis(axisY_, Qt::AlignLeft);
   int index = 0;

@@ -217,7 +217,8 @@ void ExplanationsWindow::Fill() {
 void ExplanationsWindow::ShowCurves(const LearningCurves& curves) {
   chart_ = new CurveChart(curves, this);
   // Below the legend, above the figures' heading.
-  static_cast<QVBoxLayout*>(layout())->insertWidget(2, chart_, 3);
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->insertWidget(column->indexOf(legend_) + 1, chart_, 3);
 }
 
 void ExplanationsWindow::AddOnTop(QWidget* part, int stretch) {

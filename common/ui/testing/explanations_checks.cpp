@@ -1,6 +1,7 @@
 #include "common/ui/testing/explanations_checks.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QMenu>
 #include <QScreen>
@@ -9,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "common/core/learning_figures.h"
+#include "common/ui/explanations/curve_chart.h"
 #include "common/ui/explanations/explanations_window.h"
 #include "common/ui/form/demo_form.h"
 #include "common/ui/testing/key_checks.h"
@@ -102,6 +104,16 @@ void CheckExplanationsWindow(DemoForm& form, PlotView& plot, QWidget& field,
   QCOMPARE(window->frameGeometry(), place);
   QVERIFY(!window->Legend()->toPlainText().isEmpty());
   QCOMPARE(ShownFigures(*window), CurrentFigures(figures));
+  // Top to bottom: the pacing controls, the legend, the chart of learning
+  // right below it, the figures.
+  const auto* column = qobject_cast<QBoxLayout*>(window->layout());
+  QVERIFY(column);
+  const QWidget* chart = window->findChild<CurveChart*>();
+  const QWidget* pacing = window->findChild<QWidget*>(QStringLiteral("pacing"));
+  QVERIFY(chart && pacing);
+  QCOMPARE(column->indexOf(pacing), 0);
+  QCOMPARE(column->indexOf(chart), column->indexOf(window->Legend()) + 1);
+  QVERIFY(column->indexOf(chart) < column->indexOf(window->FigureTable()));
 
   // A run by its key, from the main window: the figures follow it.
   const QStringList before = ShownFigures(*window);
