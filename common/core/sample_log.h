@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,18 @@ class SampleLog {
 
   std::span<const Sample> Kept() const { return {items_.data(), size_}; }
   std::int64_t Total() const { return total_; }
+
+  // Puts back a log read from Kept() and Total(). Refuses (and keeps the log
+  // as it is) more samples than Capacity, or a total that the kept samples
+  // contradict: fewer than they are, or more while there was room left.
+  bool Restore(std::span<const Sample> kept, std::int64_t total) {
+    if (kept.size() > Capacity || total < static_cast<std::int64_t>(kept.size())) return false;
+    if (kept.size() < Capacity && total != static_cast<std::int64_t>(kept.size())) return false;
+    std::copy(kept.begin(), kept.end(), items_.begin());
+    size_ = kept.size();
+    total_ = total;
+    return true;
+  }
 
  private:
   std::array<Sample, Capacity> items_{};

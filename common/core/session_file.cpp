@@ -58,6 +58,43 @@ void ReadRow(std::string_view text, const std::vector<Colour>& palette, const st
     BrokenPanel(path, where + " jest za krótki");
 }
 
+[[noreturn]] void BrokenCurve(const std::string& path, const std::string& why) {
+  throw Refused("Krzywa " + Quoted(path) + " jest uszkodzona: " + why + ".");
+}
+
+std::string Dump(const Json& value) {
+  // The fields hold what the user typed; a broken byte there must not stop a save.
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Rows of numbers (a curve's points, a run's samples, a network's weights)
+// go on one line each; texts of more than a letter, as a raster's rows,
+// keep a line of their own.
+bool OnOneLine(const Json& array) {
+  return std::all_of(array.begin(), array.end(), [](const Json& entry) {
+    return !entry.is_structured() &&
+           (!entry.is_string() || entry.get_ref<const std::string&>().size() <= 1);
+  });
+}
+
+void Write(const Json& value, std::size_t depth, std::string& out) {
+  if (!value.is_structured() || value.empty() || (value.is_array() && OnOneLine(value))) {
+    out += Dump(value);
+    return;
+  }
+  const std::string indent(depth + 1, ' ');
+  out += value.is_array() ? "[\n" : "{\n";
+  bool first = true;
+  for (auto entry = value.begin(); entry != value.end(); ++entry) {
+    if (!first) out += ",\n";
+    first = false;
+    out += indent;
+    if (value.is_object()) out += Dump(Json(entry.key())) + ": ";
+    Write(entry.value(), depth + 1, out);
+  }
+  out += "\n" + std::string(depth, ' ') + (value.is_array() ? "]" : "}");
+}
+
 }  // namespace
 
 Json Begin(std::string_view program) {
@@ -68,8 +105,9 @@ Json Begin(std::string_view program) {
 }
 
 std::string Text(const Json& document) {
-  // The fields hold what the user typed; a broken byte there must not stop a save.
-  return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string text;
+  Write(document, 0, text);
+  return text + "\n";
 }
 
 Json Open(std::string_view text, std::string_view program) {
@@ -325,6 +363,73 @@ RandomValues ReadRandom(const Json& object, std::string_view where, const char* 
 
 void Restore(ClockRandom& random, const RandomValues& values) {
   random.Restore(values.engine, values.fixedSeed);
+}
+
+Json Curve(const LearningCurve& curve) {
+  Json points = Json::array();
+  for (const CurvePoint& point : curve.Points())
+    points.push_back(Json::array({point.at, point.units, point.sum, point.count}));
+  Json object = Json::object();
+  object["unitsPerPoint"] = curve.UnitsPerPoint();
+  object["points"] = points;
+  return object;
+}
+
+void ReadCurve(const Json& object, std::string_view where, const char* key, LearningCurve& out) {
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  const Json& curve = ObjectAt(object, where, key);
+  const std::string path = Path(where, key);
+  const std::int64_t unitsPerPoint = Integer(curve, path, "unitsPerPoint", 1, kHighest);
+  if ((unitsPerPoint & (unitsPerPoint - 1)) != 0)
+    BrokenCurve(path, "liczba jednostek na punkt nie jest potęgą dwójki");
+  const Json& list = Member(curve, path, "points");
+  if (!list.is_array()) WrongType(path, "points", "listą punktów");
+  if (list.size() > LearningCurve::Capacity)
+    BrokenCurve(path, "ma więcej niż " + std::to_string(LearningCurve::Capacity) + " punktów");
+  std::vector<CurvePoint> points;
+  points.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& point = list[i];
+    if (!point.is_array() || point.size() != 4)
+      BrokenCurve(path, "punkt " + std::to_string(i + 1) + " powinien być listą 4 liczb");
+    const std::string at = path + ".points." + std::to_string(i);
+    points.push_back({RowInteger(point, at, 0, 0, kHighest), RowInteger(point, at, 1, 1, kHighest),
+                      RowReal(point, at, 2), RowInteger(point, at, 3, 1, kHighest)});
+  }
+  if (!out.Restore(points, unitsPerPoint))
+    BrokenCurve(path, "punkty nie idą po kolei albo nie zgadzają się z liczbą jednostek na punkt");
+}
+
+void BrokenSample(const std::string& path, const std::string& why) {
+  throw Refused("Próbki " + Quoted(path) + " są uszkodzone: " + why + ".");
+}
+
+const Json& SampleRows(const Json& object, std::string_view where, const char* key,
+                       std::size_t width, std::size_t capacity, std::string& path,
+                       std::int64_t& total) {
+  const Json& log = ObjectAt(object, where, key);
+  path = Path(where, key);
+  total = Integer(log, path, "total", 0, std::numeric_limits<std::int64_t>::max());
+  const Json& rows = Member(log, path, "kept");
+  if (!rows.is_array()) WrongType(path, "kept", "listą próbek");
+  if (rows.size() > capacity) BrokenSample(path, "jest ich więcej niż " + std::to_string(capacity));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!rows[i].is_array() || rows[i].size() != width)
+      BrokenSample(path, "próbka " + std::to_string(i + 1) + " powinna być listą " +
+                             std::to_string(width) + " pozycji");
+  return rows;
+}
+
+double RowReal(const Json& row, const std::string& path, std::size_t index) {
+  const Json& value = row[index];
+  if (!value.is_number()) WrongType(path, std::to_string(index).c_str(), "liczbą");
+  return value.get<double>();
+}
+
+std::int64_t RowInteger(const Json& row, const std::string& path, std::size_t index,
+                        std::int64_t lowest, std::int64_t highest) {
+  const std::string key = std::to_string(index);
+  return Integer(Json::object({{key, row[index]}}), path, key.c_str(), lowest, highest);
 }
 
 }  // namespace session

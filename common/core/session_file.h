@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "common/core/colour.h"
+#include "common/core/learning_curve.h"
 #include "common/core/plot_panel.h"
 #include "common/core/random_source.h"
+#include "common/core/sample_log.h"
 
 // A lesson saved to one small JSON file and read back: the program's name,
 // the format's version, then one member per part of the program's state.
@@ -98,6 +100,54 @@ struct RandomValues {
 };
 RandomValues ReadRandom(const Json& object, std::string_view where, const char* key);
 void Restore(ClockRandom& random, const RandomValues& values);
+
+// A learning curve: its units per point and each point as [at, units, sum,
+// count]. Read into `out` only when the whole curve is sound.
+Json Curve(const LearningCurve& curve);
+void ReadCurve(const Json& object, std::string_view where, const char* key, LearningCurve& out);
+
+// A run's sample log: how many samples the run made and those kept, each as
+// the row `row(sample)` gives (a short array). Reading checks the shape,
+// each row holding `width` entries, and `read(row, path)` turns a row into a
+// sample, throwing Refused (through BrokenSample) when an entry is wrong.
+template <class Sample, std::size_t N, class Row>
+Json Samples(const SampleLog<Sample, N>& log, Row row);
+template <class Sample, std::size_t N, class Read>
+void ReadSamples(const Json& object, std::string_view where, const char* key, std::size_t width,
+                 Read read, SampleLog<Sample, N>& out);
+[[noreturn]] void BrokenSample(const std::string& path, const std::string& why);
+// The kept rows of the log at `key`, each checked to be an array of `width`
+// entries, and the log's path for messages.
+const Json& SampleRows(const Json& object, std::string_view where, const char* key,
+                       std::size_t width, std::size_t capacity, std::string& path,
+                       std::int64_t& total);
+// Entry `index` of a sample row as a real, or as an integer in a range.
+double RowReal(const Json& row, const std::string& path, std::size_t index);
+std::int64_t RowInteger(const Json& row, const std::string& path, std::size_t index,
+                        std::int64_t lowest, std::int64_t highest);
+
+template <class Sample, std::size_t N, class Row>
+Json Samples(const SampleLog<Sample, N>& log, Row row) {
+  Json kept = Json::array();
+  for (const Sample& sample : log.Kept()) kept.push_back(row(sample));
+  Json object = Json::object();
+  object["total"] = log.Total();
+  object["kept"] = kept;
+  return object;
+}
+
+template <class Sample, std::size_t N, class Read>
+void ReadSamples(const Json& object, std::string_view where, const char* key, std::size_t width,
+                 Read read, SampleLog<Sample, N>& out) {
+  std::string path;
+  std::int64_t total = 0;
+  const Json& rows = SampleRows(object, where, key, width, N, path, total);
+  std::vector<Sample> kept;
+  kept.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    kept.push_back(read(rows[i], path + ".kept." + std::to_string(i)));
+  if (!out.Restore(kept, total)) BrokenSample(path, "liczba próbek nie zgadza się z zapisanymi");
+}
 
 template <std::size_t N>
 Json Reals(const std::array<double, N>& values) {

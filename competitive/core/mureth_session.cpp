@@ -13,10 +13,17 @@ using Layer = PrototypeLayer;
 constexpr const char* kProgram = "Mureth";
 constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kPrototypes = Layer::MaxPrototypes;
 
 // Every prototype, those above the class count included: a later reset
 // with more classes leaves them where they are until it draws them anew.
+PrototypeSample ReadSample(const Json& row, const std::string& path) {
+  return {session::RowReal(row, path, 0), session::RowReal(row, path, 1),
+          static_cast<std::int32_t>(session::RowInteger(row, path, 2, 1, kPrototypes)),
+          session::RowReal(row, path, 3)};
+}
+
 Json LayerJson(const Layer::State& s) {
   Json layer = Json::object();
   layer["ClassCount"] = s.ClassCount;
@@ -34,7 +41,14 @@ Json LayerJson(const Layer::State& s) {
                                   {"squaredDistanceSum", s.Counts.squaredDistanceSum},
                                   {"runSinceReset", s.Counts.runSinceReset},
                                   {"mapPrototypes", s.Counts.mapPrototypes},
-                                  {"mapAfterRun", s.Counts.mapAfterRun}});
+                                  {"mapAfterRun", s.Counts.mapAfterRun},
+                                  {"epochsSinceReset", s.Counts.epochsSinceReset},
+                                  {"epochSum", s.Counts.epochSum},
+                                  {"epochSamples", s.Counts.epochSamples}});
+  layer["Counts"]["quantisation"] = session::Curve(s.Counts.quantisation);
+  layer["Counts"]["samples"] = session::Samples(s.Counts.samples, [](const PrototypeSample& p) {
+    return Json::array({p.x, p.y, p.winner, p.squaredDistance});
+  });
   return layer;
 }
 
@@ -64,6 +78,11 @@ Layer::State ReadLayer(const Json& document) {
   s.Counts.mapPrototypes = static_cast<std::int32_t>(
       session::Integer(counts, inCounts, "mapPrototypes", 0, kPrototypes));
   s.Counts.mapAfterRun = session::Flag(counts, inCounts, "mapAfterRun");
+  s.Counts.epochsSinceReset = session::Integer(counts, inCounts, "epochsSinceReset", 0, kInt64High);
+  s.Counts.epochSum = session::Real(counts, inCounts, "epochSum");
+  s.Counts.epochSamples = session::Integer(counts, inCounts, "epochSamples", 0, kInt64High);
+  session::ReadCurve(counts, inCounts, "quantisation", s.Counts.quantisation);
+  session::ReadSamples(counts, inCounts, "samples", 4, ReadSample, s.Counts.samples);
   return s;
 }
 

@@ -11,8 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "common/core/csv_writer.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/session_edits.h"
+#include "competitive/core/competitive_state.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Mureth {
   MurethParts Parts() { return {demo, random, edtNLoop, edtNClass, imgL, imgR}; }
   std::string Save() { return SaveMurethSession(Parts()); }
   void Load(const std::string& text) { LoadMurethSession(text, Parts()); }
+  std::string Csv() const { return StateTableCsv(CompetitiveState(demo)); }
 
   ClockRandom random;
   FakeField edtNLoop, edtNClass;
@@ -50,6 +53,9 @@ void ExpectSame(Mureth& a, Mureth& b) {
   EXPECT_EQ(0, std::memcmp(la.Wy.data(), lb.Wy.data(), sizeof la.Wy));
   EXPECT_EQ(la.Palette, lb.Palette);
   EXPECT_EQ(la.Counts.wins, lb.Counts.wins);
+  EXPECT_TRUE(std::ranges::equal(la.Counts.quantisation.Points(), lb.Counts.quantisation.Points()));
+  EXPECT_EQ(la.Counts.quantisation.UnitsPerPoint(), lb.Counts.quantisation.UnitsPerPoint());
+  EXPECT_EQ(a.Csv(), b.Csv());
   EXPECT_EQ(a.random.Engine(), b.random.Engine());
   EXPECT_EQ(a.Save(), b.Save());
 }
@@ -122,6 +128,22 @@ std::vector<BadSession> BadMurethSessions() {
       BadEdit(
           "MapRowMissing", [](Json& d) { d["plots"]["imgR"]["rows"].erase(299); },
           "„plots.imgR” jest uszkodzony"),
+      BadEdit(
+          "NoCurve", [](Json& d) { d["layer"]["Counts"].erase("quantisation"); },
+          "brak pola „layer.Counts.quantisation”"),
+      BadEdit(
+          "CurveAsList", [](Json& d) { d["layer"]["Counts"]["quantisation"] = Json::array(); },
+          "„layer.Counts.quantisation” ma zły typ"),
+      BadEdit(
+          "WinnerPastTheLayer",
+          [](Json& d) { d["layer"]["Counts"]["samples"]["kept"][0][2] = 101; },
+          "„layer.Counts.samples.kept.0.2” leży poza zakresem od 1 do 100"),
+      BadEdit(
+          "SampleLogAsList", [](Json& d) { d["layer"]["Counts"]["samples"] = Json::array(); },
+          "„layer.Counts.samples” ma zły typ"),
+      BadEdit(
+          "NegativeEpochSamples", [](Json& d) { d["layer"]["Counts"]["epochSamples"] = -1; },
+          "„layer.Counts.epochSamples” leży poza zakresem"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

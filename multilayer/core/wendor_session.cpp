@@ -62,6 +62,11 @@ Network::State ReadNetwork(const Json& run) {
   return n;
 }
 
+BackpropSample ReadSample(const Json& row, const std::string& path) {
+  return {session::RowReal(row, path, 0), session::RowReal(row, path, 1),
+          session::RowReal(row, path, 2), session::RowReal(row, path, 3)};
+}
+
 Json RunJson(const BackpropRun::Values& v) {
   Json run = Json::object();
   run["epochSize"] = v.epochSize;
@@ -72,7 +77,14 @@ Json RunJson(const BackpropRun::Values& v) {
                                 {"squaredErrorSum", v.counts.squaredErrorSum},
                                 {"runSteps", v.counts.runSteps},
                                 {"runMaps", v.counts.runMaps},
-                                {"mapAgreeing", v.counts.mapAgreeing}});
+                                {"mapAgreeing", v.counts.mapAgreeing},
+                                {"openSum", v.counts.openSum},
+                                {"openSteps", v.counts.openSteps}});
+  run["counts"]["squaredError"] = session::Curve(v.counts.squaredError);
+  run["counts"]["mapAgreement"] = session::Curve(v.counts.mapAgreement);
+  run["counts"]["samples"] = session::Samples(v.counts.samples, [](const BackpropSample& s) {
+    return Json::array({s.x1, s.x2, s.target, s.output});
+  });
   run["network"] = NetworkJson(v.network);
   return run;
 }
@@ -95,6 +107,12 @@ BackpropRun::Values ReadRun(const Json& document) {
       static_cast<std::int32_t>(session::Integer(counts, where, "runMaps", 0, kInt32High));
   v.counts.mapAgreeing = static_cast<std::int32_t>(
       session::Integer(counts, where, "mapAgreeing", -1, DecisionGrid::MapCells));
+  v.counts.openSum = session::Real(counts, where, "openSum");
+  v.counts.openSteps =
+      session::Integer(counts, where, "openSteps", 0, BackpropCounts::StepsPerPoint - 1);
+  session::ReadCurve(counts, where, "squaredError", v.counts.squaredError);
+  session::ReadCurve(counts, where, "mapAgreement", v.counts.mapAgreement);
+  session::ReadSamples(counts, where, "samples", 4, ReadSample, v.counts.samples);
   v.network = ReadNetwork(run);
   return v;
 }

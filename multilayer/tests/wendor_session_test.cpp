@@ -11,8 +11,10 @@
 #include <cstring>
 #include <string>
 
+#include "common/core/csv_writer.h"
 #include "common/core/testing/fakes.h"
 #include "common/core/testing/session_edits.h"
+#include "multilayer/core/backprop_state.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Wendor {
   WendorParts Parts() { return {run, random, edtN, edtEpoch, edtIterCount, imgL, imgR}; }
   std::string Save() { return SaveWendorSession(Parts()); }
   void Load(const std::string& text) { LoadWendorSession(text, Parts()); }
+  std::string Csv() const { return StateTableCsv(BackpropState(run)); }
   void Train(const char* neurons, const char* epoch) {
     edtN.SetText(neurons);
     edtEpoch.SetText(epoch);
@@ -37,6 +40,11 @@ struct Wendor {
   RecordingNotices notices;
   BackpropRun run{random};
 };
+
+void ExpectSameCurve(const LearningCurve& a, const LearningCurve& b) {
+  EXPECT_TRUE(std::ranges::equal(a.Points(), b.Points()));
+  EXPECT_EQ(a.UnitsPerPoint(), b.UnitsPerPoint());
+}
 
 bool SamePixels(const PlotPanel& a, const PlotPanel& b) {
   return std::equal(a.Pixels(), a.Pixels() + PlotPanel::Size * PlotPanel::Size, b.Pixels()) &&
@@ -54,6 +62,9 @@ void ExpectSame(Wendor& a, Wendor& b) {
                            sizeof(TwoLayerNetwork::State)));
   EXPECT_EQ(a.run.IterTotal(), b.run.IterTotal());
   EXPECT_EQ(a.run.Counts().mapAgreeing, b.run.Counts().mapAgreeing);
+  ExpectSameCurve(a.run.Counts().squaredError, b.run.Counts().squaredError);
+  ExpectSameCurve(a.run.Counts().mapAgreement, b.run.Counts().mapAgreement);
+  EXPECT_EQ(a.Csv(), b.Csv());
   EXPECT_EQ(a.random.Engine(), b.random.Engine());
   EXPECT_EQ(a.Save(), b.Save());
 }
@@ -111,6 +122,53 @@ std::vector<BadSession> BadWendorSessions() {
       BadEdit(
           "LeftPlotShort", [](Json& d) { d["plots"]["imgL"]["rows"][299] = "0:1"; },
           "„plots.imgL” jest uszkodzony: wiersz 300 jest za krótki"),
+      BadEdit(
+          "UnitsPerPointNotAPowerOfTwo",
+          [](Json& d) { d["run"]["counts"]["squaredError"]["unitsPerPoint"] = 6; },
+          "Krzywa „run.counts.squaredError” jest uszkodzona: liczba jednostek na punkt nie jest "
+          "potęgą dwójki"),
+      BadEdit(
+          "UnitsPerPointDoubledAlone",
+          [](Json& d) { d["run"]["counts"]["mapAgreement"]["unitsPerPoint"] = 2; },
+          "Krzywa „run.counts.mapAgreement” jest uszkodzona: punkty nie idą po kolei albo nie "
+          "zgadzają się z liczbą jednostek na punkt"),
+      BadEdit(
+          "TooManyCurvePoints",
+          [](Json& d) {
+            Json points = Json::array();
+            for (int at = 1; at <= 513; ++at) points.push_back(Json::array({at, 1, 0.5, 1}));
+            d["run"]["counts"]["squaredError"]["points"] = points;
+          },
+          "„run.counts.squaredError” jest uszkodzona: ma więcej niż 512 punktów"),
+      BadEdit(
+          "CurvePointsAsText",
+          [](Json& d) { d["run"]["counts"]["mapAgreement"]["points"] = "1 1 2 361"; },
+          "„run.counts.mapAgreement.points” ma zły typ"),
+      BadEdit(
+          "SampleOfThreeNumbers",
+          [](Json& d) { d["run"]["counts"]["samples"]["kept"][4].erase(3); },
+          "Próbki „run.counts.samples” są uszkodzone: próbka 5 powinna być listą 4 pozycji"),
+      BadEdit(
+          "SamplesAsOneList",
+          [](Json& d) {
+            d["run"]["counts"]["samples"]["kept"] = Json::array({0.1, 0.2, 1, 0.5});
+          },
+          "próbka 1 powinna być listą 4 pozycji"),
+      BadEdit(
+          "SampleOutputAsText",
+          [](Json& d) { d["run"]["counts"]["samples"]["kept"][0][3] = "0.5"; },
+          "„run.counts.samples.kept.0.3” ma zły typ"),
+      BadEdit(
+          "TooManySamples",
+          [](Json& d) {
+            Json& samples = d["run"]["counts"]["samples"];
+            samples["kept"] = Json(std::vector<Json>(2049, samples["kept"][0]));
+            samples["total"] = 2049;
+          },
+          "jest ich więcej niż 2048"),
+      BadEdit(
+          "OpenStepsMakeAPoint", [](Json& d) { d["run"]["counts"]["openSteps"] = 100; },
+          "„run.counts.openSteps” leży poza zakresem od 0 do 99"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

@@ -14,6 +14,20 @@ constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
 
+// A class or an answer, as the letter it is.
+char ReadLetter(const Json& row, const std::string& path, std::size_t index) {
+  const Json& value = row[index];
+  if (value != "A" && value != "B")
+    session::BrokenSample(path,
+                          "pozycja " + std::to_string(index + 1) + " powinna być literą A albo B");
+  return value.get_ref<const std::string&>()[0];
+}
+
+PerceptronSample ReadSample(const Json& row, const std::string& path) {
+  return {session::RowReal(row, path, 0), session::RowReal(row, path, 1), ReadLetter(row, path, 2),
+          ReadLetter(row, path, 3)};
+}
+
 Json TrainerJson(const PerceptronTrainer::Values& v) {
   Json trainer = Json::object();
   trainer["w"] = v.w;
@@ -27,7 +41,12 @@ Json TrainerJson(const PerceptronTrainer::Values& v) {
   trainer["counts"] = Json::object({{"samplesSinceReset", v.counts.samplesSinceReset},
                                     {"runSinceReset", v.counts.runSinceReset},
                                     {"runSamples", v.counts.runSamples},
-                                    {"runWrong", v.counts.runWrong}});
+                                    {"runWrong", v.counts.runWrong},
+                                    {"runsSinceReset", v.counts.runsSinceReset}});
+  trainer["counts"]["wrongPerRun"] = session::Curve(v.counts.wrongPerRun);
+  trainer["counts"]["samples"] = session::Samples(v.counts.samples, [](const PerceptronSample& s) {
+    return Json::array({s.x1, s.x2, std::string(1, s.classLabel), std::string(1, s.answer)});
+  });
   return trainer;
 }
 
@@ -56,6 +75,9 @@ PerceptronTrainer::Values ReadTrainer(const Json& document) {
   v.counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
   v.counts.runSamples = session::Integer(counts, inCounts, "runSamples", 0, kInt64High);
   v.counts.runWrong = session::Integer(counts, inCounts, "runWrong", 0, v.counts.runSamples);
+  v.counts.runsSinceReset = session::Integer(counts, inCounts, "runsSinceReset", 0, kInt64High);
+  session::ReadCurve(counts, inCounts, "wrongPerRun", v.counts.wrongPerRun);
+  session::ReadSamples(counts, inCounts, "samples", 4, ReadSample, v.counts.samples);
   return v;
 }
 

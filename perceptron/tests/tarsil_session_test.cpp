@@ -10,7 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/core/csv_writer.h"
 #include "common/core/testing/session_edits.h"
+#include "perceptron/core/perceptron_state.h"
 #include "perceptron/tests/tarsil_rig.h"
 
 namespace {
@@ -23,6 +25,11 @@ struct Tarsil : TarsilRigWith<ClockRandom> {
   TarsilParts Parts() { return {trainer, random, epochField, rateField, plot, report}; }
   std::string Save() { return SaveTarsilSession(Parts(), report.lines); }
   void Load(const std::string& text) { LoadTarsilSession(text, Parts()); }
+  std::string Csv() const { return StateTableCsv(PerceptronState(trainer)); }
+  void Train(const char* epoch) {
+    epochField.SetText(epoch);
+    trainer.Train();
+  }
 };
 
 // Everything a user or a later run can tell apart, bit for bit.
@@ -45,6 +52,13 @@ void ExpectSame(Tarsil& a, Tarsil& b) {
   EXPECT_EQ(va.counts.samplesSinceReset, vb.counts.samplesSinceReset);
   EXPECT_EQ(a.random.Engine(), b.random.Engine());
   EXPECT_EQ(a.random.FixedSeed(), b.random.FixedSeed());
+  // The chart and every table of the CSV: the curve, the parameters, the
+  // last run's samples.
+  const LearningCurve& ca = va.counts.wrongPerRun;
+  const LearningCurve& cb = vb.counts.wrongPerRun;
+  EXPECT_TRUE(std::ranges::equal(ca.Points(), cb.Points()));
+  EXPECT_EQ(ca.UnitsPerPoint(), cb.UnitsPerPoint());
+  EXPECT_EQ(a.Csv(), b.Csv());
   // The whole saved text compares every value above and the rest.
   EXPECT_EQ(a.Save(), b.Save());
 }
@@ -77,6 +91,28 @@ TEST(TarsilSessionTest, LoadedSessionRunsOnAsWithoutTheBreak) {
     loaded.trainer.Train();
     ExpectSame(loaded, unbroken);
   }
+}
+
+TEST(TarsilSessionTest, AMergedCurveAndAFullSampleLogRunOn) {
+  Tarsil unbroken(21);
+  Tarsil saved(21);
+  // More runs than the curve has points, so that it has merged and its last
+  // point waits for a second run; then a run longer than the log keeps.
+  for (Tarsil* t : {&unbroken, &saved}) {
+    for (std::size_t run = 0; run < LearningCurve::Capacity; ++run) t->Train("2");
+    t->Train("2100");
+  }
+  const auto& counts = saved.trainer.Counts();
+  ASSERT_EQ(counts.wrongPerRun.UnitsPerPoint(), 2);
+  ASSERT_EQ(counts.wrongPerRun.Points().back().units, 1);
+  ASSERT_GT(counts.samples.Total(), static_cast<std::int64_t>(counts.samples.Kept().size()));
+
+  Tarsil loaded(22);
+  loaded.Train("7");
+  loaded.Load(saved.Save());
+  ExpectSame(loaded, saved);
+  for (Tarsil* t : {&unbroken, &loaded}) t->Train("3");
+  ExpectSame(loaded, unbroken);
 }
 
 TEST(TarsilSessionTest, ASessionRightAfterAResetHasNoLine) {
@@ -147,6 +183,38 @@ std::vector<BadSession> BadTarsilSessions() {
       BadEdit(
           "LineAsNumber", [](Json& d) { d["trainer"]["lastLine"] = 1; },
           "„trainer.lastLine” ma zły typ"),
+      BadEdit(
+          "CurvePointsOutOfOrder",
+          [](Json& d) {
+            Json& points = d["trainer"]["counts"]["wrongPerRun"]["points"];
+            points.push_back(Json::array({0, 1, 2.0, 1}));
+          },
+          "Krzywa „trainer.counts.wrongPerRun” jest uszkodzona: punkty nie idą po kolei"),
+      BadEdit(
+          "CurvePointOfThreeNumbers",
+          [](Json& d) { d["trainer"]["counts"]["wrongPerRun"]["points"][0].erase(3); },
+          "punkt 1 powinien być listą 4 liczb"),
+      BadEdit(
+          "CurvePointWithoutItems",
+          [](Json& d) { d["trainer"]["counts"]["wrongPerRun"]["points"][0][3] = 0; },
+          "„trainer.counts.wrongPerRun.points.0.3” leży poza zakresem"),
+      BadEdit(
+          "NoCurve", [](Json& d) { d["trainer"]["counts"].erase("wrongPerRun"); },
+          "brak pola „trainer.counts.wrongPerRun”"),
+      BadEdit(
+          "SampleClassNotALetter",
+          [](Json& d) { d["trainer"]["counts"]["samples"]["kept"][2][2] = "C"; },
+          "pozycja 3 powinna być literą A albo B"),
+      BadEdit(
+          "SampleTotalPastTheKept",
+          [](Json& d) {
+            Json& samples = d["trainer"]["counts"]["samples"];
+            samples["total"] = samples["kept"].size() + 1;
+          },
+          "Próbki „trainer.counts.samples” są uszkodzone: liczba próbek nie zgadza się"),
+      BadEdit(
+          "RunsAsText", [](Json& d) { d["trainer"]["counts"]["runsSinceReset"] = "1"; },
+          "„trainer.counts.runsSinceReset” ma zły typ"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;
