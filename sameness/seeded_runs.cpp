@@ -130,7 +130,12 @@ void Wendor(Text& out) {
   Runs(out, "wendor", rig.edtN, rig.edtEpoch,
        {{"6", "1000"}, {"6", "1000"}, {"256", "400", true}, {"13", "250"}}, BackpropState(run),
        BackpropFigures(run, kFullStop), [&](const Step& step, const std::string& at) {
-         if (step.reset) run.InitNet();
+         if (step.reset) {
+           // The reset writes the fields' start texts: the step's go back in.
+           run.InitNet();
+           rig.edtN.SetText(step.first);
+           rig.edtEpoch.SetText(step.second);
+         }
          run.Train();
          out.Line(at + "iterations", rig.edtIterCount.Text());
          out.Real(at + "output bias", run.Network().V()[0]);
