@@ -57,7 +57,11 @@ CurveChart::CurveChart(const LearningCurves& curves, QWidget* parent)
   // A single line is named by the y axis already.
   chart->legend()->setVisible(lines_.size() > 1);
   chart->legend()->setAlignment(Qt::AlignTop);
+  // The view starts with a chart of its own, which setChart hands back to
+  // nobody: it goes here.
+  QChart* const first = QChartView::chart();
   setChart(chart);
+  delete first;
   setRenderHint(QPainter::Antialiasing);
   // In the window's smallest frame the legend and the figures keep their
   // room and the chart takes what is left: neither the view nor the chart
