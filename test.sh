@@ -49,6 +49,7 @@ INSTALL_CHECK_DEB=1 scripts/install-check.sh build
 
 echo "== Benchmarks (smoke run)"
 build/bin/benchmarks --benchmark_min_time=0.001 >/dev/null
+QT_QPA_PLATFORM=offscreen build/bin/window_benchmarks --benchmark_min_time=0.001 >/dev/null
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Every test again, the window and soak tests included (offscreen), with

@@ -1,8 +1,13 @@
-// Every default action in headless chromium against the same action of the
-// native core (the Google benchmarks of bench/), medians over repeated runs,
-// and the time from opening a page from its folder until its window is
-// drawn. A measurement, not a test: it prints, it does not judge.
-//   node benchmark.js <repository root> [native benchmarks binary]
+// Every default action in headless chromium against the same action on the
+// desktop, medians over repeated runs, and the time from opening a page from
+// its folder until its window is drawn. Both sides are timed twice: the
+// action alone ("core": the native core's Google benchmarks of bench/,
+// program.act in the page) and the whole action with the window's refresh
+// ("whole": a click through the Qt window on the offscreen platform until the
+// views are painted, window_benchmarks; the page's own run with its canvases,
+// fields and report). A measurement, not a test: it prints, it does not judge.
+//   node benchmark.js <repository root> [rounds]
+// With several rounds it ends with the medians of the rounds' medians.
 "use strict";
 const { execFileSync } = require("child_process");
 const fs = require("fs");
@@ -11,22 +16,23 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "../.."));
+const rounds = Number(process.argv[3] || 1);
 const site = path.join(root, "build-web/site");
-const nativeBinary = process.argv[3] ||
-  ["build-release/bin/benchmarks", "build/bin/benchmarks"].map((p) => path.join(root, p)).find((p) => fs.existsSync(p));
+const binaries = ["build-release/bin", "build/bin"].map((p) => path.join(root, p))
+  .find((p) => fs.existsSync(path.join(p, "benchmarks")) && fs.existsSync(path.join(p, "window_benchmarks")));
 const Repetitions = 11;
 const BatchMs = 40;  // a batch long enough for the browser's coarse clock
 const Openings = 15;
 
-// Each program's default actions and the native benchmark of the same.
+// Each program's default actions and the desktop's benchmarks of the same.
 const actions = [
-  { program: "tarsil", action: "run", name: "Trening", native: "BM_TarsilRun" },
-  { program: "tarsil", action: "reset", name: "Inicjalizacja", native: "BM_TarsilReset" },
-  { program: "wendor", action: "run", name: "Trening", native: "BM_WendorRun" },
-  { program: "wendor", action: "reset", name: "Inicjalizacja", native: "BM_WendorReset" },
-  { program: "mureth", action: "run", name: "Trening", native: "BM_MurethRun" },
-  { program: "mureth", action: "reset", name: "Inicjalizacja", native: "BM_MurethReset" },
-  { program: "mureth", action: "voronoi", name: "Voronoi", native: "BM_Voronoi/9" },
+  { program: "tarsil", action: "run", name: "Trening", native: "BM_TarsilRun", window: "BM_TarsilRunWindow" },
+  { program: "tarsil", action: "reset", name: "Inicjalizacja", native: "BM_TarsilReset", window: "BM_TarsilResetWindow" },
+  { program: "wendor", action: "run", name: "Trening", native: "BM_WendorRun", window: "BM_WendorRunWindow" },
+  { program: "wendor", action: "reset", name: "Inicjalizacja", native: "BM_WendorReset", window: "BM_WendorResetWindow" },
+  { program: "mureth", action: "run", name: "Trening", native: "BM_MurethRun", window: "BM_MurethRunWindow" },
+  { program: "mureth", action: "reset", name: "Inicjalizacja", native: "BM_MurethReset", window: "BM_MurethResetWindow" },
+  { program: "mureth", action: "voronoi", name: "Voronoi", native: "BM_Voronoi/9", window: "BM_VoronoiWindow" },
 ];
 
 const median = (values) => {
@@ -36,9 +42,8 @@ const median = (values) => {
 };
 
 // Medians in microseconds, by benchmark name.
-function nativeMedians() {
-  const names = actions.map((a) => a.native);
-  const text = execFileSync(nativeBinary, [
+function nativeMedians(binary, names) {
+  const text = execFileSync(path.join(binaries, binary), [
     `--benchmark_filter=^(${names.join("|")})$`, `--benchmark_repetitions=${Repetitions}`,
     "--benchmark_report_aggregates_only=true", "--benchmark_format=json",
   ], { encoding: "utf8", maxBuffer: 1 << 24 });
@@ -89,9 +94,46 @@ async function openingTimes(page, file) {
 
 const microseconds = (us) => (us >= 1000 ? `${(us / 1000).toFixed(2)} ms` : `${us.toFixed(1)} µs`);
 
+// One round: both desktop binaries, then the pages; per action its four
+// times and the two ratios, web over desktop.
+async function round(page) {
+  const native = nativeMedians("benchmarks", actions.map((a) => a.native));
+  const windowed = nativeMedians("window_benchmarks", actions.map((a) => a.window));
+  console.log(`Opening a page from file:// until its window is drawn (median of ${Openings}):`);
+  for (const file of ["tarsil", "wendor", "mureth"]) {
+    const times = await openingTimes(page, file);
+    console.log(`  ${file.padEnd(7)} ${median(times).toFixed(0)} ms (${Math.min(...times).toFixed(0)}–${Math.max(...times).toFixed(0)} ms)`);
+  }
+  let current = "";
+  const rows = [];
+  for (const a of actions) {
+    if (a.program !== current) {
+      await openPage(page, a.program);
+      await page.click("#InfoForm-btnClose");
+      current = a.program;
+    }
+    const webCore = await timeInPage(page, a.action, false);
+    const webWhole = await timeInPage(page, a.action, true);
+    const [desktopCore, desktopWhole] = [native[a.native], windowed[a.window]];
+    rows.push({ desktopCore, desktopWhole, webCore, webWhole,
+      coreRatio: webCore / desktopCore, wholeRatio: webWhole / desktopWhole });
+  }
+  return rows;
+}
+
+function printRows(title, rows) {
+  console.log(`\n${title}`);
+  console.log("  program action         desktop core  desktop whole    web core   web whole   core/core  whole/whole");
+  actions.forEach((a, i) => {
+    const r = rows[i];
+    console.log(`  ${a.program.padEnd(7)} ${a.name.padEnd(14)} ${microseconds(r.desktopCore).padStart(12)}  ` +
+      `${microseconds(r.desktopWhole).padStart(13)}  ${microseconds(r.webCore).padStart(10)}  ${microseconds(r.webWhole).padStart(10)}  ` +
+      `${r.coreRatio.toFixed(2).padStart(9)}×  ${r.wholeRatio.toFixed(2).padStart(10)}×${r.wholeRatio <= 2 ? "" : "  over 2×"}`);
+  });
+}
+
 (async () => {
-  if (!nativeBinary) throw new Error("no native benchmarks binary: build the target `benchmarks` first");
-  const native = nativeMedians();
+  if (!binaries) throw new Error("no benchmarks and window_benchmarks: build both targets in build-release/ first");
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "web-bench-chromium-"));
   const args = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"];
@@ -107,25 +149,17 @@ const microseconds = (us) => (us >= 1000 ? `${(us / 1000).toFixed(2)} ms` : `${u
         requestAnimationFrame(() => { window.windowDrawnAt = performance.now(); });
       }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-ready"] });
     });
-    console.log(`Opening a page from file:// until its window is drawn (median of ${Openings}):`);
-    for (const file of ["tarsil", "wendor", "mureth"]) {
-      const times = await openingTimes(page, file);
-      console.log(`  ${file.padEnd(7)} ${median(times).toFixed(0)} ms (${Math.min(...times).toFixed(0)}–${Math.max(...times).toFixed(0)} ms)`);
+    const all = [];
+    for (let r = 1; r <= rounds; ++r) {
+      if (rounds > 1) console.log(`\nRound ${r} of ${rounds}`);
+      const rows = await round(page);
+      printRows(`Default actions, medians of ${Repetitions} (core: the action alone; whole: with the window's refresh):`, rows);
+      all.push(rows);
     }
-    console.log(`\nDefault actions, medians of ${Repetitions} (web: the core alone, and the whole action with the window's refresh):`);
-    console.log("  program action         desktop     web core    ratio   web whole   ratio");
-    let current = "";
-    for (const a of actions) {
-      if (a.program !== current) {
-        await openPage(page, a.program);
-        await page.click("#InfoForm-btnClose");
-        current = a.program;
-      }
-      const core = await timeInPage(page, a.action, false);
-      const whole = await timeInPage(page, a.action, true);
-      const desktop = native[a.native];
-      console.log(`  ${a.program.padEnd(7)} ${a.name.padEnd(14)} ${microseconds(desktop).padStart(9)}  ${microseconds(core).padStart(10)}  ` +
-        `${(core / desktop).toFixed(2).padStart(5)}×  ${microseconds(whole).padStart(10)}  ${(whole / desktop).toFixed(2).padStart(5)}×`);
+    if (rounds > 1) {
+      const columns = Object.keys(all[0][0]);
+      const medians = actions.map((_, i) => Object.fromEntries(columns.map((c) => [c, median(all.map((rows) => rows[i][c]))])));
+      printRows(`Medians of the ${rounds} rounds (each column, the ratios included, on its own):`, medians);
     }
   } finally {
     await browser.close();
