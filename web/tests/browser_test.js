@@ -742,6 +742,24 @@ async function testRecording(page, base, downloads) {
   const after = await itemsByKeyboard(page);
   check("the recording ended with the run", after?.items.includes("Nagraj…"), JSON.stringify(after?.items));
 
+  // A reset in between is recorded and the recording goes on to the run's end.
+  await page.click("canvas.plot", { button: "right" });
+  await chooseItem(page, "Nagraj…");
+  await sleep(60);
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("n");
+  await page.keyboard.up("Alt");
+  await sleep(60);
+  const cleared = await rastersNow(page, [0]);
+  const throughReset = await itemsByKeyboard(page);
+  await page.keyboard.press("F5");
+  file = await downloads.take();
+  gif = await decodedGif(page, file.bytes);
+  check("a reset in between keeps the recording, which ends with the next run",
+    throughReset?.items.includes("Zatrzymaj nagrywanie") && gif.frames?.length === 3 &&
+    samePixels(gif.frames[1].pixels, cleared) && samePixels(gif.frames[2].pixels, await rastersNow(page, [0])),
+    `${JSON.stringify(throughReset?.items)} ${gif.failure ?? ""} ${gif.frames?.length}`);
+
   // The page's own GIF writer on pictures the plots rarely make: noise of 256
   // colours (its LZW table fills and starts again), one colour, two.
   const written = await page.evaluate(() => {

@@ -473,7 +473,8 @@ class ProgramPage {
     }
     await this.act(action);
     this.refresh();
-    await this.recording.actionEnded(this.plotRasters());
+    // Not after a reset or a map: a recording shows a run.
+    if (action === this.wiring.buttons.btnRun) await this.recording.runEnded(this.plotRasters());
     // The action's result for a screen reader, as the desktop announces it.
     this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();

@@ -200,7 +200,7 @@ class Recording {
     this.frames.add(sideBySide(this.plots.map((plot) => rasters[plot]), this.side), this.clock());
   }
 
-  async actionEnded(rasters: Uint32Array[]): Promise<void> {
+  async runEnded(rasters: Uint32Array[]): Promise<void> {
     if (this.active) await this.stop(rasters);
   }
 

@@ -462,6 +462,8 @@ void DemoForm::RunTraining(const std::function<void()>& action) {
     return;
   }
   RunAction(action);
+  // Not after a reset or a map: a recording shows a run.
+  if (recording_) recording_->RunEnded();
 }
 
 void DemoForm::RunAction(const std::function<void()>& action) {
@@ -483,7 +485,6 @@ void DemoForm::RunAction(const std::function<void()>& action) {
       },
       refreshViews);
   refreshViews();
-  if (recording_) recording_->ActionEnded();
   if (words_) announcer_->Announce(QString::fromStdString(words_->Result()));
   if (closeAfterRun_) {
     closeAfterRun_ = false;

@@ -124,7 +124,7 @@ void Recording::Refreshed() {
   }
 }
 
-void Recording::ActionEnded() {
+void Recording::RunEnded() {
   if (Active()) RunGuarded(&window_, [this] { Stop(); });
 }
 

@@ -47,9 +47,10 @@ class Recording final : public QObject {
   void Toggle(const Picture& picture);
   bool Active() const { return frames_.has_value(); }
 
-  // The window's news: its views show what the demo drew; an action ended.
+  // The window's news: its views show what the demo drew; a run ended
+  // (a recording lasts until the end of the next run).
   void Refreshed();
-  void ActionEnded();
+  void RunEnded();
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 

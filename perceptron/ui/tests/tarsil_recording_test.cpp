@@ -213,6 +213,29 @@ class TarsilRecordingTest : public QObject {
     Form().SaveDialogs().AskThrough({});
   }
 
+  // A reset in between is recorded, and the recording goes on to the end
+  // of the run that follows it.
+  void aResetInBetweenKeepsRecordingUntilTheRun() {
+    const QString path = folder->filePath(QStringLiteral("reset.gif"));
+    Form().btnRun->click();
+    ScriptedSaveAnswers answers(Form(), path);
+    QMenu* menu = RightClickMenu(Plot());
+    QVERIFY(menu && ChooseItem(*menu, QString::fromUtf8(Recording::RecordText)));
+    now = 1500;
+    Form().btnReset->click();
+    QVERIFY(Form().Recorder()->Active());
+    QVERIFY(!QFile::exists(path));
+    const QImage cleared = RasterImage(Plot().Raster());
+    now = 2000;
+    Form().btnRun->click();
+    QVERIFY(!Form().Recorder()->Active());
+    const DecodedAnimation decoded = Decode(path);
+    QCOMPARE(decoded.failure, std::string());
+    QCOMPARE(decoded.frames.size(), 3u);
+    QVERIFY(decoded.frames[1] == Pixels(cleared));
+    QVERIFY(decoded.frames[2] == Pixels(RasterImage(Plot().Raster())));
+  }
+
   void aCancelledDialogRecordsNothing() {
     ScriptedSaveAnswers answers(Form());  // cancels
     QMenu* menu = RightClickMenu(Plot());
