@@ -21,7 +21,8 @@ sources=(
   common/core/extended_math.cpp common/core/soft_extended.cpp common/core/separator_char.cpp
   common/core/marker_shapes.cpp common/core/param_field.cpp common/core/progress_text.cpp
   perceptron/core/perceptron_trainer.cpp sameness/wasm_number_text.cpp
-  competitive/core/prototype_layer.cpp competitive/core/voronoi_map.cpp
+  competitive/core/prototype_layer.cpp competitive/core/nearest_prototype.cpp
+  competitive/core/voronoi_map.cpp
   competitive/core/voronoi_fast_scan.cpp common/core/learning_curve.cpp sameness/wasm_check.cpp
 )
 flags=(-std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Werror -I.)

@@ -4,6 +4,7 @@
 
 #include "common/core/extended.h"
 #include "common/core/to_pixel.h"
+#include "competitive/core/nearest_prototype.h"
 
 namespace {
 constexpr int EpochsPerRun = 10;
@@ -29,24 +30,9 @@ void PrototypeLayer::InitPrototypes() {
 std::int32_t PrototypeLayer::FindWinner() {
   s_.Px = RandomCoordinate();
   s_.Py = RandomCoordinate();
-  // Above every squared distance in the sample square (at most 18), so
-  // prototype 1 is always the first candidate.
-  double best = 1e38;
-  std::int32_t winner = 0;
-  for (std::int32_t k = 1; k <= s_.ClassCount; ++k) {
-    const double dx = static_cast<double>(static_cast<Extended>(s_.Px) - s_.Wx[k - 1]);
-    const double dy = static_cast<double>(static_cast<Extended>(s_.Py) - s_.Wy[k - 1]);
-    // The squared distance is a stored double: two prototypes whose
-    // extended sums differ may tie here, and the later one takes the tie.
-    const double d =
-        static_cast<double>(static_cast<Extended>(dx) * dx + static_cast<Extended>(dy) * dy);
-    if (best >= d) {
-      best = d;
-      winner = k;
-    }
-  }
-  s_.WinnerDistance = best;
-  return winner;
+  const Nearest nearest = NearestPrototype(s_.Px, s_.Py, s_.Wx.data(), s_.Wy.data(), s_.ClassCount);
+  s_.WinnerDistance = nearest.squaredDistance;
+  return nearest.winner;
 }
 
 std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
