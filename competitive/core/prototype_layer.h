@@ -22,6 +22,10 @@ class PrototypeLayer {
   static constexpr int MaxPrototypes = 100;
   static_assert(PrototypeCounts::Capacity == MaxPrototypes);
   static constexpr double LearningRate = 0.0005;
+  // Samples are drawn in [-SquareHalf, SquareHalf) on both axes, and the
+  // prototypes start there and only move towards samples, so neither ever
+  // leaves the closed square.
+  static constexpr double SquareHalf = 1.5;
   // The left panel's scale: a prototype at (x, y) is drawn around the
   // pixel (ToPixel(PixelsPerUnit, x), ToPixel(PixelsPerUnit, y)).
   static constexpr double PixelsPerUnit = 100.0;

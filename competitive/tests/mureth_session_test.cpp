@@ -119,6 +119,18 @@ std::vector<BadSession> BadMurethSessions() {
           "TooManyPrototypes",
           [](Json& d) { d["layer"]["Wx"] = Json(std::vector<double>(101, 0.25)); },
           "ma więcej niż 100"),
+      // Positions the layer never reaches; far enough off, a prototype
+      // would leave the next run's winner search without a winner.
+      BadEdit(
+          "PrototypesFarOff",
+          [](Json& d) { d["layer"]["Wx"] = Json(std::vector<double>(100, 1e20)); },
+          "„layer.Wx.0” leży poza zakresem od -1,5 do 1,5"),
+      BadEdit(
+          "PrototypeJustOutside", [](Json& d) { d["layer"]["Wy"][8] = -1.5000000000000002; },
+          "„layer.Wy.8” leży poza zakresem od -1,5 do 1,5"),
+      BadEdit(
+          "SampleOutside", [](Json& d) { d["layer"]["Px"] = 1.75; },
+          "„layer.Px” leży poza zakresem od -1,5 do 1,5"),
       BadEdit(
           "SafeColouredPastTheLayer", [](Json& d) { d["layer"]["SafeColoured"] = 101; },
           "poza zakresem"),
