@@ -292,6 +292,24 @@ void PlotPanel::ThinLine(I64 x0, I64 y0, I64 x1, I64 y1) {
 // The segment is first clipped to the panel grown by the half width, so far
 // end points cost nothing; the shape is convex, so each row is one span.
 void PlotPanel::WideLine(I64 x0, I64 y0, I64 x1, I64 y1) {
+  // A segment inside the grown panel is left whole by the clipping below, to
+  // the bit: it needs only its direction, which depends on its extents
+  // alone. Twice each bound and end is whole.
+  const I64 twiceShift = penWidth_ % 2 == 0 ? -1 : 0;
+  const I64 twiceLo = -I64{penWidth_} - 2, twiceHi = 2 * Last + penWidth_ + 2;
+  const auto inside = [&](I64 v) {
+    const I64 twice = 2 * v + twiceShift;
+    return twice >= twiceLo && twice <= twiceHi;
+  };
+  if (inside(x0) && inside(y0) && inside(x1) && inside(y1)) {
+    const StrokeDirection& d = DirectionOf(x1 - x0, y1 - y0);
+    const double shift = static_cast<double>(twiceShift) / 2;
+    const double ax = static_cast<double>(x0) + shift, ay = static_cast<double>(y0) + shift;
+    WideSpans(ax, ay, static_cast<double>(x1) + shift, static_cast<double>(y1) + shift, d.length,
+              d.ux, d.uy);
+    return;
+  }
+
   using LD = Extended;
   const LD r = static_cast<LD>(penWidth_) / 2;
   constexpr LD Half = 0.5L;
@@ -324,13 +342,39 @@ void PlotPanel::WideLine(I64 x0, I64 y0, I64 x1, I64 y1) {
   const LD fullLength = extended::Sqrt(dx * dx + dy * dy);
   // The clipped segment lies within a pen's reach of the panel, at most
   // about 2^30 away: ordinary doubles are plenty from here on.
-  const double reach = static_cast<double>(r);
   const double ax = static_cast<double>(px + t0 * dx), ay = static_cast<double>(py + t0 * dy);
   const double bx = static_cast<double>(px + t1 * dx), by = static_cast<double>(py + t1 * dy);
   const double length = static_cast<double>((t1 - t0) * fullLength);
   const double ux = fullLength > 0 ? static_cast<double>(dx / fullLength) : 0.0;
   const double uy = fullLength > 0 ? static_cast<double>(dy / fullLength) : 0.0;
+  WideSpans(ax, ay, bx, by, length, ux, uy);
+}
 
+// The unit vector and length of a segment of extents dx, dy, as the
+// clipping above works them out for a segment it leaves whole.
+const PlotPanel::StrokeDirection& PlotPanel::DirectionOf(I64 dx, I64 dy) {
+  for (const StrokeDirection& known : strokes_) {
+    if (known.known && known.dx == dx && known.dy == dy) return known;
+  }
+  using LD = Extended;
+  const LD ldx = static_cast<LD>(dx), ldy = static_cast<LD>(dy);
+  const LD fullLength = extended::Sqrt(ldx * ldx + ldy * ldy);
+  StrokeDirection& d = strokes_[nextStroke_];
+  nextStroke_ = (nextStroke_ + 1) % strokes_.size();
+  d = {true,
+       dx,
+       dy,
+       static_cast<double>(fullLength),
+       fullLength > 0 ? static_cast<double>(ldx / fullLength) : 0.0,
+       fullLength > 0 ? static_cast<double>(ldy / fullLength) : 0.0};
+  return d;
+}
+
+// The rows of the stroke from (ax, ay) to (bx, by), `length` long along the
+// unit vector (ux, uy), centres at whole numbers.
+void PlotPanel::WideSpans(double ax, double ay, double bx, double by, double length, double ux,
+                          double uy) {
+  const double reach = static_cast<double>(penWidth_) / 2;
   const I64 first = std::max<I64>(0, Ceil(std::max(std::min(ay, by) - reach, -1.0)));
   const I64 last = std::min<I64>(Last, Floor(std::min(std::max(ay, by) + reach, 300.0)));
   for (I64 j = first; j <= last; ++j) {

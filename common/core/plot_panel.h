@@ -61,6 +61,7 @@ class PlotPanel {
   void FillSpan(std::int64_t y, std::int64_t from, std::int64_t to, Colour colour);
   void ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
   void WideLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  void WideSpans(double ax, double ay, double bx, double by, double length, double ux, double uy);
 
   // Paints row y of an ellipse whose half spans there are outer and inner.
   void EllipseRow(std::int64_t y, std::int64_t sumX, std::int64_t outer, std::int64_t inner);
@@ -77,8 +78,21 @@ class PlotPanel {
     std::array<std::int32_t, MaxRows> inner{};
   };
 
+  // The directions of the last strokes drawn whole, by their extents: the
+  // demos draw a marker's two strokes over and over, and a direction takes
+  // a square root and two divisions in the extended format, which is
+  // software in WebAssembly.
+  struct StrokeDirection {
+    bool known = false;
+    std::int64_t dx = 0, dy = 0;
+    double length = 0, ux = 0, uy = 0;
+  };
+  const StrokeDirection& DirectionOf(std::int64_t dx, std::int64_t dy);
+
   std::array<Colour, Size * Size> raster_;
   EllipseShape shape_;
+  std::array<StrokeDirection, 2> strokes_{};
+  std::size_t nextStroke_ = 0;
   Colour penColour_ = colours::Black;
   std::int32_t penWidth_ = 1;
   PanelPoint position_;

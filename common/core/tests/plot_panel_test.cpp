@@ -467,6 +467,37 @@ TEST_F(PlotPanelTest, WideLinesPaintEveryPixelWithinHalfThePen) {
   }
 }
 
+// A stroke drawn after others, when the panel knows the directions of the
+// strokes before it, paints what the same stroke paints on a fresh panel
+// with the same picture: markers of two strokes each, their extents
+// repeated and alternated at many places, and strokes that leave the panel
+// between them.
+TEST_F(PlotPanelTest, WideStrokesAfterOthersPaintAsOnAFreshPanel) {
+  std::mt19937 engine(5);
+  const Segment extents[] = {{0, 0, 2, 2},  {0, 2, 2, 0},   {0, 0, 4, 0},  {0, 0, 0, 4},
+                             {0, 0, 2, -2}, {0, 0, -2, 2},  {0, 0, 7, 3},  {0, 0, 3, 7},
+                             {0, 0, 0, 0},  {0, 0, 40, -9}, {0, 0, -9, 40}};
+  std::uniform_int_distribution<int> which(0, 10), at(-12, 311), far(-5000, 5000);
+  for (const std::int32_t width : {2, 3, 4, 5}) {
+    panel.SetPenWidth(width);
+    FillWith(colours::White);
+    for (int stroke = 0; stroke < 600; ++stroke) {
+      // Mostly a marker's pair, now and then any extent or a far stroke.
+      const Segment& e = extents[stroke % 7 == 6 ? which(engine) : stroke % 2];
+      const bool away = stroke % 13 == 12;
+      const std::int32_t x = away ? far(engine) : at(engine), y = at(engine);
+      PlotPanel fresh;
+      fresh.Restore(panel.Pixels(), colours::Navy, width, {x + e.x0, y + e.y0});
+      panel.SetPenColor(colours::Navy);
+      Line(x + e.x0, y + e.y0, x + e.x1, y + e.y1);
+      fresh.LineTo(x + e.x1, y + e.y1);
+      ASSERT_TRUE(std::equal(panel.Pixels(), panel.Pixels() + N * N, fresh.Pixels()))
+          << "width " << width << ", stroke " << stroke << " at " << x << "," << y;
+    }
+    EXPECT_GT(Count(colours::Navy), 1000);
+  }
+}
+
 // ---- ellipses -------------------------------------------------------------
 
 struct Box {
