@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/core/extended.h"
+#include "common/core/extended_difference.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ constexpr double SmallestTrusted = 0x1p-900;
 }  // namespace
 
 double SquaredDistance(double px, double py, double wx, double wy) {
-  const double dx = static_cast<double>(static_cast<Extended>(px) - wx);
-  const double dy = static_cast<double>(static_cast<Extended>(py) - wy);
+  const double dx = extended::RoundedDifference(px, wx);
+  const double dy = extended::RoundedDifference(py, wy);
   // Stored as a double: two prototypes whose extended sums differ may tie
   // here, and the later one takes the tie.
   return static_cast<double>(static_cast<Extended>(dx) * dx + static_cast<Extended>(dy) * dy);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/core/extended.h"
+#include "common/core/extended_difference.h"
 #include "common/core/to_pixel.h"
 #include "competitive/core/nearest_prototype.h"
 
@@ -17,7 +18,13 @@ constexpr std::int32_t CircleRadius = 5;
 // and rounded to double once, where its result is stored.
 
 double PrototypeLayer::RandomCoordinate() {
-  return static_cast<double>((static_cast<Extended>(random_->Uniform()) - 0.5L) * 3.0L);
+  const double u = random_->Uniform();
+  // The generator's draws lie on the 2^-53 grid, so u - 0.5 is exact as a
+  // double, and three times it is exact in the extended format: the one
+  // rounding is the double product's.
+  const extended::Difference centred = extended::Subtract(u, 0.5);
+  if (centred.error == 0) return centred.rounded * 3.0;
+  return static_cast<double>((static_cast<Extended>(u) - 0.5L) * 3.0L);
 }
 
 void PrototypeLayer::InitPrototypes() {
