@@ -404,8 +404,27 @@ async function overlayAgainstLines(page, lines) {
   }, lines);
 }
 
+// The core's lines now, asked past the page's counted calls (below).
 async function overlayLines(page) {
-  return page.evaluate(() => [...window.demoPage.program.overlayLines()]);
+  return page.evaluate(() => {
+    const program = window.demoPage.program;
+    return [...Object.getPrototypeOf(program).overlayLines.call(program)];
+  });
+}
+
+// How often the page has asked the core for the lines since the last call.
+async function linesAsked(page) {
+  return page.evaluate(() => {
+    const program = window.demoPage.program;
+    if (!Object.hasOwn(program, "overlayLines")) {
+      const ask = program.overlayLines;
+      window.linesAsked = 0;
+      program.overlayLines = function () { ++window.linesAsked; return ask.call(this); };
+    }
+    const asked = window.linesAsked;
+    window.linesAsked = 0;
+    return asked;
+  });
 }
 
 // The raster canvases show the core's rasters exactly.
@@ -418,11 +437,15 @@ async function rastersAsCore(page) {
 // "Neurony ukryte" in Wendor's menus: the core's segments drawn on a canvas
 // over the map, following the network after each action and during a long
 // run; the map's canvas and the saved picture stay the core's raster.
+// Hidden, they are not asked of the core; switched on they are drawn at
+// once, the network's as it stands after runs made while they were hidden.
 async function testHiddenNeurons(page, base, downloads) {
   await open(page, base, "wendor", "?seed=11");
   await closeAbout(page);
+  await linesAsked(page);
   await page.keyboard.press("F5");
   await sleep(50);
+  const askedHidden = await linesAsked(page);
   await page.click("#imgR", { button: "right" });
   let menu = await menuState(page);
   check("Wendor's menu offers Neurony ukryte, unchecked, after Kolory dla daltonistów",
@@ -432,12 +455,14 @@ async function testHiddenNeurons(page, base, downloads) {
   const before = await overlayAgainstLines(page, await overlayLines(page));
   const hashesBefore = await canvasHashes(page);
   await chooseItem(page, "Neurony ukryte");
-  await sleep(50);
+  const askedOn = await linesAsked(page);
   let lines = await overlayLines(page);
   let drawn = await overlayAgainstLines(page, lines);
   check("unchecked, the overlay is empty; checked, it holds the core's lines and only them",
     before.drawn === 0 && drawn.segments > 0 && drawn.drawn > 0 && drawn.astray === 0 && drawn.blankMiddles === 0,
     JSON.stringify([before, drawn]));
+  check("hidden, the lines are not asked of the core after a run; switched on, asked once and drawn at once",
+    askedHidden === 0 && askedOn === 1, JSON.stringify({ askedHidden, askedOn }));
   check("the lines leave the map's canvas as it was", (await canvasHashes(page)).join() === hashesBefore.join() &&
     await rastersAsCore(page));
   await page.click("#imgL", { button: "right" });
@@ -482,8 +507,27 @@ async function testHiddenNeurons(page, base, downloads) {
   await page.click("#imgR", { button: "right" });
   await chooseItem(page, "Neurony ukryte");
   await sleep(50);
-  drawn = await overlayAgainstLines(page, await overlayLines(page));
+  const linesWhenHidden = await overlayLines(page);
+  drawn = await overlayAgainstLines(page, linesWhenHidden);
   check("unchecked again, the overlay is empty", drawn.drawn === 0, JSON.stringify(drawn));
+
+  // Runs while hidden, then switched on: the trained network's lines.
+  await page.$eval("#edtEpoch", (input) => { input.value = "200"; });
+  await linesAsked(page);
+  for (const key of ["F5", "F5"]) {
+    await page.keyboard.press(key);
+    await sleep(50);
+  }
+  const askedByRuns = await linesAsked(page);
+  await page.click("#imgR", { button: "right" });
+  await chooseItem(page, "Neurony ukryte");
+  const trained = await overlayLines(page);
+  drawn = await overlayAgainstLines(page, trained);
+  const staleOnly = await overlayAgainstLines(page, linesWhenHidden);
+  check("runs made while hidden ask nothing; switched on, the lines are the trained network's at once",
+    askedByRuns === 0 && trained.join() !== linesWhenHidden.join() && drawn.drawn > 0 && drawn.astray === 0 &&
+      drawn.blankMiddles === 0 && staleOnly.astray > 0,
+    JSON.stringify({ askedByRuns, drawn, staleOnly }));
 }
 
 // The plot menu and the export keys: what each item and key hands out,
@@ -648,6 +692,185 @@ async function testPlotMenu(page, base, downloads) {
       check("Ctrl+Shift+C copies, or says the browser refused", (await page.$(".message")) !== null, JSON.stringify(copied));
     }
   }
+}
+
+// Where the keyboard is: the focused element's id, or the chosen item's text
+// in an open plot menu ("menu" for the menu itself).
+async function focusNow(page) {
+  return page.evaluate(() => {
+    const at = document.activeElement;
+    if (at?.classList.contains("item")) return at.firstChild.textContent;
+    if (at?.classList.contains("plot-menu")) return "menu";
+    return at?.id || at?.tagName || "";
+  });
+}
+
+// However the plot menu opens it has the keyboard, as the desktop's: a right
+// click with no item chosen, the keys with the first; Up and Down (and Tab)
+// move and wrap, Enter or Space takes the item, Escape closes, and the focus
+// goes back to the field. A screen reader meets a menu of named items.
+async function testMenuKeyboard(page, base) {
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.keyboard.press("F5");
+  await sleep(50);
+  const last = "Wczytaj sesję…";
+  const openings = [
+    { name: "a right click", open: () => page.click("#imgR", { button: "right" }), label: "Menu wykresu prawego", first: "menu", take: "Enter" },
+    { name: "Shift+F10", open: () => pressChord(page, ["Shift"], "F10"), label: "Menu wykresu lewego", first: "Kopiuj obraz", take: " " },
+    { name: "the ContextMenu key", open: () => page.keyboard.press("ContextMenu"), label: "Menu wykresu lewego", first: "Kopiuj obraz", take: "Enter" },
+  ];
+  // From either start Up reaches the last item.
+  const moves = [["ArrowUp", last], ["ArrowDown", "Kopiuj obraz"], ["Tab", "Zapisz obraz…"], ["Shift+Tab", "Kopiuj obraz"],
+    ["ArrowDown", "Zapisz obraz…"]];
+  const press = (key) => (key === "Shift+Tab" ? pressChord(page, ["Shift"], "Tab") : page.keyboard.press(key));
+  // Counts the actions the page asks of the core.
+  await page.evaluate(() => {
+    const program = window.demoPage.program;
+    const act = program.act;
+    window.actions = 0;
+    program.act = function (...args) { ++window.actions; return act.apply(this, args); };
+  });
+  for (const opening of openings) {
+    await page.focus("#edtEpoch");
+    await opening.open();
+    const opened = { label: (await menuState(page))?.label, focus: await focusNow(page) };
+    const seen = [];
+    for (const [key] of moves) {
+      await press(key);
+      seen.push(await focusNow(page));
+    }
+    await page.keyboard.press("Escape");
+    const closed = { menu: (await menuState(page)) !== null, focus: await focusNow(page) };
+    check(`opened by ${opening.name} the menu has the keyboard: arrows and Tab move and wrap, Escape closes it, the focus back in the field`,
+      opened.label === opening.label && opened.focus === opening.first && seen.join("|") === moves.map((m) => m[1]).join("|") &&
+        !closed.menu && closed.focus === "edtEpoch",
+      JSON.stringify({ opened, seen, closed }));
+
+    // Enter with none chosen chooses the first; Down to the colour-safe
+    // item, Enter or Space takes it.
+    const safeBefore = await page.evaluate(() => window.demoPage.program.safeColours());
+    await opening.open();
+    const steps = [];
+    if (opening.first === "menu") {
+      await page.keyboard.press("Enter");
+      steps.push(await focusNow(page));
+    }
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowDown");
+    steps.push(await focusNow(page));
+    await page.keyboard.press(opening.take);
+    const taken = { menu: (await menuState(page)) !== null, focus: await focusNow(page),
+      safe: await page.evaluate(() => window.demoPage.program.safeColours()) };
+    check(`opened by ${opening.name}, ${opening.take === " " ? "Space" : "Enter"} takes the chosen item and gives the focus back`,
+      steps.join("|") === (opening.first === "menu" ? "Kopiuj obraz|" : "") + "Kolory dla daltonistów" &&
+        !taken.menu && taken.focus === "edtEpoch" && taken.safe === !safeBefore,
+      JSON.stringify({ steps, taken, safeBefore }));
+  }
+  const actions = await page.evaluate(() => window.actions);
+  check("no key taken by a menu reaches the window: no action ran", actions === 0, String(actions));
+
+  // What a screen reader gets: the menu by its name, each item by its text
+  // alone, the checkable ones with their state; no browser menu over it.
+  await page.focus("#edtEpoch");
+  await page.click("#imgR", { button: "right" });
+  const tree = await page.accessibility.snapshot({ root: await page.$(".plot-menu"), interestingOnly: false });
+  const items = (tree?.children ?? []).filter((node) => node.role !== "separator" && node.role !== "none")
+    .map((node) => `${node.role}:${node.name}${node.checked !== undefined ? `:${node.checked}` : ""}`);
+  check("a screen reader sees the menu named, its items by their texts, the checkable ones with their state",
+    tree?.role === "menu" && tree.name === "Menu wykresu prawego" &&
+      items.join("|") === "menuitem:Kopiuj obraz|menuitem:Zapisz obraz…|menuitem:Zapisz dane…|" +
+        `menuitemcheckbox:Kolory dla daltonistów:${await page.evaluate(() => window.demoPage.program.safeColours())}|` +
+        "menuitemcheckbox:Neurony ukryte:false|menuitem:Objaśnienia…|menuitem:Nagraj…|menuitem:Zapisz sesję…|menuitem:Wczytaj sesję…",
+    JSON.stringify(items));
+  await page.evaluate(() => {
+    window.browserMenu = "no event";
+    document.addEventListener("contextmenu", (event) => { window.browserMenu = event.defaultPrevented ? "refused" : "shown"; });
+  });
+  await page.click(".plot-menu .item", { button: "right" });
+  const browserMenu = await page.evaluate(() => window.browserMenu);
+  check("a right click inside the open menu opens no browser menu over it", browserMenu === "refused", browserMenu);
+  await page.keyboard.press("Escape");
+
+  // A plot takes no focus, and with one plot Shift+F10 leaves its open menu as it is.
+  await open(page, base, "tarsil", "?seed=7");
+  await closeAbout(page);
+  await page.focus("#edtEta");
+  await page.click("canvas.plot");
+  await sleep(50);
+  const afterClick = await focusNow(page);
+  await page.click("canvas.plot", { button: "right" });
+  const where = await page.$eval(".plot-menu", (menu) => menu.style.left + menu.style.top);
+  await pressChord(page, ["Shift"], "F10");
+  const again = { focus: await focusNow(page), where: await page.$eval(".plot-menu", (menu) => menu.style.left + menu.style.top) };
+  await page.keyboard.press("Escape");
+  check("a click on the plot leaves the focus in the field; with one plot Shift+F10 leaves the open menu as it was",
+    afterClick === "edtEta" && again.focus === "menu" && again.where === where && (await focusNow(page)) === "edtEta",
+    JSON.stringify({ afterClick, again, where }));
+}
+
+// The message box, the about box and Objaśnienia and the keyboard, as on
+// the desktop: a box takes the keyboard and nothing behind it gets it, OK
+// answers Enter and Escape, the about box neither; each gives the focus
+// back where it was.
+async function testDialogKeyboard(page, base) {
+  await open(page, base, "tarsil", "?seed=7");
+  await closeAbout(page);
+  await pressChord(page, ["Shift"], "F1");  // Objaśnienia open, behind the box too
+  const outside = () => page.evaluate(() => {
+    const at = document.activeElement;
+    return !!at && (document.querySelector(".window").contains(at) || document.getElementById("Explanations")?.contains(at) ||
+      document.querySelector(".keys").contains(at));
+  });
+  for (const answer of ["Escape", "Enter"]) {
+    await page.$eval("#edtEta", (input) => { input.value = "abc"; });
+    await page.focus("#edtEta");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector(".message", { timeout: 2000 });
+    const atOk = await page.evaluate(() => document.activeElement.classList.contains("ok"));
+    const reached = [];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press("Tab");
+      reached.push(await outside());
+    }
+    await page.keyboard.press("Tab");  // around again: the box has only OK
+    await page.keyboard.press(answer);
+    await sleep(50);
+    const after = { message: (await page.$(".message")) !== null, focus: await focusNow(page) };
+    check(`the message box takes the keyboard, Tab reaches nothing behind it, ${answer} answers OK and the focus goes back to the field`,
+      atOk && !reached.includes(true) && !after.message && after.focus === "edtEta", JSON.stringify({ atOk, reached, after }));
+  }
+  await page.keyboard.press("Escape");  // Objaśnienia closed
+
+  await page.focus("#edtNLoop");
+  const typedBefore = await page.$eval("#edtNLoop", (field) => field.value);
+  await page.keyboard.press("F1");
+  const box = { focus: await focusNow(page) };
+  await page.keyboard.type("7");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Enter");
+  box.open = (await page.$("#InfoForm")) !== null;
+  box.field = await page.$eval("#edtNLoop", (field) => field.value);
+  await page.keyboard.press("Tab");
+  box.tabbed = await outside();
+  await page.click("#InfoForm-btnClose");
+  box.after = await focusNow(page);
+  check("the about box takes the keyboard, nothing is typed behind it, Escape and Enter leave it open, closed the focus is back",
+    box.focus === "InfoForm" && box.open && box.field === typedBefore && !box.tabbed && box.after === "edtNLoop", JSON.stringify(box));
+
+  // Objaśnienia: Shift+F1 into them and back, Escape there: the keyboard
+  // goes back to the field it came from, not to the window's first one.
+  await open(page, base, "wendor", "?seed=11");
+  await closeAbout(page);
+  await page.focus("#edtEpoch");
+  const trail = [];
+  for (const key of ["open", "into", "back", "into"]) {
+    await pressChord(page, ["Shift"], "F1");
+    trail.push(`${key}:${await page.evaluate(() => document.getElementById("Explanations")?.contains(document.activeElement) ? "Explanations" : document.activeElement.id)}`);
+  }
+  await page.keyboard.press("Escape");
+  trail.push(`closed:${await focusNow(page)}:${(await page.$("#Explanations")) !== null}`);
+  check("Shift+F1 into Objaśnienia and back, and Escape there, give the focus back to the field it came from",
+    trail.join("|") === "open:edtEpoch|into:Explanations|back:edtEpoch|into:Explanations|closed:edtEpoch:false", trail.join("|"));
 }
 
 // A GIF decoded by the browser's own ImageDecoder: each frame's pixels as
@@ -1165,6 +1388,8 @@ async function testPacing(page, base) {
     await downloads.allow();
     await testPlotMenu(page, fileBase, downloads);
     await testPlotMenu(page, httpBase, downloads);
+    await testMenuKeyboard(page, fileBase);
+    await testDialogKeyboard(page, fileBase);
     await testHiddenNeurons(page, fileBase, downloads);
     await testRecording(page, httpBase, downloads);
     await testSessions(page, fileBase, downloads);

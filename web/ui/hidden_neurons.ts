@@ -3,6 +3,8 @@
 // get them. The core gives the segments (five values each: the ends in the
 // map's pixels and the 0x00BBGGRR colour); this only draws them, as the
 // desktop's view does: a white outline under each line, every outline first.
+// Hidden, they are not asked of the core at all; shown, they are asked at
+// once and after every action.
 
 const HiddenLineWidth = 2;
 const HiddenOutlineWidth = 4;
@@ -12,7 +14,7 @@ class HiddenNeuronLines {
   private shownNow = false;
   private lines = new Float64Array(0);
 
-  constructor(map: HTMLCanvasElement) {
+  constructor(map: HTMLCanvasElement, private readonly fetch: () => Float64Array) {
     this.canvas.width = map.width;
     this.canvas.height = map.height;
     this.canvas.className = "overlay";
@@ -27,10 +29,16 @@ class HiddenNeuronLines {
 
   set shown(on: boolean) {
     this.shownNow = on;
+    if (on) this.lines = this.fetch();
     this.draw();
   }
 
-  // The network's lines as they stand now.
+  // After an action: the network's lines as they stand now, while shown.
+  refresh(): void {
+    if (this.shownNow) this.update(this.fetch());
+  }
+
+  // The lines a long run's progress hands over.
   update(lines: Float64Array): void {
     this.lines = lines;
     this.draw();

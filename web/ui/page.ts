@@ -84,11 +84,15 @@ class Hints {
 
 // A box with a title bar over a veil that takes every click meant for the
 // window below: the page's modal dialog. `centre` gives the point it is
-// centred on (the viewport's centre, or the main window's).
+// centred on (the viewport's centre, or the main window's). While it is up
+// the keyboard reaches nothing behind it (`hold` is made inert), and when it
+// closes the focus goes back where it was, as after the desktop's dialogs.
 class ModalBox {
   readonly box = document.createElement("div");
   readonly client = document.createElement("div");
   private readonly veil = document.createElement("div");
+  private held: HTMLElement[] = [];
+  private returnFocus: HTMLElement | null = null;
 
   constructor(title: string, role: string, label: string) {
     this.veil.className = "veil";
@@ -96,6 +100,8 @@ class ModalBox {
     this.box.setAttribute("role", role);
     this.box.setAttribute("aria-modal", "true");
     this.box.setAttribute("aria-label", label);
+    // A box without a control of its own for the keyboard holds it itself.
+    this.box.tabIndex = -1;
     const bar = document.createElement("div");
     bar.className = "title-bar";
     bar.textContent = title;
@@ -104,7 +110,11 @@ class ModalBox {
     this.veil.append(this.box);
   }
 
-  open(centre: () => { x: number; y: number }): void {
+  open(centre: () => { x: number; y: number }, hold: HTMLElement[]): void {
+    this.returnFocus = document.activeElement as HTMLElement | null;
+    // Only what was not held already: a long run's window stays its own.
+    this.held = hold.filter((element) => !element.inert);
+    for (const element of this.held) element.inert = true;
     document.body.append(this.veil);
     const { x, y } = centre();
     const rect = this.box.getBoundingClientRect();
@@ -114,6 +124,9 @@ class ModalBox {
 
   close(): void {
     this.veil.remove();
+    for (const element of this.held) element.inert = false;
+    this.held = [];
+    if (this.returnFocus?.isConnected) this.returnFocus.focus();
   }
 }
 
@@ -133,6 +146,9 @@ class ProgramPage {
   private safeColours = false;
   private hiddenLines?: HiddenNeuronLines;
   private readonly recording: Recording;
+  // The window's control that had the focus last, where the keyboard goes
+  // back from Objaśnienia.
+  private windowFocus: HTMLElement | null = null;
 
   constructor(
     private readonly core: Core,
@@ -144,14 +160,14 @@ class ProgramPage {
     this.progress.stop.addEventListener("click", () => { this.core.stopRequested = true; });
     document.title = this.table.caption;
     this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside, new CurveChart(program));
-    this.explanations.onClosedWithFocus = () => this.window.querySelector<HTMLElement>("input, button")?.focus();
+    this.explanations.onClosedWithFocus = () => this.focusWindow();
     this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
       (text) => this.message(text, true));
     this.pacing = new Pacing(core, () => this.run(this.wiring.buttons.btnRun), (plots, marks, spoken, announce) => this.showPaced(plots, marks, spoken, announce));
     this.explanations.addOnTop(this.pacing.panel);
     this.build();
     const plots = this.plotCanvases();
-    if (wiring.hiddenNeurons) this.hiddenLines = new HiddenNeuronLines(plots[plots.length - 1]);
+    if (wiring.hiddenNeurons) this.hiddenLines = new HiddenNeuronLines(plots[plots.length - 1], () => this.program.overlayLines());
     this.wire();
     this.refresh();
   }
@@ -285,7 +301,10 @@ class ProgramPage {
         void this.run(action);
       });
     }
+    this.window.addEventListener("focusin", (event) => { this.windowFocus = event.target as HTMLElement; });
     this.plotCanvases().forEach((canvas, index) => {
+      // A plot takes no focus, as on the desktop: the field keeps it.
+      canvas.addEventListener("mousedown", (event) => event.preventDefault());
       canvas.addEventListener("click", () => void this.run(this.wiring.plotClick));
       const menu = this.plotMenu(index);
       this.menus.push(menu);
@@ -342,7 +361,7 @@ class ProgramPage {
     pacePlay: () => this.pacing.togglePlay(),
     explanations: () => {
       if (this.explanations.open && !this.explanations.contains(document.activeElement)) this.explanations.enter();
-      else if (this.explanations.open) this.window.querySelector<HTMLElement>("input, button")?.focus();
+      else if (this.explanations.open) this.focusWindow();
       else this.explanations.show(this.window);
     },
   };
@@ -403,8 +422,22 @@ class ProgramPage {
       { text: "Zapisz sesję…", key: "Ctrl+Alt+S", choose: this.commands.saveSession },
       { text: "Wczytaj sesję…", key: "Ctrl+O", choose: this.commands.loadSession },
     ]);
-    menu.onMenuKey = () => this.openMenu((index + 1) % this.plotCanvases().length);
+    // With one plot the key leaves its open menu as it is.
+    const next = (index + 1) % this.plotCanvases().length;
+    menu.onMenuKey = () => { if (next !== index) this.openMenu(next); };
     return menu;
+  }
+
+  private focusWindow(): void {
+    const last = this.windowFocus;
+    if (last?.isConnected && this.window.contains(last)) last.focus();
+    else this.window.querySelector<HTMLElement>("input, button")?.focus();
+  }
+
+  // What a modal box keeps the keyboard from: the window, Objaśnienia and
+  // the page's list of keys with its link.
+  private heldByModal(): HTMLElement[] {
+    return [this.window, ...Array.from(document.querySelectorAll<HTMLElement>("main > .keys, #Explanations"))];
   }
 
   private hiddenNeuronsItem(): MenuItem[] {
@@ -549,7 +582,8 @@ class ProgramPage {
       if (c.kind === "field") (element as HTMLInputElement).value = this.program.field(c.name);
     }
     this.paintPlots();
-    this.hiddenLines?.update(this.program.overlayLines());
+    // Asked of the core only while they are shown.
+    this.hiddenLines?.refresh();
     const memo = this.table.controls.find((c) => c.kind === "memo");
     if (memo) {
       const lines = this.program.report();
@@ -583,11 +617,14 @@ class ProgramPage {
         resolve();
       };
       ok.addEventListener("click", done);
-      ok.addEventListener("keydown", (event) => {
-        if (event.key === "Escape") done();
+      // Escape answers as OK does, wherever in the box the focus is.
+      box.box.addEventListener("keydown", (event) => {
+        if (event.key !== "Escape") return;
+        event.preventDefault();
+        done();
       });
       box.client.append(body, ok);
-      box.open(() => ({ x: window.innerWidth / 2, y: window.innerHeight / 2 }));
+      box.open(() => ({ x: window.innerWidth / 2, y: window.innerHeight / 2 }), this.heldByModal());
       ok.focus();
     });
   }
@@ -645,7 +682,10 @@ class ProgramPage {
       box.open(() => {
         const r = this.window.getBoundingClientRect();
         return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-      });
+      }, this.heldByModal());
+      // The box itself has the keyboard, as the desktop's, whose button
+      // takes no focus; Escape and Enter do nothing there.
+      box.box.focus();
     });
   }
 

@@ -1,7 +1,10 @@
 // A plot's context menu, as the desktop's: opened by a right click where
 // the pointer is, or from the keyboard over the plot's middle with its first
-// item chosen. Arrows move, Enter or Space chooses, Escape or a click beside
-// it closes it; an item's key typed while it is open chooses that item.
+// item chosen. Either way it has the keyboard: Up and Down (Tab and
+// Shift+Tab too) move, from none chosen to the first or the last; Enter or
+// Space takes the chosen item, or with none chosen chooses the first;
+// Escape or a click beside it closes it, and the focus goes back where it
+// was. An item's key typed while it is open takes that item.
 
 interface MenuItem {
   text: string;
@@ -25,7 +28,11 @@ class PlotMenu {
   constructor(private readonly entries: (MenuItem | "separator")[]) {
     this.box.className = "plot-menu";
     this.box.setAttribute("role", "menu");
+    // Opened by the mouse the menu itself has the keyboard, no item chosen.
+    this.box.tabIndex = -1;
     this.box.addEventListener("keydown", (event) => this.key(event));
+    // The browser's own menu never opens over this one.
+    this.box.addEventListener("contextmenu", (event) => event.preventDefault());
     this.veil.className = "menu-veil";
     this.veil.addEventListener("mousedown", (event) => {
       event.preventDefault();
@@ -91,6 +98,8 @@ class PlotMenu {
       const key = document.createElement("span");
       key.className = "key";
       key.textContent = entry.key;
+      // Named by its text alone; the key is told by aria-keyshortcuts.
+      key.setAttribute("aria-hidden", "true");
       item.append(key);
     }
     item.addEventListener("mouseenter", () => item.focus());
@@ -119,8 +128,10 @@ class PlotMenu {
     else if (event.key === "ArrowUp") move(-1);
     else if (event.key === "Home") this.items[0].focus();
     else if (event.key === "End") this.items[this.items.length - 1].focus();
-    else if (event.key === "Escape" || event.key === "Tab") this.close();
-    else if ((event.key === "Enter" || event.key === " ") && at >= 0) {
+    else if (event.key === "Tab") move(event.shiftKey ? -1 : 1);
+    else if (event.key === "Escape") this.close();
+    else if ((event.key === "Enter" || event.key === " ") && at < 0) this.items[0].focus();
+    else if (event.key === "Enter" || event.key === " ") {
       this.choose((this.items[at] as HTMLElement & { entry?: MenuItem }).entry!);
     } else if (typed === "Shift+F10" || event.key === "ContextMenu") this.onMenuKey();
     else if (byKey) this.choose(byKey);
