@@ -1,10 +1,22 @@
 #include "web/bindings/web_frames.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
 #include "web/bindings/web_program.h"
+
+namespace {
+
+// The page's number as a size, within what the module can address.
+std::size_t ByteCap(double bytes) {
+  constexpr std::size_t most = std::numeric_limits<std::size_t>::max();
+  if (!(bytes > 0)) return 0;
+  return bytes >= static_cast<double>(most) ? most : static_cast<std::size_t>(bytes);
+}
+
+}  // namespace
 
 WebFrames::WebFrames(int width, int height)
     : WebFrames(width, height, static_cast<double>(FrameRecorder::DefaultByteCap)) {}
@@ -13,7 +25,7 @@ WebFrames::WebFrames(int width, int height, double byteCap)
     : width_(width),
       height_(height),
       pixelCount_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
-      recorder_(width, height, static_cast<std::size_t>(std::max(0.0, byteCap))) {}
+      recorder_(width, height, ByteCap(byteCap)) {}
 
 std::uint32_t* WebFrames::Picture() {
   picture_.resize(pixelCount_);
