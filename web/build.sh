@@ -21,7 +21,7 @@ cmake --build build-web/wasm -j "$jobs"
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build build -j "$jobs" --target site_data replay
+cmake --build build -j "$jobs" --target site_data replay replay_frames
 
 command -v npm >/dev/null || scripts/ensure-packages.sh npm
 # The page scripts, with the TypeScript compiler pinned in web/package-lock.json.

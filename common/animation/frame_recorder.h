@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/animation/animation.h"
 
@@ -27,6 +28,8 @@ class FrameRecorder {
   // last frame stored is the picture just added).
   bool Full() const { return animation_.frames.size() >= frameCap_; }
   std::size_t FrameCount() const { return animation_.frames.size(); }
+  // The frames so far; the last one's time on screen is not known yet.
+  const std::vector<Animation::Frame>& Frames() const { return animation_.frames; }
   // The frames so far, the last one shown for LastFrameMs; the recorder is
   // empty afterwards.
   Animation Finish();

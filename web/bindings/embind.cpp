@@ -1,5 +1,5 @@
 // The core as the page sees it: the programs, their fields, plots, report,
-// notices, CSV and figures, bound with embind.
+// notices, CSV and figures, and a recording's frames, bound with embind.
 #include <emscripten/bind.h>
 
 #include <charconv>
@@ -9,6 +9,7 @@
 
 #include "web/bindings/replay.h"
 #include "web/bindings/web_curves.h"
+#include "web/bindings/web_frames.h"
 #include "web/bindings/web_program.h"
 
 using emscripten::val;
@@ -54,6 +55,19 @@ std::vector<CurveLine> Lines(const WebProgram& program) { return CurveLines(prog
 std::string AxisX(const WebProgram& program) { return std::string(program.Curves().AxisX()); }
 std::string AxisY(const WebProgram& program) { return std::string(program.Curves().AxisY()); }
 
+// Views of the recording's memory, valid until its next picture (which may
+// grow the module's memory): the page fills or reads them at once.
+val FramePicture(WebFrames& frames) {
+  std::uint32_t* picture = frames.Picture();
+  return val(emscripten::typed_memory_view(frames.PictureSize(), picture));
+}
+val FramePixels(const WebFrames& frames, int index) {
+  return val(emscripten::typed_memory_view(frames.PictureSize(), frames.FramePixels(index)));
+}
+void AddPlots(WebFrames& frames, const WebProgram& program, const val& plots, double nowMs) {
+  frames.AddPlots(program, emscripten::vecFromJSArray<int>(plots), nowMs);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(demos) {
@@ -93,6 +107,18 @@ EMSCRIPTEN_BINDINGS(demos) {
       .function("spokenResult", &WebProgram::Result)
       .function("plotDescription", &WebProgram::PlotDescription)
       .function("setDecimalSeparator", &SetSeparator);
+  emscripten::class_<WebFrames>("FrameRecorder")
+      .constructor<int, int>()
+      .constructor<int, int, double>()
+      .function("picture", &FramePicture)
+      .function("add", &WebFrames::Add)
+      .function("addPlots", &AddPlots)
+      .function("full", &WebFrames::Full)
+      .function("frameCount", &WebFrames::FrameCount)
+      .function("framePixels", &FramePixels)
+      .function("frameStartMs", &WebFrames::FrameStartMs)
+      .function("finish", &WebFrames::Finish)
+      .function("endMs", &WebFrames::EndMs);
   emscripten::value_object<ScreenRect>("ScreenRect")
       .field("left", &ScreenRect::left)
       .field("top", &ScreenRect::top)

@@ -1042,6 +1042,21 @@ async function testRecording(page, base, downloads) {
     kept && /^wendor-\d{8}-\d{4}\.gif$/.test(file.name) && gif.frames?.length === 1 &&
     gif.frames[0].width === 600 && samePixels(gif.frames[0].pixels, both),
     `${kept} ${file.name} ${gif.failure ?? ""} ${gif.frames?.length}`);
+
+  // After a run the two plots differ: each must land in its own half.
+  await page.keyboard.press("F5");
+  await sleep(100);
+  const left = await rastersNow(page, [0]);
+  const right = await rastersNow(page, [1]);
+  const afterRun = await rastersNow(page, [0, 1]);
+  await ctrlR();
+  await sleep(60);
+  await ctrlR();
+  file = await downloads.take();
+  gif = await decodedGif(page, file.bytes);
+  check("after a run, Ctrl+R records the left plot on the left and the right one on the right",
+    !samePixels(left, right) && gif.frames?.length === 1 && samePixels(gif.frames[0].pixels, afterRun),
+    `${samePixels(left, right)} ${gif.failure ?? ""} ${gif.frames?.length}`);
 }
 
 // The chart in Objaśnienia draws the core's curve: the same numbers the

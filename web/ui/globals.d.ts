@@ -64,6 +64,22 @@ interface CoreProgram {
   setDecimalSeparator(text: string): boolean;
 }
 
+// A recording's frames, kept by the desktop's rule (see recording.ts); the
+// views are valid until the next picture. Freed with delete().
+interface CoreFrameRecorder {
+  // The buffer for a picture of the page's own, then added by add.
+  picture(): Uint32Array;
+  add(nowMs: number): void;
+  addPlots(program: CoreProgram, plots: number[], nowMs: number): void;
+  full(): boolean;
+  frameCount(): number;
+  framePixels(index: number): Uint32Array;
+  frameStartMs(index: number): number;
+  finish(): void;
+  endMs(): number;
+  delete(): void;
+}
+
 interface Core {
   // Set by the page: a long run's progress (the page may not call the core
   // until the run is over), and the request to stop it.
@@ -80,6 +96,8 @@ interface Core {
   startProgram(name: string, seed: string, separator: string): CoreProgram;
   placeBeside: PlaceBeside;
   replay(name: string, seed: string, script: string): string;
+  // Width and height in pixels; the cap in bytes of pixels, else the core's.
+  FrameRecorder: new (width: number, height: number, byteCap?: number) => CoreFrameRecorder;
 }
 
 interface ScreenSize {

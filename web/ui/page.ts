@@ -162,7 +162,7 @@ class ProgramPage {
     this.explanations = new Explanations(program.legend(), () => this.figures(), core.placeBeside, new CurveChart(program));
     this.explanations.onClosedWithFocus = () => this.focusWindow();
     this.recording = new Recording(this.table.program, this.table.controls.find((c) => c.kind === "plot")!.width,
-      (text) => this.message(text, true));
+      program, (text) => this.message(text, true));
     this.pacing = new Pacing(core, () => this.run(this.wiring.buttons.btnRun), (plots, marks, spoken, announce) => this.showPaced(plots, marks, spoken, announce));
     this.explanations.addOnTop(this.pacing.panel);
     this.build();
@@ -354,7 +354,7 @@ class ProgramPage {
     savePicture: () => savePicture(this.wiring.name, pictureOf(this.plotRasters(), this.plotSide())),
     saveData: () => saveCsv(this.wiring.name, this.program.csv()),
     plotMenu: () => this.openMenu(0),
-    record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index), this.plotRasters()),
+    record: () => void this.recording.toggle(this.plotCanvases().map((_, index) => index)),
     saveSession: () => saveSessionFile(this.wiring.name, this.program.saveSession()),
     loadSession: () => void this.loadSession(),
     paceStep: () => this.pacing.step(),
@@ -417,7 +417,7 @@ class ProgramPage {
       "separator",
       { text: "Objaśnienia…", key: "Shift+F1", choose: () => this.explanations.show(this.window) },
       "separator",
-      recordingItem(this.recording, () => void this.recording.toggle([index], this.plotRasters())),
+      recordingItem(this.recording, () => void this.recording.toggle([index])),
       "separator",
       { text: "Zapisz sesję…", key: "Ctrl+Alt+S", choose: this.commands.saveSession },
       { text: "Wczytaj sesję…", key: "Ctrl+O", choose: this.commands.loadSession },
@@ -507,7 +507,7 @@ class ProgramPage {
     await this.act(action);
     this.refresh();
     // Not after a reset or a map: a recording shows a run.
-    if (action === this.wiring.buttons.btnRun) await this.recording.runEnded(this.plotRasters());
+    if (action === this.wiring.buttons.btnRun) await this.recording.runEnded();
     // The action's result for a screen reader, as the desktop announces it.
     this.live.textContent = this.program.spokenResult();
     const notices = this.program.takeNotices();
@@ -535,7 +535,7 @@ class ProgramPage {
       });
       this.explanations.refresh(view.figures);
       this.hiddenLines?.update(view.lines);
-      this.recording.frame(view.plots);
+      this.recording.frame();
     };
     const known = await this.program.act(action);
     this.core.onRunProgress = undefined;
@@ -595,7 +595,7 @@ class ProgramPage {
     // What each plot shows now, in the core's words, and the live figures.
     this.plotCanvases().forEach((canvas, index) => canvas.setAttribute("aria-description", this.program.plotDescription(index)));
     this.explanations.refresh();
-    this.recording.frame(this.plotRasters());
+    this.recording.frame();
   }
 
   private message(text: string, error: boolean): Promise<void> {
@@ -727,6 +727,7 @@ function startProgramPage(wiring: ProgramWiring): void {
   createDemos().then((core) => {
     const separator = new URLSearchParams(window.location.search).get("separator") ?? browserSeparator();
     const program = core.startProgram(wiring.name, seedFromAddress(), separator);
+    FrameCollector.core = core;
     currentPage = new ProgramPage(core, program, wiring);
     keyList(currentPage.shownKeys());
     (window as unknown as { demoPage: unknown }).demoPage = { core, program, page: currentPage };

@@ -1,48 +1,65 @@
 // Recording what a plot, or every plot side by side, shows, as an animated
 // GIF that repeats without end: the picture when it starts, one frame at
 // every refresh, the picture when it stops (chosen again, or at the end of
-// the next action), with the real time between frames. The frames follow the
-// desktop's rule: each shows at least 40 ms (a sooner picture takes the
-// frame's place, except the first frame's), an unchanged picture adds
-// nothing, the last shows 2 s. The browser has no GIF encoder of its own, so
-// the file is written here: a palette of each frame's own colours (exact,
-// no dithering; a frame of more than 256 colours cannot be written) and the
-// format's LZW compression.
-
-const MinFrameMs = 40;
-const LastFrameMs = 2000;
-// The pictures kept at most, in bytes; at the cap the recording takes no more.
-const RecordingByteCap = 256 * 1024 * 1024;
+// the next action), with the real time between frames. The frames are kept
+// by the core's recorder, the desktop's own, in the module's memory: each
+// shows at least 40 ms (a sooner picture takes the frame's place, except the
+// first frame's), an unchanged picture adds nothing, the last shows 2 s, and
+// at the cap of bytes the recording takes no more. The browser has no GIF
+// encoder of its own, so the file is written here: a palette of each
+// frame's own colours (exact, no dithering; a frame of more than 256 colours
+// cannot be written) and the format's LZW compression.
 
 interface RecordedFrame {
   pixels: Uint32Array;  // the core's 0x00BBGGRR
   startMs: number;
 }
 
+// A recording's frames in the core. Views of its pixels are valid until the
+// next picture, which may grow the module's memory.
 class FrameCollector {
-  readonly frames: RecordedFrame[] = [];
-  private readonly cap: number;
+  // The module the frames live in, the page's.
+  static core?: Core;
+  private readonly recorder: CoreFrameRecorder;
 
-  constructor(readonly width: number, readonly height: number) {
-    this.cap = Math.max(2, Math.floor(RecordingByteCap / (width * height * 4)));
+  // `byteCap` is the core's when not given.
+  constructor(readonly width: number, readonly height: number, byteCap?: number) {
+    const core = FrameCollector.core!;
+    this.recorder = byteCap === undefined ? new core.FrameRecorder(width, height)
+      : new core.FrameRecorder(width, height, byteCap);
   }
 
   get full(): boolean {
-    return this.frames.length >= this.cap;
+    return this.recorder.full();
   }
 
+  // A picture of the page's own, copied into the core.
   add(pixels: Uint32Array, nowMs: number): void {
-    const frames = this.frames;
-    const same = (frame: RecordedFrame): boolean => frame.pixels.every((p, i) => p === pixels[i]);
-    const last = frames[frames.length - 1];
-    if (last && same(last)) return;
-    if (frames.length >= 2 && nowMs - last.startMs < MinFrameMs) {
-      last.pixels = pixels.slice();
-      if (same(frames[frames.length - 2])) frames.pop();
-      return;
-    }
-    if (this.full) return;
-    frames.push({ pixels: pixels.slice(), startMs: last ? Math.max(nowMs, last.startMs + MinFrameMs) : nowMs });
+    this.recorder.picture().set(pixels);
+    this.recorder.add(nowMs);
+  }
+
+  // The program's plots `plots`, left to right, read where the core keeps them.
+  addPlots(program: CoreProgram, plots: number[], nowMs: number): void {
+    this.recorder.addPlots(program, plots, nowMs);
+  }
+
+  // The frames so far, or all of them once finished.
+  get frames(): RecordedFrame[] {
+    const recorder = this.recorder;
+    return Array.from({ length: recorder.frameCount() },
+      (_, i) => ({ pixels: recorder.framePixels(i), startMs: recorder.frameStartMs(i) }));
+  }
+
+  // Takes no more pictures; gives when the last frame stops showing.
+  finish(): number {
+    this.recorder.finish();
+    return this.recorder.endMs();
+  }
+
+  // Frees the frames.
+  delete(): void {
+    this.recorder.delete();
   }
 }
 
@@ -153,18 +170,8 @@ function encodeGif(width: number, height: number, frames: RecordedFrame[], endMs
   return new Uint8Array(bytes);
 }
 
-// The given plots' rasters of `side` pixels, left to right, as one picture.
-function sideBySide(rasters: Uint32Array[], side: number): Uint32Array {
-  if (rasters.length === 1) return rasters[0];
-  const picture = new Uint32Array(side * rasters.length * side);
-  rasters.forEach((raster, plot) => {
-    for (let row = 0; row < side; row++) {
-      picture.set(raster.subarray(row * side, (row + 1) * side), (row * rasters.length + plot) * side);
-    }
-  });
-  return picture;
-}
-
+// Records the plots of `source`, a program named `program`, each a square of
+// `side` pixels.
 class Recording {
   private frames: FrameCollector | null = null;
   private plots: number[] = [];
@@ -172,7 +179,7 @@ class Recording {
   clock: () => number = () => Math.round(performance.now());
 
   constructor(private readonly program: string, private readonly side: number,
-    private readonly message: (text: string) => Promise<void>) {}
+    private readonly source: CoreProgram, private readonly message: (text: string) => Promise<void>) {}
 
   get active(): boolean {
     return this.frames !== null;
@@ -182,34 +189,35 @@ class Recording {
     return this.active ? "Zatrzymaj nagrywanie" : "Nagraj…";
   }
 
-  // Starts recording plots `plots` of `rasters` (every plot, left to
-  // right), or stops a recording.
-  async toggle(plots: number[], rasters: Uint32Array[]): Promise<void> {
+  // Starts recording plots `plots` (every plot, left to right), or stops a
+  // recording.
+  async toggle(plots: number[]): Promise<void> {
     if (this.active) {
-      await this.stop(rasters);
+      await this.stop();
       return;
     }
     this.plots = plots;
     this.frames = new FrameCollector(this.side * plots.length, this.side);
-    this.frame(rasters);
+    this.frame();
   }
 
-  // The plots show `rasters` now.
-  frame(rasters: Uint32Array[]): void {
+  // The plots show something new.
+  frame(): void {
     if (!this.frames || this.frames.full) return;
-    this.frames.add(sideBySide(this.plots.map((plot) => rasters[plot]), this.side), this.clock());
+    this.frames.addPlots(this.source, this.plots, this.clock());
   }
 
-  async runEnded(rasters: Uint32Array[]): Promise<void> {
-    if (this.active) await this.stop(rasters);
+  async runEnded(): Promise<void> {
+    if (this.active) await this.stop();
   }
 
-  private async stop(rasters: Uint32Array[]): Promise<void> {
-    this.frame(rasters);
+  private async stop(): Promise<void> {
+    this.frame();
     const frames = this.frames!;
     this.frames = null;
-    const last = frames.frames[frames.frames.length - 1];
-    const gif = encodeGif(frames.width, frames.height, frames.frames, last.startMs + LastFrameMs);
+    const endMs = frames.finish();
+    const gif = encodeGif(frames.width, frames.height, frames.frames, endMs);
+    frames.delete();
     if (typeof gif === "string") {
       await this.message(`Nie udało się zapisać nagrania.\n${gif}`);
       return;
