@@ -14,9 +14,8 @@ constexpr int SmallDigits = 3;
 // Below this a small number is written with a power of ten, not with zeros.
 constexpr double PlainSmallest = 1e-6;
 
-std::string WithMinus(std::string text) {
-  if (!text.empty() && text.front() == '-') text.replace(0, 1, FigureMinus);
-  return text;
+void UseFigureMinus(std::string& text) {
+  if (!text.empty() && text.front() == '-') text = std::string(FigureMinus).append(text, 1);
 }
 
 int SignificantDigits(std::string_view text) {
@@ -79,7 +78,8 @@ std::string FigureReal(double value, int decimals, SeparatorChar separator) {
                                   separator);
     }
   }
-  return WithMinus(std::move(text));
+  UseFigureMinus(text);
+  return text;
 }
 
 std::string FigureCount(std::int64_t count) { return std::to_string(count); }

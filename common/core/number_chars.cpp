@@ -76,7 +76,7 @@ std::string ShortestText(double value) {
   const int count = static_cast<int>(d.digits.size());
 
   std::string scientific = sign + d.digits.substr(0, 1);
-  if (count > 1) scientific += "." + d.digits.substr(1);
+  if (count > 1) scientific.append(".").append(d.digits, 1);
   scientific += fmt::format("e{}{:02d}", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
 
   std::string fixed;

@@ -9,7 +9,12 @@ namespace {
 constexpr int Decimals = 4;
 
 std::string Point(double x, double y, SeparatorChar separator) {
-  return "(" + FigureReal(x, Decimals, separator) + "; " + FigureReal(y, Decimals, separator) + ")";
+  std::string text = "(";
+  text.append(FigureReal(x, Decimals, separator))
+      .append("; ")
+      .append(FigureReal(y, Decimals, separator))
+      .append(")");
+  return text;
 }
 
 void MarkAt(MarkSink& sink, double x, double y) {

@@ -272,8 +272,8 @@ std::string Decremented(std::string text) {
 std::vector<RealCase> LongRealCases() {
   const std::string blanks(100'000, ' ');
   const std::string zeros(100'000, '0');
-  const std::string longTail = "@" + std::string(6000, '0') + "1";
-  const std::string longNines = "@" + std::string(6000, '9');
+  const std::string longTail = std::string("@").append(6000, '0').append("1");
+  const std::string longNines = std::string("@").append(6000, '9');
 
   // The midpoints between the largest finite value and the next power of
   // two: a tie there rounds to even, which is the power of two, beyond.
