@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -163,10 +164,15 @@ double Real(const Json& object, std::string_view where, const char* key) {
   return value.get<double>();
 }
 
-void ExpectWithin(double value, const std::string& path, std::int64_t lowest,
-                  std::int64_t highest) {
-  if (!(value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)))
-    OutOfRange(path, lowest, highest);
+void ExpectWithin(double value, const std::string& path, double lowest, double highest) {
+  if (value >= lowest && value <= highest) return;
+  const auto whole = [](double bound) {
+    std::array<char, 400> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.0f", bound);
+    return std::string(digits.data());
+  };
+  throw Refused("Wartość pola " + Quoted(path) + " leży poza zakresem od " + whole(lowest) +
+                " do " + whole(highest) + ".");
 }
 
 bool Flag(const Json& object, std::string_view where, const char* key) {

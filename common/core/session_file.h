@@ -50,8 +50,9 @@ const Json& ObjectAt(const Json& object, std::string_view where, const char* key
 std::int64_t Integer(const Json& object, std::string_view where, const char* key,
                      std::int64_t lowest, std::int64_t highest);
 double Real(const Json& object, std::string_view where, const char* key);
-// A real already read from `path`, checked to lie in [lowest, highest].
-void ExpectWithin(double value, const std::string& path, std::int64_t lowest, std::int64_t highest);
+// A real already read from `path`, checked to lie in [lowest, highest],
+// two whole numbers.
+void ExpectWithin(double value, const std::string& path, double lowest, double highest);
 bool Flag(const Json& object, std::string_view where, const char* key);
 std::string String(const Json& object, std::string_view where, const char* key);
 std::vector<std::string> Strings(const Json& object, std::string_view where, const char* key);

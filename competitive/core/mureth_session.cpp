@@ -15,10 +15,9 @@ constexpr const char* kProgram = "Mureth";
 constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kPrototypes = Layer::MaxPrototypes;
-// The most samples an epoch makes, and a run.
-constexpr std::int64_t kEpochSamples =
-    Layer::SamplesPerEpoch(std::numeric_limits<std::int32_t>::max());
-constexpr std::int64_t kRunSamples = Layer::EpochsPerRun * kEpochSamples;
+// The most samples a run makes.
+constexpr std::int64_t kRunSamples =
+    Layer::EpochsPerRun * Layer::SamplesPerEpoch(std::numeric_limits<std::int32_t>::max());
 // No sample lies farther from its winner than across the square's diagonal.
 constexpr double kFarthest = 2 * (2 * Layer::SquareHalf) * (2 * Layer::SquareHalf);
 
@@ -105,9 +104,12 @@ Layer::State ReadLayer(const Json& document) {
   s.Counts.epochsSinceReset =
       session::Integer(counts, inCounts, "epochsSinceReset", 0, session::HighestCount);
   s.Counts.epochSum = session::Real(counts, inCounts, "epochSum");
-  s.Counts.epochSamples = session::Integer(counts, inCounts, "epochSamples", 0, kEpochSamples);
+  // An epoch held and saved part way on goes on in the next run: across
+  // such breaks its samples have no bound but a lifetime's.
+  s.Counts.epochSamples =
+      session::Integer(counts, inCounts, "epochSamples", 0, session::HighestCount);
   session::ExpectWithin(s.Counts.epochSum, "layer.Counts.epochSum", 0,
-                        static_cast<std::int64_t>(kFarthest) * s.Counts.epochSamples);
+                        kFarthest * static_cast<double>(s.Counts.epochSamples));
   session::ReadCurve(counts, inCounts, "quantisation", kFarthest, s.Counts.epochsSinceReset,
                      "layer.Counts.epochsSinceReset", s.Counts.quantisation);
   session::ReadSamples(counts, inCounts, "samples", 4, ReadSample, s.Counts.samples);

@@ -159,9 +159,9 @@ std::vector<BadSession> BadMurethSessions() {
           "„layer.Counts.epochSamples” leży poza zakresem"),
       // At the int64 top the next sample or epoch would overflow its counter.
       BadEdit(
-          "EpochSamplesPastAnEpoch",
+          "EpochSamplesPastAnyLifetime",
           [](Json& d) { d["layer"]["Counts"]["epochSamples"] = INT64_MAX; },
-          "„layer.Counts.epochSamples” leży poza zakresem od 0 do 2147483648"),
+          "„layer.Counts.epochSamples” leży poza zakresem od 0 do 4611686018427387904"),
       BadEdit(
           "EpochsPastAnyLifetime",
           [](Json& d) { d["layer"]["Counts"]["epochsSinceReset"] = INT64_MAX; },
