@@ -37,11 +37,12 @@ Json NetworkJson(const Network::State& n) {
   return network;
 }
 
-// The learning moves an entry by a bounded step (within some 1e18 of where
-// it started after any lifetime of steps), so an entry beyond 1e100 is not
-// the program's; far enough below the double range, sums and products of
-// entries stay finite for ever, where 1e308 would overflow at the first
-// step and leave the network, its figures and its curves NaN.
+// The learning moves an output weight by at most a quarter a step and an
+// input weight by at most a quarter of its output weight's size, so no
+// lifetime of steps takes an entry past some 1e36: one beyond 1e100 is not
+// the program's. Far enough below the double range, sums and products of
+// entries stay finite, where 1e308 would overflow at the first step and
+// leave the network, its figures and its curves NaN.
 constexpr double kHighestEntry = 1e100;
 
 void ExpectModest(const double* values, std::size_t count, const std::string& path) {
