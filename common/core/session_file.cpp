@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -161,6 +162,17 @@ double Real(const Json& object, std::string_view where, const char* key) {
   const Json& value = Member(object, where, key);
   if (!value.is_number()) WrongType(where, key, "liczbą");
   return value.get<double>();
+}
+
+void ExpectWithin(double value, const std::string& path, double lowest, double highest) {
+  if (value >= lowest && value <= highest) return;
+  const auto whole = [](double bound) {
+    std::array<char, 400> digits{};
+    std::snprintf(digits.data(), digits.size(), "%.0f", bound);
+    return std::string(digits.data());
+  };
+  throw Refused("Wartość pola " + Quoted(path) + " leży poza zakresem od " + whole(lowest) +
+                " do " + whole(highest) + ".");
 }
 
 bool Flag(const Json& object, std::string_view where, const char* key) {
@@ -375,7 +387,8 @@ Json Curve(const LearningCurve& curve) {
   return object;
 }
 
-void ReadCurve(const Json& object, std::string_view where, const char* key, LearningCurve& out) {
+void ReadCurve(const Json& object, std::string_view where, const char* key, double highestItem,
+               std::int64_t reached, std::string_view reachedPath, LearningCurve& out) {
   constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
   const Json& curve = ObjectAt(object, where, key);
   const std::string path = Path(where, key);
@@ -388,13 +401,32 @@ void ReadCurve(const Json& object, std::string_view where, const char* key, Lear
     BrokenCurve(path, "ma więcej niż " + std::to_string(LearningCurve::Capacity) + " punktów");
   std::vector<CurvePoint> points;
   points.reserve(list.size());
+  std::int64_t items = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& point = list[i];
+    const std::string number = std::to_string(i + 1);
     if (!point.is_array() || point.size() != 4)
-      BrokenCurve(path, "punkt " + std::to_string(i + 1) + " powinien być listą 4 liczb");
+      BrokenCurve(path, "punkt " + number + " powinien być listą 4 liczb");
     const std::string at = path + ".points." + std::to_string(i);
-    points.push_back({RowInteger(point, at, 0, 0, kHighest), RowInteger(point, at, 1, 1, kHighest),
-                      RowReal(point, at, 2), RowInteger(point, at, 3, 1, kHighest)});
+    const CurvePoint read{RowInteger(point, at, 0, 0, kHighest),
+                          RowInteger(point, at, 1, 1, kHighest), RowReal(point, at, 2),
+                          RowInteger(point, at, 3, 1, kHighest)};
+    // The next point would end at the counter's next value, before this one.
+    if (read.at > reached)
+      BrokenCurve(path, "punkt " + number + " kończy się dalej niż licznik " +
+                            Quoted(std::string(reachedPath)));
+    // Every unit brings an item at least: bounding the items bounds the units
+    // that merging adds up.
+    if (read.units > read.count)
+      BrokenCurve(path, "punkt " + number + " zbiera więcej jednostek niż pozycji");
+    if (read.count > HighestCount - items)
+      BrokenCurve(path, "punkty zbierają więcej niż " + std::to_string(HighestCount) + " pozycji");
+    items += read.count;
+    if (!(read.sum >= 0.0 &&
+          static_cast<long double>(read.sum) <= static_cast<long double>(highestItem) * read.count))
+      BrokenCurve(path,
+                  "suma punktu " + number + " jest ujemna albo większa, niż dają jego pozycje");
+    points.push_back(read);
   }
   if (!out.Restore(points, unitsPerPoint))
     BrokenCurve(path, "punkty nie idą po kolei albo nie zgadzają się z liczbą jednostek na punkt");

@@ -50,6 +50,9 @@ const Json& ObjectAt(const Json& object, std::string_view where, const char* key
 std::int64_t Integer(const Json& object, std::string_view where, const char* key,
                      std::int64_t lowest, std::int64_t highest);
 double Real(const Json& object, std::string_view where, const char* key);
+// A real already read from `path`, checked to lie in [lowest, highest],
+// two whole numbers.
+void ExpectWithin(double value, const std::string& path, double lowest, double highest);
 bool Flag(const Json& object, std::string_view where, const char* key);
 std::string String(const Json& object, std::string_view where, const char* key);
 std::vector<std::string> Strings(const Json& object, std::string_view where, const char* key);
@@ -101,10 +104,22 @@ struct RandomValues {
 RandomValues ReadRandom(const Json& object, std::string_view where, const char* key);
 void Restore(ClockRandom& random, const RandomValues& values);
 
+// The highest count a session holds (samples, steps, epochs or runs since
+// the reset, the items of a curve): a billion a second would take some 146
+// years to reach it, and a program counting on from it stays far below the
+// int64 top.
+inline constexpr std::int64_t HighestCount = std::int64_t{1} << 62;
+
 // A learning curve: its units per point and each point as [at, units, sum,
-// count]. Read into `out` only when the whole curve is sound.
+// count]. Read into `out` only when the whole curve is sound: no point
+// ends past `reached`, the counter at `reachedPath` whose value the next
+// point takes; no point has more units than items, the items number
+// HighestCount at most, and each point's sum lies between 0 and
+// `highestItem` for each of its items, so that merging points keeps every
+// count within range and every sum finite.
 Json Curve(const LearningCurve& curve);
-void ReadCurve(const Json& object, std::string_view where, const char* key, LearningCurve& out);
+void ReadCurve(const Json& object, std::string_view where, const char* key, double highestItem,
+               std::int64_t reached, std::string_view reachedPath, LearningCurve& out);
 
 // A run's sample log: how many samples the run made and those kept, each as
 // the row `row(sample)` gives (a short array). Reading checks the shape,

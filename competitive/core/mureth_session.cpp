@@ -14,8 +14,12 @@ using Layer = PrototypeLayer;
 constexpr const char* kProgram = "Mureth";
 constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kPrototypes = Layer::MaxPrototypes;
+// The most samples a run makes.
+constexpr std::int64_t kRunSamples =
+    Layer::EpochsPerRun * Layer::SamplesPerEpoch(std::numeric_limits<std::int32_t>::max());
+// No sample lies farther from its winner than across the square's diagonal.
+constexpr double kFarthest = 2 * (2 * Layer::SquareHalf) * (2 * Layer::SquareHalf);
 
 // Every prototype, those above the class count included: a later reset
 // with more classes leaves them where they are until it draws them anew.
@@ -89,15 +93,25 @@ Layer::State ReadLayer(const Json& document) {
   const Json& counts = session::ObjectAt(layer, where, "Counts");
   const char* inCounts = "layer.Counts";
   session::ReadCounts(counts, inCounts, "wins", s.Counts.wins.data(), kPrototypes);
+  // The figures add the wins of a run up.
+  for (std::size_t i = 0; i < s.Counts.wins.size(); ++i)
+    session::RowInteger(counts["wins"], "layer.Counts.wins", i, 0, kRunSamples);
   s.Counts.squaredDistanceSum = session::Real(counts, inCounts, "squaredDistanceSum");
   s.Counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
   s.Counts.mapPrototypes = static_cast<std::int32_t>(
       session::Integer(counts, inCounts, "mapPrototypes", 0, kPrototypes));
   s.Counts.mapAfterRun = session::Flag(counts, inCounts, "mapAfterRun");
-  s.Counts.epochsSinceReset = session::Integer(counts, inCounts, "epochsSinceReset", 0, kInt64High);
+  s.Counts.epochsSinceReset =
+      session::Integer(counts, inCounts, "epochsSinceReset", 0, session::HighestCount);
   s.Counts.epochSum = session::Real(counts, inCounts, "epochSum");
-  s.Counts.epochSamples = session::Integer(counts, inCounts, "epochSamples", 0, kInt64High);
-  session::ReadCurve(counts, inCounts, "quantisation", s.Counts.quantisation);
+  // An epoch held and saved part way on goes on in the next run: across
+  // such breaks its samples have no bound but a lifetime's.
+  s.Counts.epochSamples =
+      session::Integer(counts, inCounts, "epochSamples", 0, session::HighestCount);
+  session::ExpectWithin(s.Counts.epochSum, "layer.Counts.epochSum", 0,
+                        kFarthest * static_cast<double>(s.Counts.epochSamples));
+  session::ReadCurve(counts, inCounts, "quantisation", kFarthest, s.Counts.epochsSinceReset,
+                     "layer.Counts.epochsSinceReset", s.Counts.quantisation);
   session::ReadSamples(counts, inCounts, "samples", 4, ReadSample, s.Counts.samples);
   return s;
 }

@@ -8,7 +8,6 @@
 #include "competitive/core/nearest_prototype.h"
 
 namespace {
-constexpr int EpochsPerRun = 10;
 constexpr std::int32_t ColourLevels = 11;  // 0, 25, ..., 250
 constexpr std::int32_t LevelStep = 25;
 constexpr std::int32_t CircleRadius = 5;
@@ -40,10 +39,6 @@ std::int32_t PrototypeLayer::FindWinner() {
   const Nearest nearest = NearestPrototype(s_.Px, s_.Py, s_.Wx.data(), s_.Wy.data(), s_.ClassCount);
   s_.WinnerDistance = nearest.squaredDistance;
   return nearest.winner;
-}
-
-std::int64_t PrototypeLayer::SamplesPerEpoch(std::int32_t epochSize) {
-  return epochSize < 0 ? 0 : static_cast<std::int64_t>(epochSize) + 1;
 }
 
 bool PrototypeLayer::TrainEpoch(ProgressTicker& ticker) {

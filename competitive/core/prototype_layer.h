@@ -22,6 +22,7 @@ class PrototypeLayer {
   static constexpr int MaxPrototypes = 100;
   static_assert(PrototypeCounts::Capacity == MaxPrototypes);
   static constexpr double LearningRate = 0.0005;
+  static constexpr int EpochsPerRun = 10;  // a training run
   // Samples are drawn in [-SquareHalf, SquareHalf) on both axes, and the
   // prototypes start there and only move towards samples, so neither ever
   // leaves the closed square.
@@ -75,7 +76,9 @@ class PrototypeLayer {
   bool TrainEpoch(ProgressTicker& ticker);
   // EpochSize + 1 samples, none for a negative size; 2147483647 gives
   // 2147483648, so the count is widened.
-  static std::int64_t SamplesPerEpoch(std::int32_t epochSize);
+  static constexpr std::int64_t SamplesPerEpoch(std::int32_t epochSize) {
+    return epochSize < 0 ? 0 : static_cast<std::int64_t>(epochSize) + 1;
+  }
 
   // A circle 10 pixels across around the pixel of (x, y), with the panel's pen.
   static void PlotPrototype(PlotPanel& left, double x, double y);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -156,6 +157,37 @@ std::vector<BadSession> BadMurethSessions() {
       BadEdit(
           "NegativeEpochSamples", [](Json& d) { d["layer"]["Counts"]["epochSamples"] = -1; },
           "„layer.Counts.epochSamples” leży poza zakresem"),
+      // At the int64 top the next sample or epoch would overflow its counter.
+      BadEdit(
+          "EpochSamplesPastAnyLifetime",
+          [](Json& d) { d["layer"]["Counts"]["epochSamples"] = INT64_MAX; },
+          "„layer.Counts.epochSamples” leży poza zakresem od 0 do 4611686018427387904"),
+      BadEdit(
+          "EpochsPastAnyLifetime",
+          [](Json& d) { d["layer"]["Counts"]["epochsSinceReset"] = INT64_MAX; },
+          "„layer.Counts.epochsSinceReset” leży poza zakresem od 0 do 4611686018427387904"),
+      // The figures add a run's wins up: past a run's samples the sum overflows.
+      BadEdit(
+          "WinsPastARun", [](Json& d) { d["layer"]["Counts"]["wins"][7] = INT64_MAX; },
+          "„layer.Counts.wins.7” leży poza zakresem od 0 do 21474836480"),
+      // The next epoch's point would end before the curve's last one, and
+      // the session saved after it would be refused.
+      BadEdit(
+          "CurvePastItsEpochs", [](Json& d) { d["layer"]["Counts"]["epochsSinceReset"] = 9; },
+          "Krzywa „layer.Counts.quantisation” jest uszkodzona: punkt 10 kończy się dalej niż "
+          "licznik „layer.Counts.epochsSinceReset”"),
+      // No sample lies farther than 18 (the square's diagonal, squared) from
+      // its winner; a sum this large would merge to infinity in the curve.
+      BadEdit(
+          "EpochSumPastItsSamples", [](Json& d) { d["layer"]["Counts"]["epochSum"] = 1e308; },
+          "„layer.Counts.epochSum” leży poza zakresem od 0 do 0"),
+      BadEdit(
+          "QuantisationPastTheDiagonal",
+          [](Json& d) {
+            Json& point = d["layer"]["Counts"]["quantisation"]["points"][3];
+            point[2] = 18.5 * point[3].get<double>();
+          },
+          "„layer.Counts.quantisation” jest uszkodzona: suma punktu 4 jest ujemna albo większa"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

@@ -1,7 +1,9 @@
 #include "multilayer/core/wendor_session.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "common/core/session_file.h"
 
@@ -35,6 +37,26 @@ Json NetworkJson(const Network::State& n) {
   return network;
 }
 
+// The learning moves an output weight by at most a quarter a step and an
+// input weight by at most a quarter of its output weight's size, so no
+// lifetime of steps takes an entry past some 1e36: one beyond 1e100 is not
+// the program's. Far enough below the double range, sums and products of
+// entries stay finite, where 1e308 would overflow at the first step and
+// leave the network, its figures and its curves NaN.
+constexpr double kHighestEntry = 1e100;
+
+void ExpectModest(const double* values, std::size_t count, const std::string& path) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!(values[i] >= -kHighestEntry && values[i] <= kHighestEntry))
+      throw session::Refused("Wartość pola „" + path + "." + std::to_string(i) +
+                             "” leży poza zakresem od -1e100 do 1e100.");
+}
+
+template <std::size_t N>
+void ExpectModest(const std::array<double, N>& values, const std::string& path) {
+  ExpectModest(values.data(), N, path);
+}
+
 void ReadRows(const Json& network, const char* key, Network::Rows& rows) {
   session::ExpectSize(network, "run.network", key, 3);
   const std::string where = std::string("run.network.") + key;
@@ -42,6 +64,7 @@ void ReadRows(const Json& network, const char* key, Network::Rows& rows) {
   for (std::size_t i = 0; i < 3; ++i) {
     const Json row = Json::object({{std::to_string(i), list[i]}});
     session::ReadReals(row, where, std::to_string(i).c_str(), rows[i].data(), Network::Width);
+    ExpectModest(rows[i], where + "." + std::to_string(i));
   }
 }
 
@@ -59,6 +82,12 @@ Network::State ReadNetwork(const Json& run) {
   session::ReadReals(network, where, "Vprev", n.Vprev.data(), Network::Width);
   session::ReadReals(network, where, "Vprev2", n.Vprev2.data(), Network::Width);
   session::ReadReals(network, where, "deltaHidden", n.deltaHidden.data(), Network::Width);
+  ExpectModest(n.x, "run.network.x");
+  ExpectModest(n.h, "run.network.h");
+  ExpectModest(n.V, "run.network.V");
+  ExpectModest(n.Vprev, "run.network.Vprev");
+  ExpectModest(n.Vprev2, "run.network.Vprev2");
+  ExpectModest(n.deltaHidden, "run.network.deltaHidden");
   return n;
 }
 
@@ -99,7 +128,8 @@ BackpropRun::Values ReadRun(const Json& document) {
   v.safeColours = session::Flag(run, "run", "safeColours");
   const Json& counts = session::ObjectAt(run, "run", "counts");
   const char* where = "run.counts";
-  v.counts.stepsSinceReset = session::Integer(counts, where, "stepsSinceReset", 0, kInt64High);
+  v.counts.stepsSinceReset =
+      session::Integer(counts, where, "stepsSinceReset", 0, session::HighestCount);
   v.counts.runSinceReset = session::Flag(counts, where, "runSinceReset");
   v.counts.squaredErrorSum = session::Real(counts, where, "squaredErrorSum");
   v.counts.runSteps = session::Integer(counts, where, "runSteps", 0, kInt64High);
@@ -110,8 +140,14 @@ BackpropRun::Values ReadRun(const Json& document) {
   v.counts.openSum = session::Real(counts, where, "openSum");
   v.counts.openSteps =
       session::Integer(counts, where, "openSteps", 0, BackpropCounts::StepsPerPoint - 1);
-  session::ReadCurve(counts, where, "squaredError", v.counts.squaredError);
-  session::ReadCurve(counts, where, "mapAgreement", v.counts.mapAgreement);
+  // Each squared error is below 1: the target is 0 or 1, the output a sigmoid.
+  session::ExpectWithin(v.counts.openSum, "run.counts.openSum", 0, v.counts.openSteps);
+  const char* steps = "run.counts.stepsSinceReset";
+  session::ReadCurve(counts, where, "squaredError", 1.0, v.counts.stepsSinceReset, steps,
+                     v.counts.squaredError);
+  // A map's share: its agreeing cells, one item each.
+  session::ReadCurve(counts, where, "mapAgreement", 1.0, v.counts.stepsSinceReset, steps,
+                     v.counts.mapAgreement);
   session::ReadSamples(counts, where, "samples", 4, ReadSample, v.counts.samples);
   v.network = ReadNetwork(run);
   return v;

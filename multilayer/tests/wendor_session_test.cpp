@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -169,6 +170,52 @@ std::vector<BadSession> BadWendorSessions() {
       BadEdit(
           "OpenStepsMakeAPoint", [](Json& d) { d["run"]["counts"]["openSteps"] = 100; },
           "„run.counts.openSteps” leży poza zakresem od 0 do 99"),
+      // At the int64 top the next step would overflow the counter.
+      BadEdit(
+          "StepsPastAnyLifetime",
+          [](Json& d) { d["run"]["counts"]["stepsSinceReset"] = INT64_MAX; },
+          "„run.counts.stepsSinceReset” leży poza zakresem od 0 do 4611686018427387904"),
+      // The next map's point would end before the curve's last one, and the
+      // session saved after it would be refused.
+      BadEdit(
+          "MapCurvePastItsSteps",
+          [](Json& d) {
+            Json& counts = d["run"]["counts"];
+            counts["mapAgreement"]["points"].back()[0] = counts["stepsSinceReset"].get<int>() + 1;
+          },
+          "Krzywa „run.counts.mapAgreement” jest uszkodzona: punkt 2 kończy się dalej niż "
+          "licznik „run.counts.stepsSinceReset”"),
+      // Squared errors are below 1 each; this sum, passed on to the curve,
+      // would merge to infinity.
+      BadEdit(
+          "OpenSumPastItsSteps", [](Json& d) { d["run"]["counts"]["openSum"] = 1e308; },
+          "„run.counts.openSum” leży poza zakresem od 0 do 52"),
+      BadEdit(
+          "NegativeOpenSum", [](Json& d) { d["run"]["counts"]["openSum"] = -0.5; },
+          "„run.counts.openSum” leży poza zakresem od 0 do 52"),
+      // Merging two of these points would overflow their count of items.
+      BadEdit(
+          "CurveItemsPastAnyLifetime",
+          [](Json& d) {
+            Json points = Json::array();
+            for (int i = 1; i <= 512; ++i)
+              points.push_back(Json::array({100 * i, 1, 0, session::HighestCount}));
+            d["run"]["counts"]["squaredError"]["points"] = points;
+            d["run"]["counts"]["stepsSinceReset"] = 51200;
+          },
+          "„run.counts.squaredError” jest uszkodzona: punkty zbierają więcej niż "
+          "4611686018427387904 pozycji"),
+      // Entries the learning never reaches: at 1e308 the first step
+      // overflows and leaves the network, its figures and curves NaN.
+      BadEdit(
+          "WeightFarOff", [](Json& d) { d["run"]["network"]["W"][1][3] = 1e308; },
+          "„run.network.W.1.3” leży poza zakresem od -1e100 do 1e100"),
+      BadEdit(
+          "OutputWeightFarOff", [](Json& d) { d["run"]["network"]["V"][0] = -1.5e100; },
+          "„run.network.V.0” leży poza zakresem od -1e100 do 1e100"),
+      BadEdit(
+          "HistoryFarOff", [](Json& d) { d["run"]["network"]["Vprev"][2] = 1e101; },
+          "„run.network.Vprev.2” leży poza zakresem od -1e100 do 1e100"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;

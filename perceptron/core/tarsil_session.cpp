@@ -13,6 +13,9 @@ constexpr const char* kProgram = "Tarsil";
 constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64High = std::numeric_limits<std::int64_t>::max();
+// A run makes an epoch's samples, an odd int32 at most: the most wrong
+// answers one point of the curve can add per run.
+constexpr double kMostWrongPerRun = kInt32High;
 
 // A class or an answer, as the letter it is.
 char ReadLetter(const Json& row, const std::string& path, std::size_t index) {
@@ -71,12 +74,14 @@ PerceptronTrainer::Values ReadTrainer(const Json& document) {
   const Json& counts = session::ObjectAt(trainer, where, "counts");
   const char* inCounts = "trainer.counts";
   v.counts.samplesSinceReset =
-      session::Integer(counts, inCounts, "samplesSinceReset", 0, kInt64High);
+      session::Integer(counts, inCounts, "samplesSinceReset", 0, session::HighestCount);
   v.counts.runSinceReset = session::Flag(counts, inCounts, "runSinceReset");
   v.counts.runSamples = session::Integer(counts, inCounts, "runSamples", 0, kInt64High);
   v.counts.runWrong = session::Integer(counts, inCounts, "runWrong", 0, v.counts.runSamples);
-  v.counts.runsSinceReset = session::Integer(counts, inCounts, "runsSinceReset", 0, kInt64High);
-  session::ReadCurve(counts, inCounts, "wrongPerRun", v.counts.wrongPerRun);
+  v.counts.runsSinceReset =
+      session::Integer(counts, inCounts, "runsSinceReset", 0, session::HighestCount);
+  session::ReadCurve(counts, inCounts, "wrongPerRun", kMostWrongPerRun, v.counts.runsSinceReset,
+                     "trainer.counts.runsSinceReset", v.counts.wrongPerRun);
   session::ReadSamples(counts, inCounts, "samples", 4, ReadSample, v.counts.samples);
   return v;
 }

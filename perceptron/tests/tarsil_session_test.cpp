@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -215,6 +216,51 @@ std::vector<BadSession> BadTarsilSessions() {
       BadEdit(
           "RunsAsText", [](Json& d) { d["trainer"]["counts"]["runsSinceReset"] = "1"; },
           "„trainer.counts.runsSinceReset” ma zły typ"),
+      // Counts no lifetime reaches; at the int64 top the next sample or run
+      // would overflow its counter.
+      BadEdit(
+          "SamplesPastAnyLifetime",
+          [](Json& d) { d["trainer"]["counts"]["samplesSinceReset"] = INT64_MAX; },
+          "„trainer.counts.samplesSinceReset” leży poza zakresem od 0 do 4611686018427387904"),
+      BadEdit(
+          "RunsPastAnyLifetime",
+          [](Json& d) { d["trainer"]["counts"]["runsSinceReset"] = session::HighestCount + 1; },
+          "„trainer.counts.runsSinceReset” leży poza zakresem od 0 do 4611686018427387904"),
+      // The next run's point would end before the curve's last one, and the
+      // session saved after it would be refused.
+      BadEdit(
+          "CurvePastItsRuns", [](Json& d) { d["trainer"]["counts"]["runsSinceReset"] = 0; },
+          "Krzywa „trainer.counts.wrongPerRun” jest uszkodzona: punkt 1 kończy się dalej niż "
+          "licznik „trainer.counts.runsSinceReset”"),
+      // A full curve merges its points at the next run: sums this large
+      // would add up to infinity, which no session can hold.
+      BadEdit(
+          "FullCurveOfHugeSums",
+          [](Json& d) {
+            Json points = Json::array();
+            for (int at = 1; at <= 512; ++at) points.push_back(Json::array({at, 1, 1e308, 1}));
+            d["trainer"]["counts"]["wrongPerRun"]["points"] = points;
+            d["trainer"]["counts"]["runsSinceReset"] = 512;
+          },
+          "„trainer.counts.wrongPerRun” jest uszkodzona: suma punktu 1 jest ujemna albo "
+          "większa, niż dają jego pozycje"),
+      BadEdit(
+          "NegativeWrongAnswers",
+          [](Json& d) { d["trainer"]["counts"]["wrongPerRun"]["points"][0][2] = -1; },
+          "suma punktu 1 jest ujemna"),
+      // Merging two such points would overflow their units, and the units
+      // per point after them.
+      BadEdit(
+          "CurveUnitsPastItsItems",
+          [](Json& d) {
+            const std::int64_t units = session::HighestCount;
+            Json points = Json::array();
+            for (int at = 1; at <= 512; ++at) points.push_back(Json::array({at, units, 0, 1}));
+            d["trainer"]["counts"]["wrongPerRun"] = {{"unitsPerPoint", units}, {"points", points}};
+            d["trainer"]["counts"]["runsSinceReset"] = 512;
+          },
+          "„trainer.counts.wrongPerRun” jest uszkodzona: punkt 1 zbiera więcej jednostek niż "
+          "pozycji"),
   };
   cases.insert(cases.end(), own.begin(), own.end());
   return cases;
