@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #define FMT_HEADER_ONLY
+// No locale-aware formats are used; without this fmt brings the library's
+// locales (some 130 KB of the web edition's module) along.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 

@@ -1,9 +1,11 @@
 #include "web/bindings/replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "web/bindings/web_program.h"
 
@@ -29,23 +31,30 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
   return seed;
 }
 
-void Show(WebProgram& program, std::ostringstream& out) {
-  for (const std::string& notice : program.TakeNotices()) out << "notice " << notice << '\n';
+// The parts of one line of the replay's text, then its end. Plain strings:
+// a string stream would bring the library's locales into the site's module.
+void Line(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) out.append(part);
+  out.push_back('\n');
+}
+
+void Show(WebProgram& program, std::string& out) {
+  for (const std::string& notice : program.TakeNotices()) Line(out, {"notice ", notice});
   const std::string failure = program.TakeFailure();
-  if (!failure.empty()) out << "failure " << failure << '\n';
+  if (!failure.empty()) Line(out, {"failure ", failure});
   for (const std::string& name : program.FieldNames()) {
-    out << "field " << name << " = " << program.Field(name) << '\n';
+    Line(out, {"field ", name, " = ", program.Field(name)});
   }
-  for (const std::string& line : program.Report()) out << "report " << line << '\n';
+  for (const std::string& line : program.Report()) Line(out, {"report ", line});
   for (const FigureLine& figure : program.Figures()) {
-    out << "figure " << figure.label << " = " << figure.value;
-    if (figure.swatch >= 0) out << " (" << figure.swatch << ')';
-    out << '\n';
+    const std::string swatch =
+        figure.swatch >= 0 ? " (" + std::to_string(figure.swatch) + ")" : std::string();
+    Line(out, {"figure ", figure.label, " = ", figure.value, swatch});
   }
   for (int i = 0; i < program.PlotCount(); ++i) {
     const PlotPanel& plot = program.Plot(i);
-    out << "plot " << i << ' ' << RasterHash(plot.Pixels(), PlotPanel::Size * PlotPanel::Size)
-        << '\n';
+    Line(out, {"plot ", std::to_string(i), " ",
+               RasterHash(plot.Pixels(), PlotPanel::Size * PlotPanel::Size)});
   }
   // What the page draws over the plots, to a millionth of a pixel.
   const std::vector<double> lines = program.OverlayLines();
@@ -53,24 +62,25 @@ void Show(WebProgram& program, std::ostringstream& out) {
     char text[128];
     std::snprintf(text, sizeof text, "line %.6f %.6f %.6f %.6f %06llx\n", lines[at], lines[at + 1],
                   lines[at + 2], lines[at + 3], static_cast<unsigned long long>(lines[at + 4]));
-    out << text;
+    out.append(text);
   }
 }
 
 }  // namespace
 
 std::string Replay(const std::string& name, const std::string& seed, const std::string& script) {
-  std::ostringstream out;
+  std::string out;
   auto program = StartProgram(name, {SeedOf(seed), '.'});
   SeparatorChar separatorNow = '.';
   if (!program) return "no program " + name + "\n";
-  out << "start " << name << '\n';
+  Line(out, {"start ", name});
   Show(*program, out);
-  std::istringstream lines(script);
-  std::string line;
-  while (std::getline(lines, line)) {
+  for (std::size_t from = 0; from < script.size();) {
+    const std::size_t end = std::min(script.find('\n', from), script.size());
+    const std::string line = script.substr(from, end - from);
+    from = end + 1;
     if (line.empty() || line[0] == '#') continue;
-    out << "> " << line << '\n';
+    Line(out, {"> ", line});
     const std::size_t space = line.find(' ');
     const std::string verb = line.substr(0, space);
     const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
@@ -79,7 +89,7 @@ std::string Replay(const std::string& name, const std::string& seed, const std::
       program->SetField(rest.substr(0, gap), gap == std::string::npos ? "" : rest.substr(gap + 1));
       continue;
     } else if (verb == "act") {
-      if (!program->Act(rest)) out << "unknown action\n";
+      if (!program->Act(rest)) Line(out, {"unknown action"});
     } else if (verb == "separator") {
       const auto separator = SeparatorChar::FromUtf8(rest);
       if (separator) program->SetSeparator(*separator);
@@ -92,21 +102,23 @@ std::string Replay(const std::string& name, const std::string& seed, const std::
       // The session's text, then taken into a fresh program of another
       // seed, which goes on from there.
       const std::string text = program->SaveSession();
-      out << "session\n" << text;
+      Line(out, {"session"});
+      out.append(text);
       auto fresh = StartProgram(name, {SeedOf("1"), separatorNow});
       fresh->TakeNotices();
       const std::string refusal = fresh->LoadSession(text);
       if (refusal.empty())
         program = std::move(fresh);
       else
-        out << "refused " << refusal << '\n';
+        Line(out, {"refused ", refusal});
       continue;
     } else {
-      out << "unknown step\n";
+      Line(out, {"unknown step"});
       continue;
     }
     Show(*program, out);
   }
-  out << "csv\n" << program->Csv();
-  return out.str();
+  Line(out, {"csv"});
+  out.append(program->Csv());
+  return out;
 }

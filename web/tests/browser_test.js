@@ -1422,7 +1422,7 @@ async function testPacing(page, base) {
   check("no request outside the site", outside.length === 0, outside.join(", "));
   check("no script error or CSP refusal", errors.length === 0, errors.join(" | ").slice(0, 500));
   const bytes = execFileSync("du", ["-sb", site], { encoding: "utf8" }).split("\t")[0];
-  check(`the site weighs at most 1.5 MB (${bytes} bytes)`, Number(bytes) <= 1.5 * 1024 * 1024);
+  check(`the site weighs at most 1.5 MB (${bytes} bytes)`, Number(bytes) <= 1500000);
   console.log(`browser tests: ${results.passed} passed, ${results.failed} failed`);
   process.exitCode = results.failed > 0 ? 1 : 0;
 })();
