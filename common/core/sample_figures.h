@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/core/learning_figures.h"
 #include "common/core/plot_marks.h"
@@ -19,3 +20,18 @@ class SampleFigures : public PlotMarks {
  protected:
   ~SampleFigures() = default;
 };
+
+// The details as "label: value" lines, as both front ends show them.
+inline std::string DetailLines(const SampleFigures& sample) {
+  class Lines final : public FigureSink {
+   public:
+    void Figure(std::string_view label, std::string_view value) override {
+      if (!text.empty()) text += '\n';
+      text.append(label).append(": ").append(value);
+    }
+    std::string text;
+  };
+  Lines lines;
+  sample.Details(lines);
+  return lines.text;
+}

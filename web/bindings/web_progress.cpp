@@ -29,16 +29,6 @@ void WebProgress::Turn() {
 
 namespace {
 
-// The figures as "label: value" lines, as the desktop's panel shows them.
-class FigureLines final : public FigureSink {
- public:
-  void Figure(std::string_view label, std::string_view value) override {
-    if (!text.empty()) text += '\n';
-    text.append(label).append(": ").append(value);
-  }
-  std::string text;
-};
-
 class MarkList final : public MarkSink {
  public:
   explicit MarkList(std::vector<std::int32_t>& points) : points_(points) {}
@@ -92,12 +82,11 @@ bool WebProgress::WaitPaced(std::int64_t done, std::int64_t total) {
       nextShow_ = now + PacedShowEvery;
       const bool announce = !playing || now >= nextAnnounce_;
       if (announce && playing) nextAnnounce_ = now + AnnounceEvery;
-      FigureLines lines;
-      sample_->Details(lines);
       std::vector<std::int32_t> points;
       MarkList marks(points);
       sample_->Marks(marks);
-      ShowPacedSample(done, total, plots_, lines.text, sample_->SpokenSample(), announce, points);
+      ShowPacedSample(done, total, plots_, DetailLines(*sample_), sample_->SpokenSample(), announce,
+                      points);
     }
     if (!playing) {
       if (request.granted) return true;

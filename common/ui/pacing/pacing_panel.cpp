@@ -19,16 +19,6 @@
 
 namespace {
 
-// The figures as "label: value" lines.
-class FigureLines final : public FigureSink {
- public:
-  void Figure(std::string_view label, std::string_view value) override {
-    if (!text.empty()) text += '\n';
-    text.append(label).append(": ").append(value);
-  }
-  std::string text;
-};
-
 QString KeyText(const char* portable) {
   return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText)
       .toString(QKeySequence::NativeText);
@@ -106,11 +96,7 @@ PacingPanel::PacingPanel(RunPacer& pacer, const SampleFigures& sample, QWidget* 
   ShowSample();
 }
 
-void PacingPanel::ShowSample() {
-  FigureLines lines;
-  sample_.Details(lines);
-  details_->setText(QString::fromStdString(lines.text));
-}
+void PacingPanel::ShowSample() { details_->setText(QString::fromStdString(DetailLines(sample_))); }
 
 void PacingPanel::ShowState() {
   play_->setText(QString::fromUtf8(pacer_.Playing() ? hints::Pause : hints::Play));

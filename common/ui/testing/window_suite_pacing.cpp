@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -65,6 +67,7 @@ void WindowSuite::pacedRunEqualsTheInstantOne() {
   std::int64_t playedTo = 0;
   std::int64_t pausedAt = -1;
   bool stillAfterPause = false;
+  QStringList details;
   const auto onWait = [&](bool) {
     ++waits;
     if (waits <= 3) {
@@ -72,6 +75,7 @@ void WindowSuite::pacedRunEqualsTheInstantOne() {
       // one sample has taken them by then.
       QTimer::singleShot(30, &form, [&, waits] {
         stepped.push_back(pacer.Done());
+        details.append(panel.findChild<QLabel*>(QStringLiteral("sampleDetails"))->text());
         // Ringed over the picture, never into it.
         for (PlotView* view : PlotViewsOf(form)) {
           const QImage shown = view->grab().toImage();
@@ -112,6 +116,14 @@ void WindowSuite::pacedRunEqualsTheInstantOne() {
   QVERIFY(WindowState(form) == instantRun);
   // The first F7 starts the run with one sample, each later one a sample more.
   QCOMPARE(stepped, (std::vector<std::int64_t>{1, 2, 3}));
+  // Each step shows its sample as "label: value" lines, a new sample each.
+  const QRegularExpression line(QStringLiteral("^[^:\\n]+: \\S.*$"));
+  for (const QString& shown : details) {
+    QVERIFY2(shown.count(QLatin1Char('\n')) >= 1, qPrintable(shown));
+    for (const QString& each : shown.split(QLatin1Char('\n')))
+      QVERIFY2(line.match(each).hasMatch(), qPrintable(each));
+  }
+  QVERIFY(details.size() == 3 && details[0] != details[2]);
   QVERIFY(ringSeen);
   QVERIFY(ringOutsideRaster);
   QCOMPARE(playingText, QStringLiteral("Pauza"));
