@@ -203,15 +203,7 @@ TEST_P(BadMurethSessionTest, IsRefusedAndChangesNothing) {
 
   Mureth target(12);
   target.demo.Train();
-  const std::string before = target.Save();
-  try {
-    target.Load(bad);
-    ADD_FAILURE() << "loaded";
-  } catch (const session::Refused& refused) {
-    EXPECT_NE(std::string(refused.what()).find(GetParam().message), std::string::npos)
-        << refused.what();
-  }
-  EXPECT_EQ(target.Save(), before);
+  ExpectRefusedAndUnchanged(target, bad, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadMurethSessionTest, testing::ValuesIn(BadMurethSessions()),

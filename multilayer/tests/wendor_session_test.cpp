@@ -230,15 +230,7 @@ TEST_P(BadWendorSessionTest, IsRefusedAndChangesNothing) {
 
   Wendor target(12);
   target.Train("5", "80");
-  const std::string before = target.Save();
-  try {
-    target.Load(bad);
-    ADD_FAILURE() << "loaded";
-  } catch (const session::Refused& refused) {
-    EXPECT_NE(std::string(refused.what()).find(GetParam().message), std::string::npos)
-        << refused.what();
-  }
-  EXPECT_EQ(target.Save(), before);
+  ExpectRefusedAndUnchanged(target, bad, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadWendorSessionTest, testing::ValuesIn(BadWendorSessions()),

@@ -276,16 +276,8 @@ TEST_P(BadTarsilSessionTest, IsRefusedAndChangesNothing) {
   Tarsil target(12);
   target.epochField.SetText("5");
   target.trainer.Train();
-  const std::string before = target.Save();
   const auto report = target.report.lines;
-  try {
-    target.Load(bad);
-    ADD_FAILURE() << "loaded";
-  } catch (const session::Refused& refused) {
-    EXPECT_NE(std::string(refused.what()).find(GetParam().message), std::string::npos)
-        << refused.what();
-  }
-  EXPECT_EQ(target.Save(), before);
+  ExpectRefusedAndUnchanged(target, bad, GetParam().message);
   EXPECT_EQ(target.report.lines, report);
 }
 

@@ -3,6 +3,8 @@
 // Broken session files made from a good one, for the tests of every
 // program's reader: each is refused with a message naming what is wrong.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -31,6 +33,22 @@ inline BadSession BadEdit(std::string name, std::function<void(session::Json&)> 
   return {std::move(name),
           [edit = std::move(edit)](const std::string& text) { return Edited(text, edit); },
           std::move(message)};
+}
+
+// Loads `bad` into `target` (a program's test rig with Save and Load),
+// which must refuse it with a message that holds `message` and keep
+// everything as it was.
+template <class Program>
+void ExpectRefusedAndUnchanged(Program& target, const std::string& bad,
+                               const std::string& message) {
+  const std::string before = target.Save();
+  try {
+    target.Load(bad);
+    ADD_FAILURE() << "loaded";
+  } catch (const session::Refused& refused) {
+    EXPECT_NE(std::string(refused.what()).find(message), std::string::npos) << refused.what();
+  }
+  EXPECT_EQ(target.Save(), before);
 }
 
 // What any program's reader refuses: broken text, another program, another
