@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <map>
+
+#include "common/core/number_chars.h"
 
 namespace session {
 
@@ -166,13 +167,20 @@ double Real(const Json& object, std::string_view where, const char* key) {
 
 void ExpectWithin(double value, const std::string& path, double lowest, double highest) {
   if (value >= lowest && value <= highest) return;
-  const auto whole = [](double bound) {
-    std::array<char, 400> digits{};
-    std::snprintf(digits.data(), digits.size(), "%.0f", bound);
-    return std::string(digits.data());
+  const auto shown = [](double bound) {
+    std::string text = ShortestText(bound);
+    std::replace(text.begin(), text.end(), '.', ',');
+    if (const std::size_t e = text.find("e+"); e != std::string::npos) text.erase(e + 1, 1);
+    return text;
   };
-  throw Refused("Wartość pola " + Quoted(path) + " leży poza zakresem od " + whole(lowest) +
-                " do " + whole(highest) + ".");
+  throw Refused("Wartość pola " + Quoted(path) + " leży poza zakresem od " + shown(lowest) +
+                " do " + shown(highest) + ".");
+}
+
+void ExpectAllWithin(const double* values, std::size_t count, const std::string& path,
+                     double lowest, double highest) {
+  for (std::size_t i = 0; i < count; ++i)
+    ExpectWithin(values[i], path + "." + std::to_string(i), lowest, highest);
 }
 
 bool Flag(const Json& object, std::string_view where, const char* key) {

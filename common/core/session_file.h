@@ -50,9 +50,12 @@ const Json& ObjectAt(const Json& object, std::string_view where, const char* key
 std::int64_t Integer(const Json& object, std::string_view where, const char* key,
                      std::int64_t lowest, std::int64_t highest);
 double Real(const Json& object, std::string_view where, const char* key);
-// A real already read from `path`, checked to lie in [lowest, highest],
-// two whole numbers.
+// A real already read from `path`, checked to lie in [lowest, highest];
+// the refusal shows the bounds as a student writes them ("-1,5", "1e100").
 void ExpectWithin(double value, const std::string& path, double lowest, double highest);
+// The same for each of `count` values, the i-th named `path`.i.
+void ExpectAllWithin(const double* values, std::size_t count, const std::string& path,
+                     double lowest, double highest);
 bool Flag(const Json& object, std::string_view where, const char* key);
 std::string String(const Json& object, std::string_view where, const char* key);
 std::vector<std::string> Strings(const Json& object, std::string_view where, const char* key);

@@ -31,13 +31,12 @@ PrototypeSample ReadSample(const Json& row, const std::string& path) {
 
 // A position the layer cannot reach is refused: a prototype far enough
 // off would leave the winner search without a winner.
-void ExpectInSquare(const double* values, std::size_t count, const std::string& path) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!(values[i] >= -Layer::SquareHalf && values[i] <= Layer::SquareHalf)) {
-      const std::string at = count == 1 ? path : path + "." + std::to_string(i);
-      throw session::Refused("Wartość pola „" + at + "” leży poza zakresem od -1,5 do 1,5.");
-    }
-  }
+template <std::size_t N>
+void ExpectInSquare(const std::array<double, N>& values, const std::string& path) {
+  session::ExpectAllWithin(values.data(), N, path, -Layer::SquareHalf, Layer::SquareHalf);
+}
+void ExpectInSquare(double value, const std::string& path) {
+  session::ExpectWithin(value, path, -Layer::SquareHalf, Layer::SquareHalf);
 }
 
 Json LayerJson(const Layer::State& s) {
@@ -80,10 +79,10 @@ Layer::State ReadLayer(const Json& document) {
   s.Wy = session::ReadReals<kPrototypes>(layer, where, "Wy");
   s.Px = session::Real(layer, where, "Px");
   s.Py = session::Real(layer, where, "Py");
-  ExpectInSquare(s.Wx.data(), s.Wx.size(), "layer.Wx");
-  ExpectInSquare(s.Wy.data(), s.Wy.size(), "layer.Wy");
-  ExpectInSquare(&s.Px, 1, "layer.Px");
-  ExpectInSquare(&s.Py, 1, "layer.Py");
+  ExpectInSquare(s.Wx, "layer.Wx");
+  ExpectInSquare(s.Wy, "layer.Wy");
+  ExpectInSquare(s.Px, "layer.Px");
+  ExpectInSquare(s.Py, "layer.Py");
   session::ReadColours(layer, where, "Palette", s.Palette.data(), kPrototypes);
   s.SafeColours = session::Flag(layer, where, "SafeColours");
   session::ReadColours(layer, where, "SafeMapColours", s.SafeMapColours.data(), kPrototypes);

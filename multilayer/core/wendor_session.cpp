@@ -46,10 +46,7 @@ Json NetworkJson(const Network::State& n) {
 constexpr double kHighestEntry = 1e100;
 
 void ExpectModest(const double* values, std::size_t count, const std::string& path) {
-  for (std::size_t i = 0; i < count; ++i)
-    if (!(values[i] >= -kHighestEntry && values[i] <= kHighestEntry))
-      throw session::Refused("Wartość pola „" + path + "." + std::to_string(i) +
-                             "” leży poza zakresem od -1e100 do 1e100.");
+  session::ExpectAllWithin(values, count, path, -kHighestEntry, kHighestEntry);
 }
 
 template <std::size_t N>
